@@ -44,13 +44,17 @@ ArgumentNullException::ArgumentNullException(std::string paramName, std::string 
 ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string paramName, std::string message)
     : ArgumentException(std::move(message), std::move(paramName)) {}
 
-IndexOutOfRangeException::IndexOutOfRangeException(std::string message) : Exception(std::move(message)) {}
+IndexOutOfRangeException::IndexOutOfRangeException(std::string message)
+    : Exception(std::move(message)) {}
 
-NotSupportedException::NotSupportedException(std::string message) : Exception(std::move(message)) {}
+NotSupportedException::NotSupportedException(std::string message)
+    : Exception(std::move(message)) {}
 
-NullReferenceException::NullReferenceException(std::string message) : Exception(std::move(message)) {}
+NullReferenceException::NullReferenceException(std::string message)
+    : Exception(std::move(message)) {}
 
-OperationCanceledException::OperationCanceledException(std::string message) : Exception(std::move(message)) {}
+OperationCanceledException::OperationCanceledException(std::string message)
+    : Exception(std::move(message)) {}
 
 bool IsCancellation(const std::exception_ptr& error) noexcept {
     if (!error)

@@ -26,7 +26,8 @@ private:
 /// A bad argument. `ParamName()` names it; the message ends with " (Parameter 'name')" when one is given.
 class ArgumentException : public Exception {
 public:
-    explicit ArgumentException(std::string message, std::string paramName = {}, std::exception_ptr inner = nullptr);
+    explicit ArgumentException(std::string message, std::string paramName = {},
+                               std::exception_ptr inner = nullptr);
     const std::string& ParamName() const noexcept { return _paramName; }
 
 private:
@@ -41,8 +42,9 @@ public:
 
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
-    explicit ArgumentOutOfRangeException(std::string paramName,
-                                         std::string message = "Specified argument was out of the range of valid values.");
+    explicit ArgumentOutOfRangeException(
+        std::string paramName,
+        std::string message = "Specified argument was out of the range of valid values.");
 };
 
 class IndexOutOfRangeException : public Exception {
@@ -76,7 +78,8 @@ public:
 /// An absent object was used where one was needed.
 class NullReferenceException : public Exception {
 public:
-    explicit NullReferenceException(std::string message = "Object reference not set to an instance of an object.");
+    explicit NullReferenceException(
+        std::string message = "Object reference not set to an instance of an object.");
 };
 
 class KeyNotFoundException : public Exception {

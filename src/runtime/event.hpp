@@ -3,8 +3,8 @@
 //
 // Subscribing hands out a `Connection`. Destroying it (or calling `Disconnect`) ends the subscription:
 // a raise that is already running skips a handler whose connection was destroyed, so an object may own
-// its connections and die inside a raise. `Connection::Unsubscribe` is the explicit removal of the framework's event
-// lists: the running raise still calls the handler (snapshot rule), later raises do not.
+// its connections and die inside a raise. `Connection::Unsubscribe` is the explicit removal of the
+// framework's event lists: the running raise still calls the handler (snapshot rule), later raises do not.
 //
 // Raising allocates nothing; subscribing copies the handler list (copy on write).
 #pragma once
@@ -141,7 +141,8 @@ public:
 
 private:
     struct Slot final : detail::EventSlotBase {
-        explicit Slot(Handler h) : handler(std::move(h)) {}
+        explicit Slot(Handler h)
+            : handler(std::move(h)) {}
         Handler handler;
     };
     using SlotList = std::vector<std::shared_ptr<Slot>>;

@@ -58,8 +58,12 @@ void Write(LogLevel level, std::string_view text) {
     std::erase_if(state.sinks, [](const auto& weak) { return weak.expired(); });
 }
 
-void SetMinimumLevel(LogLevel level) { State().minimum = level; }
-LogLevel MinimumLevel() { return State().minimum; }
+void SetMinimumLevel(LogLevel level) {
+    State().minimum = level;
+}
+LogLevel MinimumLevel() {
+    return State().minimum;
+}
 
 std::shared_ptr<void> AddSink(LogSink sink) {
     auto entry = std::make_shared<SinkEntry>(SinkEntry{std::move(sink)});
@@ -67,7 +71,9 @@ std::shared_ptr<void> AddSink(LogSink sink) {
     return entry;
 }
 
-void SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 } // namespace Log
 

@@ -26,9 +26,15 @@ namespace Log {
 /// Writes a line to every sink, when the level passes the filter. Never throws: a sink that fails is
 /// skipped for this line.
 void Write(LogLevel level, std::string_view text);
-inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
-inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+inline void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 /// Lines below this level are dropped. The game keeps warnings and errors; tests may lower it.
 void SetMinimumLevel(LogLevel level);

@@ -3,14 +3,14 @@
 // rest and costs O(n).
 #pragma once
 
+#include "runtime/errors.hpp"
+
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include "runtime/errors.hpp"
 
 namespace runtime {
 

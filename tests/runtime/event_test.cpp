@@ -1,11 +1,9 @@
+#include "runtime/errors.hpp"
 #include "runtime/event.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
-
-#include "runtime/errors.hpp"
 
 namespace runtime {
 namespace {

@@ -1,7 +1,6 @@
 #include "runtime/ordered_map.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace runtime {
