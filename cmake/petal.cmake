@@ -7,7 +7,9 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  add_compile_options(-Wno-gnu-zero-variadic-macro-arguments)
+  # libstdc++ 12's std::stable_sort calls get_temporary_buffer, which clang 19 flags as deprecated
+  # inside the standard headers themselves.
+  add_compile_options(-Wno-gnu-zero-variadic-macro-arguments -Wno-deprecated-declarations)
 endif()
 
 if(PETAL_SANITIZE)
