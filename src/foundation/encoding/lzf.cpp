@@ -291,13 +291,20 @@ int LZF::LZFDecompress(std::span<const std::uint8_t> input, int inputBytes, int 
 
 // ---- text ----
 
-std::u16string LZF::CompressString(std::u16string_view text) {
+namespace {
+std::vector<std::uint8_t> Utf16LittleEndian(std::u16string_view text) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(text.size() * 2);
     for (const char16_t unit : text) {
         bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
         bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
     }
+    return bytes;
+}
+} // namespace
+
+std::u16string LZF::CompressString(std::u16string_view text) {
+    const std::vector<std::uint8_t> bytes = Utf16LittleEndian(text);
     const std::vector<std::uint8_t> block = CompressBytes(bytes);
     std::u16string result((block.size() + 1) / 2, u'\0');
     for (std::size_t k = 0; k < block.size(); ++k)
@@ -306,12 +313,7 @@ std::u16string LZF::CompressString(std::u16string_view text) {
 }
 
 std::u16string LZF::DecompressString(std::u16string_view text) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(text.size() * 2);
-    for (const char16_t unit : text) {
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
+    const std::vector<std::uint8_t> bytes = Utf16LittleEndian(text);
     const int total = CountOf(bytes.size());
     int count;
     if (!bytes.empty() && bytes.back() == 0) {
