@@ -35,7 +35,8 @@ struct CancellationState {
     }
 
     bool Remove(std::uint64_t id) {
-        auto it = std::find_if(callbacks.begin(), callbacks.end(), [id](const auto& c) { return c.first == id; });
+        auto it =
+            std::find_if(callbacks.begin(), callbacks.end(), [id](const auto& c) { return c.first == id; });
         if (it == callbacks.end())
             return false;
         callbacks.erase(it);

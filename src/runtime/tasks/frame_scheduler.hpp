@@ -4,8 +4,9 @@
 // `NextFrame()`, `Frames(n)`, `Delay(seconds)` (scaled time) and `DelayRealtime(seconds)` give waits that
 // start when they are awaited. `Tick` resumes the waits that are due, in the order they started; a wait
 // that starts during a tick is first counted by the next one. A wait of no time (0 frames, 0 seconds)
-// does not suspend; a delay is due once the deltas add up to it (within a nanosecond, against rounding). A cancelled wait (its own token, or the awaiting coroutine's) leaves the queue. When
-// the scheduler is destroyed, the waits still queued are resumed with a cancellation.
+// does not suspend; a delay is due once the deltas add up to it (within a nanosecond, against rounding). A
+// cancelled wait (its own token, or the awaiting coroutine's) leaves the queue. When the scheduler is
+// destroyed, the waits still queued are resumed with a cancellation.
 //
 // Cost: a wait is one entry in a vector (no allocation once warm); a tick walks the entries queued
 // before it, once.

@@ -270,7 +270,8 @@ bool GuardedAwaiter<Inner>::await_suspend(std::coroutine_handle<P> handle) {
         if (!_inner.await_suspend(handle))
             return false;
     } else {
-        static_assert(std::is_void_v<Result>, "awaiters that transfer to another coroutine are not supported");
+        static_assert(std::is_void_v<Result>,
+                      "awaiters that transfer to another coroutine are not supported");
         _inner.await_suspend(handle);
     }
     _handle = handle;
