@@ -44,10 +44,12 @@ namespace detail {
 /// Raises the failure of a faulted task, or "Task faulted" when it has no error.
 void ThrowIfFaulted(TaskStateBase& state);
 
+/// Both forms: `T` void ends at the advance that sees the finished task; otherwise that advance yields
+/// the result and the next one ends.
 template <typename T>
-class TaskResultRoutine final : public IStepRoutine {
+class TaskRoutine final : public IStepRoutine {
 public:
-    explicit TaskResultRoutine(Task<T> task)
+    explicit TaskRoutine(Task<T> task)
         : _task(std::move(task)) {}
 
     bool MoveNext() override {
@@ -56,20 +58,22 @@ public:
         if (!_task)
             throw NullReferenceException();
         if (!_task.IsCompleted()) {
-            if constexpr (std::is_default_constructible_v<T>)
+            if constexpr (!std::is_void_v<T> && std::is_default_constructible_v<T>)
                 _current = T{};
             return true;
         }
-        if (_yielded) {
-            _ended = true;
-            return false;
-        }
-        _ended = true; // an error ends the routine
+        _ended = true; // an error ends the routine too
         ThrowIfFaulted(*_task.State());
-        _current = _task.Result(); // a cancelled task raises here
-        _ended = false;
-        _yielded = true;
-        return true;
+        if constexpr (std::is_void_v<T>) {
+            return false;
+        } else {
+            if (_yielded)
+                return false;
+            _current = _task.Result(); // a cancelled task raises here
+            _ended = false;
+            _yielded = true;
+            return true;
+        }
     }
     const std::any& Current() const override { return _current; }
     void Reset() override { throw NotSupportedException(); }
@@ -86,7 +90,7 @@ private:
 template <typename T>
     requires(!std::is_void_v<T>)
 std::unique_ptr<IStepRoutine> TaskExtensions::AsIEnumerator(Task<T> task) {
-    return std::make_unique<detail::TaskResultRoutine<T>>(std::move(task));
+    return std::make_unique<detail::TaskRoutine<T>>(std::move(task));
 }
 
 } // namespace runtime

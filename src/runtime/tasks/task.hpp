@@ -26,6 +26,7 @@
 #include "runtime/errors.hpp"
 #include "runtime/tasks/cancellation.hpp"
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
