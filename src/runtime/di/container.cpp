@@ -1,7 +1,7 @@
 #include "runtime/di/container.hpp"
 
-#include "runtime/log.hpp"
 #include "runtime/di/type_name.hpp"
+#include "runtime/log.hpp"
 
 #include <algorithm>
 #include <set>
@@ -115,8 +115,8 @@ struct Container::Impl {
     Container* parent = nullptr;
     std::shared_ptr<ResolveStack> stack;
     State state = State::Installing;
-    std::vector<std::unique_ptr<Provider>> providers; // binding order
-    std::vector<Binding> bindings;                    // binding order
+    std::vector<std::unique_ptr<Provider>> providers;                     // binding order
+    std::vector<Binding> bindings;                                        // binding order
     std::unordered_map<std::type_index, std::vector<std::size_t>> byType; // lookup only
     bool weakRefs = false;
     std::unordered_map<std::type_index, Erased> holders; // lookup only
@@ -196,11 +196,33 @@ struct Container::Impl {
             break;
         case Lifetime::Transient:
             if (r.byReference)
-                Fail(*stack, TypeName(r.type) +
-                                        " is made anew for each request and cannot be injected by reference");
+                Fail(*stack,
+                     TypeName(r.type) + " is made anew for each request and cannot be injected by reference");
             return upcast(Make(p));
         }
         return upcast(p.object);
+    }
+
+    /// Calls `call` on every object of `list` held when it starts, then `childStep` on every child.
+    template <typename T>
+    void Step(std::vector<Stepper<T>>& list, void (T::*call)(), const char* name,
+              void (Container::*childStep)()) {
+        for (std::size_t i = 0, n = list.size(); i < n && i < list.size(); ++i) {
+            if (state != State::Running)
+                return;           // disposed by one of its objects
+            auto entry = list[i]; // keeps the object alive through its call
+            try {
+                (entry.target->*call)();
+            } catch (...) {
+                LogFailure(name, entry.type);
+            }
+        }
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            Container* child = children[i];
+            (child->*childStep)();
+            if (i < children.size() && children[i] != child)
+                --i; // the child went away during its step; its successor took the place
+        }
     }
 
     /// Records an object this container now holds; once finished, it takes its steps at once.
@@ -352,43 +374,11 @@ bool Container::IsFinished() const {
 }
 
 void Container::Tick() {
-    Impl& m = *_impl;
-    for (std::size_t i = 0, n = m.tickables.size(); i < n && i < m.tickables.size(); ++i) {
-        if (m.state != State::Running)
-            return;
-        auto entry = m.tickables[i];
-        try {
-            entry.target->Tick();
-        } catch (...) {
-            LogFailure("Tick", entry.type);
-        }
-    }
-    for (std::size_t i = 0; i < m.children.size(); ++i) {
-        Container* child = m.children[i];
-        child->Tick();
-        if (i < m.children.size() && m.children[i] != child)
-            --i; // the child went away during its tick
-    }
+    _impl->Step(_impl->tickables, &ITickable::Tick, "Tick", &Container::Tick);
 }
 
 void Container::LateTick() {
-    Impl& m = *_impl;
-    for (std::size_t i = 0, n = m.lateTickables.size(); i < n && i < m.lateTickables.size(); ++i) {
-        if (m.state != State::Running)
-            return;
-        auto entry = m.lateTickables[i];
-        try {
-            entry.target->LateTick();
-        } catch (...) {
-            LogFailure("LateTick", entry.type);
-        }
-    }
-    for (std::size_t i = 0; i < m.children.size(); ++i) {
-        Container* child = m.children[i];
-        child->LateTick();
-        if (i < m.children.size() && m.children[i] != child)
-            --i;
-    }
+    _impl->Step(_impl->lateTickables, &ILateTickable::LateTick, "LateTick", &Container::LateTick);
 }
 
 void Container::Dispose() noexcept {

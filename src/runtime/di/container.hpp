@@ -115,8 +115,8 @@ template <typename C>
 Steps StepsOf(void* concrete) {
     if constexpr (std::is_polymorphic_v<C>) {
         auto* c = static_cast<C*>(concrete);
-        return {dynamic_cast<IInitializable*>(c), dynamic_cast<ITickable*>(c), dynamic_cast<ILateTickable*>(c),
-                dynamic_cast<IDisposable*>(c)};
+        return {dynamic_cast<IInitializable*>(c), dynamic_cast<ITickable*>(c),
+                dynamic_cast<ILateTickable*>(c), dynamic_cast<IDisposable*>(c)};
     } else {
         return {};
     }
@@ -230,12 +230,14 @@ public:
     /// The object bound as T (by id, when given). A `ResolveException` when there is none or two.
     template <typename T>
     std::shared_ptr<T> Resolve(std::string_view id = {}) {
-        return std::static_pointer_cast<T>(ResolveErased(detail::RequestFor<T>(id, std::nullopt, false, false)));
+        return std::static_pointer_cast<T>(
+            ResolveErased(detail::RequestFor<T>(id, std::nullopt, false, false)));
     }
     /// Like `Resolve`, but null when nothing is bound as T (still an error for two bindings or a cycle).
     template <typename T>
     std::shared_ptr<T> TryResolve(std::string_view id = {}) {
-        return std::static_pointer_cast<T>(ResolveErased(detail::RequestFor<T>(id, std::nullopt, false, true)));
+        return std::static_pointer_cast<T>(
+            ResolveErased(detail::RequestFor<T>(id, std::nullopt, false, true)));
     }
     /// Every object bound as T with that id: the root's first, each container's in binding order.
     /// Makes the singles not made yet.
@@ -260,14 +262,19 @@ public:
     void Dispose() noexcept;
     bool IsDisposed() const;
 
-    // The type-erased core, used by the builders and by injection.
+private:
+    template <typename Concrete, typename... Contracts>
+    friend class BindingBuilder;
+    template <typename P>
+    friend typename detail::ParamOf<P>::Type detail::ResolveParam(Container& container,
+                                                                  std::type_index consumer);
+
+    struct Impl;
     void Add(detail::BindingSpec spec);
     detail::Erased ResolveErased(const detail::Request& request);
     std::vector<detail::Erased> ResolveAllErased(const detail::Request& request);
     detail::Erased Construct(std::type_index type, detail::Erased (*make)(Container&));
 
-private:
-    struct Impl;
     template <typename T>
     static std::vector<std::shared_ptr<T>> Cast(std::vector<detail::Erased> all) {
         std::vector<std::shared_ptr<T>> out;
@@ -298,7 +305,8 @@ typename detail::ParamOf<P>::Type detail::ResolveParam(Container& container, std
         return container;
     } else if constexpr (IsSharedPtr<T>::value) {
         using E = typename T::element_type;
-        return std::static_pointer_cast<E>(container.ResolveErased(RequestFor<E>(id, consumer, false, false)));
+        return std::static_pointer_cast<E>(
+            container.ResolveErased(RequestFor<E>(id, consumer, false, false)));
     } else if constexpr (IsSharedVector<T>::value) {
         using E = typename T::value_type::element_type;
         auto all = container.ResolveAllErased(RequestFor<E>(id, consumer, false, false));
@@ -315,7 +323,8 @@ typename detail::ParamOf<P>::Type detail::ResolveParam(Container& container, std
         static_assert(std::is_lvalue_reference_v<Param>,
                       "inject T&, const T&, std::shared_ptr<T>, std::vector<std::shared_ptr<T>>, WeakRef<T> "
                       "or Container&");
-        return *std::static_pointer_cast<T>(container.ResolveErased(RequestFor<T>(id, consumer, true, false)));
+        return *std::static_pointer_cast<T>(
+            container.ResolveErased(RequestFor<T>(id, consumer, true, false)));
     }
 }
 
@@ -355,7 +364,8 @@ public:
     auto FromMethod(F make) && {
         using Result = decltype(Call(make, std::declval<Container&>()));
         using X = typename Result::element_type;
-        std::function<detail::Erased(Container&)> fn = [make = std::move(make)](Container& c) -> detail::Erased {
+        std::function<detail::Erased(Container&)> fn = [make =
+                                                            std::move(make)](Container& c) -> detail::Erased {
             return std::shared_ptr<X>(Call(make, c));
         };
         return BindingBuilder<detail::Made<X>, Contracts...>(_container, std::move(_id), _consumer,
@@ -412,9 +422,11 @@ private:
     }
 
     template <typename C>
-    void Commit(detail::Lifetime lifetime, detail::Erased instance, std::function<detail::Erased(Container&)> make) {
-        static_assert((std::is_convertible_v<C*, Contracts*> && ...), "the bound class must derive from every "
-                                                                       "type it is bound as");
+    void Commit(detail::Lifetime lifetime, detail::Erased instance,
+                std::function<detail::Erased(Container&)> make) {
+        static_assert((std::is_convertible_v<C*, Contracts*> && ...),
+                      "the bound class must derive from every "
+                      "type it is bound as");
         detail::BindingSpec spec;
         spec.contracts = {detail::ContractSpec{typeid(Contracts), &detail::Upcast<C, Contracts>}...};
         spec.lifetime = lifetime;

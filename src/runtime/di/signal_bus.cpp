@@ -1,7 +1,7 @@
 #include "runtime/di/signal_bus.hpp"
 
-#include "runtime/errors.hpp"
 #include "runtime/di/type_name.hpp"
+#include "runtime/errors.hpp"
 
 #include <string>
 

@@ -84,7 +84,8 @@ TEST_F(ClockTest, InstancesOwnedOrNot) {
     {
         Container inner;
         inner.Bind<IClock>().FromInstance(local);
-        inner.Bind<FixedClock>().FromInstance(std::move(shared));
+        inner.Bind<FixedClock>().FromInstance(shared); // a shared_ptr lvalue shares, it is not the object
+        shared.reset();
         EXPECT_EQ(inner.Resolve<IClock>().get(), &local);
         EXPECT_EQ(inner.Resolve<FixedClock>()->Now(), 4);
         EXPECT_FALSE(watch.expired());
@@ -343,9 +344,10 @@ TEST_F(ErrorTest, MessagesNameTheChain) {
               "Petal.Tests.IRight");
 
     c.Bind<IRight>().To<Right>().AsTransient();
-    EXPECT_EQ(ErrorOf([&] { c.Resolve<Top>(); }),
-              "Circular dependency while resolving Petal.Tests.Top -> Petal.Tests.ILeft -> Petal.Tests.IRight "
-              "-> Petal.Tests.ILeft");
+    EXPECT_EQ(
+        ErrorOf([&] { c.Resolve<Top>(); }),
+        "Circular dependency while resolving Petal.Tests.Top -> Petal.Tests.ILeft -> Petal.Tests.IRight "
+        "-> Petal.Tests.ILeft");
 }
 
 TEST_F(ErrorTest, UnregisteredTypesIdsAndHoldersAreNamed) {

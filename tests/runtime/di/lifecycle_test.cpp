@@ -2,7 +2,6 @@
 #include "runtime/log.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -59,6 +58,15 @@ protected:
     Journal journal;
     Container c;
     void SetUp() override { c.Bind<Journal>().FromInstance(journal); }
+
+    /// A finished child of `c` holding one single of each class given.
+    template <typename... Classes>
+    std::unique_ptr<Container> Location() {
+        auto child = c.CreateChild();
+        (child->Bind<Classes>().AsSingle(), ...);
+        child->Finish();
+        return child;
+    }
 };
 
 TEST_F(LifecycleTest, FinishMakesStepTakersThenInitializesInBindingOrder) {
@@ -121,12 +129,8 @@ TEST_F(LifecycleTest, TransientsTakeNoSteps) {
 TEST_F(LifecycleTest, ChildrenTickAfterAndAreDisposedBeforeTheirParent) {
     c.Bind<Named<'P'>>().AsSingle();
     c.Finish();
-    auto first = c.CreateChild();
-    first->Bind<Named<'1'>>().AsSingle();
-    first->Finish();
-    auto second = c.CreateChild();
-    second->Bind<Named<'2'>>().AsSingle();
-    second->Finish();
+    auto first = Location<Named<'1'>>();
+    auto second = Location<Named<'2'>>();
     journal.clear();
 
     c.Tick();
@@ -141,9 +145,7 @@ TEST_F(LifecycleTest, ChildrenTickAfterAndAreDisposedBeforeTheirParent) {
 
 TEST_F(LifecycleTest, AChildDisposedEarlyLeavesItsParent) {
     c.Finish();
-    auto location = c.CreateChild();
-    location->Bind<Named<'L'>>().AsSingle();
-    location->Finish();
+    auto location = Location<Named<'L'>>();
     location.reset(); // destroying disposes
     journal.clear();
     c.Tick();
@@ -191,13 +193,8 @@ struct Unloader final : ITickable {
 
 TEST_F(LifecycleTest, AContainerMayBeDisposedFromInsideItsOwnTick) {
     c.Finish();
-    auto location = c.CreateChild();
-    location->Bind<Unloader>().AsSingle();
-    location->Bind<Named<'Z'>>().AsSingle();
-    location->Finish();
-    auto after = c.CreateChild();
-    after->Bind<Named<'W'>>().AsSingle();
-    after->Finish();
+    auto location = Location<Unloader, Named<'Z'>>();
+    auto after = Location<Named<'W'>>();
     journal.clear();
     c.Tick();
     EXPECT_TRUE(location->IsDisposed());

@@ -2,7 +2,6 @@
 #include "runtime/errors.hpp"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
