@@ -299,8 +299,10 @@ Erased Container::ResolveErased(const Request& r) {
             return m.Provide(*found.front(), r);
         if (r.makeHolder && r.id.empty() && m.weakRefs) {
             auto& holder = m.holders[r.type];
-            if (!holder)
+            if (!holder) {
                 holder = r.makeHolder();
+                m.held.push_back({holder, nullptr, r.type}); // released in order, with everything else
+            }
             return holder;
         }
     }

@@ -4,7 +4,7 @@
 // Binding takes one statement, ended by how the object is made:
 //
 //     c.Bind<IClock>().To<TrustedClock>().AsSingle();           // made on first resolve, then shared
-//     c.Bind<ILoader, LoaderController>().AsSingle();            // one object under the class and a base
+//     c.Bind<LoaderController, ILoader>().AsSingle();            // no To<>: the first type is the class
 //     c.Bind<IComeBack>().To<ComeBackNotifications>().AsEager(); // made when the container is finished
 //     c.Bind<IPathRequest>().To<PathRequest>().AsTransient();    // a new object per resolve
 //     c.Bind<IModules>().FromInstance(*this);                    // an existing object, not owned
@@ -13,7 +13,8 @@
 //     c.Bind<ICamera>().WithId("World").FromInstance(camera);    // found by `Resolve<ICamera>("World")`
 //     c.Bind<IOptions>().WhenInjectedInto<FileStorage>().FromInstance(defaults); // for that class only
 //
-// Classes are built with the constructor arguments their `Inject` list names (inject.hpp). Bindings
+// Classes are built with the constructor arguments their `Inject` list names (inject.hpp), resolved from
+// the container that holds the binding (also the one handed to a `FromMethod` callable). Bindings
 // with the same contract keep their order; one statement shares its object among all its contracts,
 // two statements make two objects.
 //
@@ -21,9 +22,9 @@
 // one) whose consumer condition admits the class being built; bindings with a condition win over those
 // without. The child is searched first, then each parent: the first container with a match answers, and
 // two matches there are an error. `ResolveAll` gathers every match of the whole chain, the root's first.
-// Lookup is a hash of the contract and a walk over its bindings; making an object also walks its
-// arguments. Errors (missing, ambiguous, circular) are `ResolveException`s that name the chain of
-// requests ("... while resolving IA -> IB -> IC"), with the names of the type registry when it knows
+// Lookup is a hash of the contract and a walk over its bindings, and it allocates: resolve when an
+// object is built, not per frame. Errors (missing, ambiguous, circular) are `ResolveException`s that name the
+// chain of requests ("... while resolving IA -> IB -> IC"), with the names of the type registry when it knows
 // the types.
 //
 // Steps (lifecycle.hpp): `Finish()` makes the eager singles and every single whose bound class
