@@ -169,7 +169,9 @@ std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
     if (!a._big && !b._big)
         return a._small <=> b._small;
     int c = PETAL_BIG(a).compare(PETAL_BIG(b));
-    return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+    return c < 0   ? std::strong_ordering::less
+           : c > 0 ? std::strong_ordering::greater
+                   : std::strong_ordering::equal;
 }
 
 double BigInteger::Log(const BigInteger& value) {

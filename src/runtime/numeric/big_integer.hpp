@@ -69,7 +69,8 @@ public:
     struct Big;
 
 private:
-    explicit BigInteger(std::shared_ptr<const Big> big) : _big(std::move(big)) {}
+    explicit BigInteger(std::shared_ptr<const Big> big)
+        : _big(std::move(big)) {}
     static BigInteger FromBig(const Big& big);
 
     std::shared_ptr<const Big> _big; // set only for values outside 64 bits

@@ -22,7 +22,8 @@ DecimalDigits FromFloating(T value) {
     if (value == 0)
         return d;
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     const char* p = buffer;
     for (; p < result.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
@@ -181,7 +182,7 @@ std::string DecimalDigits::ToGeneral(int scientificFrom) const {
     if (digits.empty())
         return "0";
     int exp = exponent - 1;
-    if (exp >= scientificFrom || exp < -5)
+    if (exp >= scientificFrom || exp < -4)
         return ToScientific(static_cast<int>(digits.size()) - 1, 'E', 2, true);
     int decimals = static_cast<int>(digits.size()) - exponent;
     return ToFixed(decimals > 0 ? decimals : 0, false);

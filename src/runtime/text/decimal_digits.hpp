@@ -46,7 +46,7 @@ struct DecimalDigits {
     /// and "." with `decimals` digits when `decimals` > 0. Round first.
     std::string ToFixed(int decimals, bool grouping) const;
     /// Shortest general text; scientific ("1.5E+15") when the exponent reaches `scientificFrom` or
-    /// falls below -5.
+    /// falls below -4.
     std::string ToGeneral(int scientificFrom) const;
     /// d.ddd followed by "E" or "e", a sign and at least `exponentDigits` digits.
     std::string ToScientific(int decimals, char e, int exponentDigits, bool alwaysSign) const;

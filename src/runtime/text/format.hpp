@@ -108,7 +108,8 @@ FormatArg FormatArg::From(const T& value) {
     } else if constexpr (std::is_floating_point_v<T>) {
         arg._kind = Kind::Double;
         arg._double = static_cast<double>(value);
-    } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>) {
+    } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> ||
+                         std::is_same_v<std::decay_t<T>, char*>) {
         arg._kind = Kind::Text;
         arg._text = value ? std::string_view(value) : std::string_view();
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {

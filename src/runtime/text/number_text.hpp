@@ -28,7 +28,7 @@ inline std::string ToString(std::uint32_t value) {
 }
 
 /// The shortest text that reads back to the same value, with "E+XX" exponents from 1e15 for doubles
-/// and 1e7 for floats up and below 1e-5; "Infinity", "-Infinity", "NaN".
+/// and 1e7 for floats up and below 1e-4; "Infinity", "-Infinity", "NaN".
 std::string ToString(double value);
 std::string ToString(float value);
 

@@ -24,7 +24,8 @@ public:
 /// A clock that stands still until moved.
 class ManualClock final : public IClock {
 public:
-    explicit ManualClock(DateTime now = DateTime(2000, 1, 1, DateTimeKind::Utc)) : _now(now) {}
+    explicit ManualClock(DateTime now = DateTime(2000, 1, 1, DateTimeKind::Utc))
+        : _now(now) {}
     DateTime UtcNow() const override { return DateTime::SpecifyKind(_now, DateTimeKind::Utc); }
     void Set(DateTime now) { _now = now; }
     void Advance(TimeSpan span) { _now = _now.Add(span); }

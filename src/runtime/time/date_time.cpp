@@ -16,7 +16,8 @@ constexpr int kDaysPer100Years = 36524;
 constexpr int kDaysPer4Years = 1461;
 
 [[noreturn]] void BadComponents() {
-    throw ArgumentOutOfRangeException("", "Year, Month, and Day parameters describe an un-representable DateTime.");
+    throw ArgumentOutOfRangeException(
+        "", "Year, Month, and Day parameters describe an un-representable DateTime.");
 }
 
 std::int64_t DateToTicks(int year, int month, int day) {
@@ -26,17 +27,19 @@ std::int64_t DateToTicks(int year, int month, int day) {
     if (day < 1 || day > days[static_cast<std::size_t>(month)] - days[static_cast<std::size_t>(month) - 1])
         BadComponents();
     std::int64_t y = year - 1;
-    std::int64_t n = y * 365 + y / 4 - y / 100 + y / 400 + days[static_cast<std::size_t>(month) - 1] + day - 1;
+    std::int64_t n =
+        y * 365 + y / 4 - y / 100 + y / 400 + days[static_cast<std::size_t>(month) - 1] + day - 1;
     return n * TimeSpan::TicksPerDay;
 }
 
 std::int64_t TimeToTicks(int hour, int minute, int second, int millisecond) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
-        throw ArgumentOutOfRangeException("", "Hour, Minute, and Second parameters describe an un-representable "
-                                              "DateTime.");
-    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
-           millisecond * TimeSpan::TicksPerMillisecond;
+        throw ArgumentOutOfRangeException("",
+                                          "Hour, Minute, and Second parameters describe an un-representable "
+                                          "DateTime.");
+    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+           second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 struct Civil {
@@ -74,9 +77,9 @@ Civil ToCivil(std::int64_t ticks) {
 
 constexpr std::array<const char*, 7> kDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                "Thursday", "Friday", "Saturday"};
-constexpr std::array<const char*, 12> kMonthNames{"January", "February", "March",     "April",
-                                                  "May",     "June",     "July",      "August",
-                                                  "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
 
 // Expands a standard one-letter format to its pattern; other formats stay.
 std::string_view Expand(std::string_view format) {
@@ -208,21 +211,25 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view word) {
 
 } // namespace
 
-DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {
+DateTime::DateTime(std::int64_t ticks, DateTimeKind kind)
+    : _ticks(ticks)
+    , _kind(kind) {
     if (ticks < 0 || ticks > MaxTicks)
         throw ArgumentOutOfRangeException("ticks", "Ticks must be between DateTime.MinValue.Ticks and "
                                                    "DateTime.MaxValue.Ticks.");
 }
 
 DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
-    : _ticks(DateToTicks(year, month, day)), _kind(kind) {}
+    : _ticks(DateToTicks(year, month, day))
+    , _kind(kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, 0, kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
                    DateTimeKind kind)
-    : _ticks(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second, millisecond)), _kind(kind) {}
+    : _ticks(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second, millisecond))
+    , _kind(kind) {}
 
 bool DateTime::IsLeapYear(int year) {
     if (year < 1 || year > 9999)
@@ -261,8 +268,9 @@ DateTime DateTime::Date() const {
 DateTime DateTime::Add(TimeSpan span) const {
     std::int64_t ticks;
     if (__builtin_add_overflow(_ticks, span.Ticks(), &ticks) || ticks < 0 || ticks > MaxTicks)
-        throw ArgumentOutOfRangeException("value", "The added or subtracted value results in an un-representable "
-                                                   "DateTime.");
+        throw ArgumentOutOfRangeException("value",
+                                          "The added or subtracted value results in an un-representable "
+                                          "DateTime.");
     return DateTime(ticks, _kind);
 }
 
@@ -341,7 +349,8 @@ std::string DateTime::ToString(std::string_view format) const {
             break;
         case 'f':
         case 'F': {
-            std::string digits = Padded(_ticks % TimeSpan::TicksPerSecond, 7).substr(0, static_cast<std::size_t>(p.count));
+            std::string digits =
+                Padded(_ticks % TimeSpan::TicksPerSecond, 7).substr(0, static_cast<std::size_t>(p.count));
             if (p.letter == 'F') {
                 while (!digits.empty() && digits.back() == '0')
                     digits.pop_back();

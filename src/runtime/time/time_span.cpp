@@ -33,7 +33,8 @@ std::string TwoDigits(std::int64_t value) {
 
 } // namespace
 
-TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
+TimeSpan::TimeSpan(int hours, int minutes, int seconds)
+    : TimeSpan(0, hours, minutes, seconds, 0) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
     : _ticks(Checked(static_cast<__int128>(days) * TicksPerDay + static_cast<__int128>(hours) * TicksPerHour +

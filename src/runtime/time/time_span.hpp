@@ -17,7 +17,8 @@ public:
     static constexpr std::int64_t TicksPerDay = 864'000'000'000;
 
     constexpr TimeSpan() = default;
-    constexpr explicit TimeSpan(std::int64_t ticks) : _ticks(ticks) {}
+    constexpr explicit TimeSpan(std::int64_t ticks)
+        : _ticks(ticks) {}
     TimeSpan(int hours, int minutes, int seconds);
     TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
 
