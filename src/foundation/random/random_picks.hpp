@@ -65,20 +65,24 @@ void PartialShuffle(List& list, int count, Random& random) {
     picks_detail::PartialShuffle(list, count, [&](int k) { return random.Next(k); });
 }
 
-/// min(count, size) distinct elements in random order; the caller's list is not changed.
-template <typename List>
-auto RandomItems(const List& list, int count) {
+namespace picks_detail {
+template <typename List, typename Draw>
+auto RandomItems(const List& list, int count, Draw draw) {
     std::vector<std::remove_cvref_t<decltype(list[0])>> copy(std::begin(list), std::end(list));
-    PartialShuffle(copy, count);
+    PartialShuffle(copy, count, draw);
     copy.resize(static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(copy.size()))));
     return copy;
 }
+} // namespace picks_detail
+
+/// min(count, size) distinct elements in random order; the caller's list is not changed.
+template <typename List>
+auto RandomItems(const List& list, int count) {
+    return picks_detail::RandomItems(list, count, [](int k) { return GlobalRandom::Default().Range(0, k); });
+}
 template <typename List>
 auto RandomItems(const List& list, int count, Random& random) {
-    std::vector<std::remove_cvref_t<decltype(list[0])>> copy(std::begin(list), std::end(list));
-    PartialShuffle(copy, count, random);
-    copy.resize(static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(copy.size()))));
-    return copy;
+    return picks_detail::RandomItems(list, count, [&](int k) { return random.Next(k); });
 }
 
 /// Shuffles the whole list with a `RandomGenerator` seeded from `clock` (the system clock by default):

@@ -34,13 +34,19 @@ TEST(Format, RejectsBadItems) {
     EXPECT_THROW(Format("{0:D2}", 1.5), FormatException);
 }
 
+struct NumberCase {
+    const char* format;
+    double value;
+    const char* text;
+};
+
+void ExpectAll(std::initializer_list<NumberCase> cases) {
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.format, c.value), c.text) << c.format << " " << c.value;
+}
+
 TEST(Format, CustomNumericFormats) {
-    struct Case {
-        const char* format;
-        double value;
-        const char* text;
-    };
-    const Case cases[] = {
+    ExpectAll({
         {"{0:000}", 27, "027"},
         {"{0:000}", 1234, "1234"},
         {"{0:0.00}", 2.5, "2.50"},
@@ -63,28 +69,24 @@ TEST(Format, CustomNumericFormats) {
         {"{0:0;(0);zero}", 0, "zero"},
         {"{0:.00}", 12.5, "12.50"},
         {"{0:00.00}", 1.5, "01.50"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Format(c.format, c.value), c.text) << c.format << " " << c.value;
+    });
     EXPECT_EQ(Format("{0:00}:{1:00}", 1, 5), "01:05");
     EXPECT_EQ(Format("{0:0.00}", 2.675f), "2.68"); // floats round their own shortest digits
 }
 
 TEST(Format, StandardNumericFormats) {
-    struct Case {
-        const char* format;
-        double value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"{0:F2}", 1.005, "1.01"},       {"{0:F0}", 0.5, "1"},
-        {"{0:F6}", 1.5, "1.500000"},     {"{0:N0}", 1234567.5, "1,234,568"},
-        {"{0:N}", -1234.5, "-1,234.50"}, {"{0:E2}", 12345, "1.23E+004"},
-        {"{0:G3}", 12345, "1.23E+04"},   {"{0:G}", 0.1, "0.1"},
-        {"{0:R}", 1e20, "1E+20"},        {"{0:P1}", 0.1234, "12.3 %"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Format(c.format, c.value), c.text) << c.format << " " << c.value;
+    ExpectAll({
+        {"{0:F2}", 1.005, "1.01"},
+        {"{0:F0}", 0.5, "1"},
+        {"{0:F6}", 1.5, "1.500000"},
+        {"{0:N0}", 1234567.5, "1,234,568"},
+        {"{0:N}", -1234.5, "-1,234.50"},
+        {"{0:E2}", 12345, "1.23E+004"},
+        {"{0:G3}", 12345, "1.23E+04"},
+        {"{0:G}", 0.1, "0.1"},
+        {"{0:R}", 1e20, "1E+20"},
+        {"{0:P1}", 0.1234, "12.3 %"},
+    });
     EXPECT_EQ(Format("{0:D2}-{1:D3}", 7, -5), "07--005");
     EXPECT_EQ(Format("{0:X}|{0:x4}|{1:X}", 255, std::int8_t{-1}), "FF|00ff|FF");
     EXPECT_EQ(Format("{0}", 250.0), "250");
