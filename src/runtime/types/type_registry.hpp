@@ -455,6 +455,7 @@ struct Constructed<std::vector<T>> {
     }
     static ListOps Ops() { return ListTraits<std::vector<T>>::Ops(); }
     static constexpr const char* name = "List";
+    static constexpr GenericDefinition definition = GenericDefinition::List;
 };
 
 template <typename T>
@@ -466,6 +467,7 @@ struct Constructed<std::deque<T>> {
     }
     static ListOps Ops() { return ListTraits<std::deque<T>>::Ops(); }
     static constexpr const char* name = "Queue";
+    static constexpr GenericDefinition definition = GenericDefinition::Queue;
 };
 
 template <typename K, typename V, typename H, typename Q>
@@ -478,6 +480,7 @@ struct Constructed<OrderedMap<K, V, H, Q>> {
     }
     static MapOps Ops() { return MapTraits<Map>::Ops(); }
     static constexpr const char* name = "Dictionary";
+    static constexpr GenericDefinition definition = GenericDefinition::Dictionary;
 };
 
 template <typename K, typename V, typename C, typename A>
@@ -490,6 +493,7 @@ struct Constructed<std::map<K, V, C, A>> {
     }
     static MapOps Ops() { return MapTraits<Map>::Ops(); }
     static constexpr const char* name = "SortedDictionary";
+    static constexpr GenericDefinition definition = GenericDefinition::SortedDictionary;
 };
 
 template <typename T, typename H, typename Q>
@@ -501,6 +505,7 @@ struct Constructed<OrderedSet<T, H, Q>> {
     }
     static SetOps Ops() { return SetTraits<Set, T>::Ops(); }
     static constexpr const char* name = "HashSet";
+    static constexpr GenericDefinition definition = GenericDefinition::HashSet;
 };
 
 template <typename T, typename C, typename A>
@@ -512,6 +517,7 @@ struct Constructed<std::set<T, C, A>> {
     }
     static SetOps Ops() { return SetTraits<Set, T>::Ops(); }
     static constexpr const char* name = "SortedSet";
+    static constexpr GenericDefinition definition = GenericDefinition::SortedSet;
 };
 
 template <typename T>
@@ -533,6 +539,7 @@ struct Constructed<std::optional<T>> {
         return ops;
     }
     static constexpr const char* name = "Nullable";
+    static constexpr GenericDefinition definition = GenericDefinition::Nullable;
 };
 
 template <typename T>
@@ -544,6 +551,7 @@ struct Constructed<std::shared_ptr<T>> {
     }
     static PointerOps Ops() { return PointerTraits<std::shared_ptr<T>, T>::Ops(); }
     static constexpr const char* name = "Shared";
+    static constexpr GenericDefinition definition = GenericDefinition::Shared;
 };
 
 template <typename T>
@@ -555,6 +563,7 @@ struct Constructed<std::unique_ptr<T>> {
     }
     static PointerOps Ops() { return PointerTraits<std::unique_ptr<T>, T>::Ops(); }
     static constexpr const char* name = "Unique";
+    static constexpr GenericDefinition definition = GenericDefinition::Unique;
 };
 
 [[noreturn]] void ThrowUnregistered();
@@ -569,6 +578,7 @@ const TypeInfo& TypeRegistry::Get() {
     if constexpr (C::value) {
         auto& info = DeclareConstructed(typeid(T), C::name);
         C::Describe(info);
+        detail::SetDefinition(info, C::definition);
         auto ops = C::Ops();
         if constexpr (std::is_same_v<decltype(ops), ListOps>)
             detail::InstallList(info, ops);
