@@ -61,16 +61,15 @@ runtime::json::Value FlagsConverter::Write(const void* value, const runtime::Typ
                                            const runtime::json::JsonSerializer&) const {
     const auto& e = *type.AsEnum();
     std::uint64_t v = static_cast<std::uint64_t>(e.toInt(value)) & Mask(e);
-    std::vector<const runtime::EnumInfo::Member*> members;
-    for (const auto& m : e.members)
-        members.push_back(&m);
-    std::stable_sort(members.begin(), members.end(), [&](auto* a, auto* b) {
-        return (static_cast<std::uint64_t>(a->value) & Mask(e)) < (static_cast<std::uint64_t>(b->value) & Mask(e));
-    });
+    // (unsigned value, declaration position): ascending value, ties in declaration order.
+    std::vector<std::pair<std::uint64_t, std::size_t>> order;
+    for (std::size_t i = 0; i < e.members.size(); ++i)
+        order.emplace_back(static_cast<std::uint64_t>(e.members[i].value) & Mask(e), i);
+    std::sort(order.begin(), order.end());
     auto array = runtime::json::Value::Array();
-    for (auto* m : members)
-        if ((static_cast<std::uint64_t>(m->value) & Mask(e) & ~v) == 0)
-            array.Append(runtime::json::Value::String(m->name));
+    for (auto [bits, i] : order)
+        if ((bits & ~v) == 0)
+            array.Append(runtime::json::Value::String(e.members[i].name));
     return array;
 }
 
