@@ -20,13 +20,13 @@ TypeKeyTable::TypeKeyTable(const TypeInfo& base) {
     _name2Type.reserve(8);
     _type2Name.reserve(8);
     _name2TypeAlias.reserve(8);
-    auto classes = Types::EnumerateAll(base.Registry(), [&](const TypeInfo& t) {
-        return !t.IsAbstract() && t.IsAssignableTo(base);
-    });
+    auto classes = Types::EnumerateAll(
+        base.Registry(), [&](const TypeInfo& t) { return !t.IsAbstract() && t.IsAssignableTo(base); });
     for (const TypeInfo* type : classes) {
         std::string key(TypeKeyOf(type->FullName()));
         if (_name2Type.contains(key))
-            throw runtime::TypeLoadException(key + ": All type names derived from '" + std::string(base.FullName()) +
+            throw runtime::TypeLoadException(key + ": All type names derived from '" +
+                                             std::string(base.FullName()) +
                                              "' must be unique for use with DefaultTypeResolver<>!");
         _name2Type.emplace(key, type);
         _type2Name.emplace(type, key);
@@ -40,13 +40,15 @@ TypeKeyTable::TypeKeyTable(const TypeInfo& base) {
             std::string_view owner = full;
             if (last != std::string_view::npos) {
                 auto previous = full.rfind('.', last == 0 ? 0 : last - 1);
-                owner = previous == std::string_view::npos || last == 0 ? full.substr(0, last)
-                                                                        : full.substr(previous + 1, last - previous - 1);
+                owner = previous == std::string_view::npos || last == 0
+                            ? full.substr(0, last)
+                            : full.substr(previous + 1, last - previous - 1);
             }
             alias = std::string(owner) + "." + alias;
         }
         if (auto it = _name2TypeAlias.find(alias); it != _name2TypeAlias.end())
-            throw runtime::TypeLoadException(key + ": class name '" + alias + "' already used as alias for class " +
+            throw runtime::TypeLoadException(key + ": class name '" + alias +
+                                             "' already used as alias for class " +
                                              std::string(it->second->FullName()));
         _name2TypeAlias.emplace(alias, type);
     }
@@ -67,12 +69,13 @@ const TypeInfo* TypeKeyTable::GetType(std::string_view loadedTypeName) const {
 std::string TypeKeyTable::WriteType(const TypeInfo& t) const {
     auto it = _type2Name.find(&t);
     if (it == _type2Name.end())
-        throw runtime::JsonException("Cannot resolve className '" + std::string(t.FullName()) + "' while writing JSON");
+        throw runtime::JsonException("Cannot resolve className '" + std::string(t.FullName()) +
+                                     "' while writing JSON");
     return it->second;
 }
 
-Value detail::WriteEnvelope(const IJsonAbstractTypeResolver& resolver, const void* value, const TypeInfo& type,
-                            const runtime::json::JsonSerializer& serializer) {
+Value detail::WriteEnvelope(const IJsonAbstractTypeResolver& resolver, const void* value,
+                            const TypeInfo& type, const runtime::json::JsonSerializer& serializer) {
     std::string key = resolver.WriteType(type);
     Value envelope = Value::Object();
     envelope.Add("t", Value::String(std::move(key)));
@@ -81,7 +84,8 @@ Value detail::WriteEnvelope(const IJsonAbstractTypeResolver& resolver, const voi
 }
 
 void detail::ReadEnvelope(const IJsonAbstractTypeResolver& resolver, const Value& json,
-                          const runtime::json::JsonReadTarget& target, const runtime::json::JsonSerializer& serializer) {
+                          const runtime::json::JsonReadTarget& target,
+                          const runtime::json::JsonSerializer& serializer) {
     if (json.IsNull()) {
         target.Clear();
         return;
@@ -97,7 +101,8 @@ void detail::ReadEnvelope(const IJsonAbstractTypeResolver& resolver, const Value
         throw runtime::ArgumentNullException("loadedTypeName");
     if (!key.IsString())
         throw runtime::JsonException("Expected String but found " + std::string(TokenName(key.Kind())) +
-                                     " while reading the type key of " + std::string(target.Type().FullName()));
+                                     " while reading the type key of " +
+                                     std::string(target.Type().FullName()));
     const TypeInfo* concrete = resolver.GetType(key.AsString());
     if (!concrete) {
         target.Clear();

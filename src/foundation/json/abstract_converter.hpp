@@ -70,9 +70,11 @@ public:
 
 namespace detail {
 runtime::json::Value WriteEnvelope(const IJsonAbstractTypeResolver& resolver, const void* value,
-                                   const runtime::TypeInfo& type, const runtime::json::JsonSerializer& serializer);
+                                   const runtime::TypeInfo& type,
+                                   const runtime::json::JsonSerializer& serializer);
 void ReadEnvelope(const IJsonAbstractTypeResolver& resolver, const runtime::json::Value& json,
-                  const runtime::json::JsonReadTarget& target, const runtime::json::JsonSerializer& serializer);
+                  const runtime::json::JsonReadTarget& target,
+                  const runtime::json::JsonSerializer& serializer);
 } // namespace detail
 
 /// Writes and reads the envelope for every type assignable to TBase. TResolver is made from the

@@ -24,7 +24,8 @@ runtime::json::Value BigIntegerConverter::Write(const void* value, const runtime
 void BigIntegerConverter::Read(const runtime::json::Value& json, const runtime::json::JsonReadTarget& target,
                                const runtime::json::JsonSerializer&) const {
     if (!json.IsNull() && !json.IsString())
-        throw runtime::InvalidCastException("Cannot read a big integer from " + std::string(TokenName(json.Kind())));
+        throw runtime::InvalidCastException("Cannot read a big integer from " +
+                                            std::string(TokenName(json.Kind())));
     std::string_view text = json.IsNull() ? std::string_view() : std::string_view(json.AsString());
     void* storage = target.Storage();
     if (_forceToString) {

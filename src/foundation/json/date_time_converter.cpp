@@ -5,7 +5,8 @@
 
 namespace foundation {
 
-DateTimeConverter::DateTimeConverter(std::type_index type, std::string format, Format toText, ParseText fromText)
+DateTimeConverter::DateTimeConverter(std::type_index type, std::string format, Format toText,
+                                     ParseText fromText)
     : _type(type)
     , _format(std::move(format))
     , _toText(std::move(toText))

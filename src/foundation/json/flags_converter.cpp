@@ -40,7 +40,8 @@ std::optional<std::uint64_t> ParseFlags(const runtime::EnumInfo& e, std::string_
                 return std::nullopt;
             bits |= static_cast<std::uint64_t>(n);
         } else {
-            auto it = std::find_if(e.members.begin(), e.members.end(), [&](const auto& m) { return m.name == part; });
+            auto it = std::find_if(e.members.begin(), e.members.end(),
+                                   [&](const auto& m) { return m.name == part; });
             if (it == e.members.end())
                 return std::nullopt;
             bits |= static_cast<std::uint64_t>(it->value);

@@ -23,7 +23,9 @@ const std::string* IdTextOf(const runtime::json::Value& json, const runtime::Typ
 template <typename T>
 class GenericIdConverter final : public runtime::json::JsonConverter {
 public:
-    bool CanConvert(const runtime::TypeInfo& type) const override { return type.Id() == std::type_index(typeid(T)); }
+    bool CanConvert(const runtime::TypeInfo& type) const override {
+        return type.Id() == std::type_index(typeid(T));
+    }
 
     runtime::json::Value Write(const void* value, const runtime::TypeInfo& type,
                                const runtime::json::JsonSerializer&) const override {

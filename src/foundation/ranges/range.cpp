@@ -71,7 +71,8 @@ bool Range::IsInRange(std::int32_t x) {
 
 float Range::Lerp(float k) {
     Normalize();
-    return static_cast<float>(min) + static_cast<float>(Wrap(static_cast<std::int64_t>(max) - min)) * Clamp01(k);
+    return static_cast<float>(min) +
+           static_cast<float>(Wrap(static_cast<std::int64_t>(max) - min)) * Clamp01(k);
 }
 
 std::int32_t Range::Clamp(std::int32_t x) {

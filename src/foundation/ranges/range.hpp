@@ -47,8 +47,9 @@ struct Range {
         std::int64_t hi = FloorDiv(max, step);
         if (lo > hi)
             return min;
-        return static_cast<std::int32_t>(step * static_cast<std::int64_t>(generator.Next(
-                                                    static_cast<std::int32_t>(lo), static_cast<std::int32_t>(hi + 1))));
+        return static_cast<std::int32_t>(
+            step * static_cast<std::int64_t>(
+                       generator.Next(static_cast<std::int32_t>(lo), static_cast<std::int32_t>(hi + 1))));
     }
 
     /// max(min, min(v, max)); the arguments are not ordered.
@@ -61,7 +62,9 @@ struct Range {
     std::size_t GetHashCode() const;
 
 private:
-    static std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+    static std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+        return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+    }
 };
 
 inline const Range Range::Zero{};

@@ -50,10 +50,11 @@ std::pair<T, T> ReadBounds(const Value& json, Element element, bool acceptScalar
             T v = element(json);
             return {v, v};
         }
-        throw runtime::FormatException(std::string("Wrong data for Range type in a json, expected ") + scalarKind +
-                                       " or [min, max] but found '" + current + "'");
+        throw runtime::FormatException(std::string("Wrong data for Range type in a json, expected ") +
+                                       scalarKind + " or [min, max] but found '" + current + "'");
     } catch (const std::exception&) {
-        throw runtime::FormatException("Error parsing Range from '" + current + "'", std::current_exception());
+        throw runtime::FormatException("Error parsing Range from '" + current + "'",
+                                       std::current_exception());
     }
 }
 
@@ -63,7 +64,8 @@ bool RangeConverter::CanConvert(const runtime::TypeInfo& type) const {
     return type.Id() == std::type_index(typeid(Range));
 }
 
-Value RangeConverter::Write(const void* value, const runtime::TypeInfo&, const runtime::json::JsonSerializer&) const {
+Value RangeConverter::Write(const void* value, const runtime::TypeInfo&,
+                            const runtime::json::JsonSerializer&) const {
     const auto& r = *static_cast<const Range*>(value);
     if (r.min == r.max)
         return Value::Integer(r.min);
@@ -86,7 +88,8 @@ bool RangeFConverter::CanConvert(const runtime::TypeInfo& type) const {
     return type.Id() == std::type_index(typeid(RangeF));
 }
 
-Value RangeFConverter::Write(const void* value, const runtime::TypeInfo&, const runtime::json::JsonSerializer&) const {
+Value RangeFConverter::Write(const void* value, const runtime::TypeInfo&,
+                             const runtime::json::JsonSerializer&) const {
     const auto& r = *static_cast<const RangeF*>(value);
     if (r.min == r.max)
         return Value::Single(r.min);

@@ -19,12 +19,14 @@ std::vector<const runtime::TypeInfo*> AssemblyUtils::GetAllTypes(const TypeFilte
     return found;
 }
 
-std::vector<const runtime::TypeInfo*> AssemblyUtils::GetDerivedClasses(const runtime::TypeInfo& base, bool publicOnly,
+std::vector<const runtime::TypeInfo*> AssemblyUtils::GetDerivedClasses(const runtime::TypeInfo& base,
+                                                                       bool publicOnly,
                                                                        const AssemblyFilter& assemblyFilter) {
     return GetAllTypes(
         [&](const runtime::TypeInfo& t) {
             bool nested = t.FullName().find('+') != std::string_view::npos;
-            return t.IsAssignableTo(base) && t.IsClass() && !t.IsAbstract() && (!publicOnly || (t.IsPublic() && !nested));
+            return t.IsAssignableTo(base) && t.IsClass() && !t.IsAbstract() &&
+                   (!publicOnly || (t.IsPublic() && !nested));
         },
         assemblyFilter);
 }

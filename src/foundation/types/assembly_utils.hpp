@@ -39,7 +39,8 @@ std::vector<const runtime::TypeInfo*> GetDerivedClasses(const runtime::TypeInfo&
                                                         const AssemblyFilter& assemblyFilter = {});
 
 template <typename T>
-std::vector<const runtime::TypeInfo*> GetDerivedClasses(bool publicOnly, const AssemblyFilter& assemblyFilter = {}) {
+std::vector<const runtime::TypeInfo*> GetDerivedClasses(bool publicOnly,
+                                                        const AssemblyFilter& assemblyFilter = {}) {
     return GetDerivedClasses(runtime::TypeRegistry::Current().Get<T>(), publicOnly, assemblyFilter);
 }
 

@@ -18,8 +18,8 @@ std::vector<const runtime::MemberInfo*> Walk(const runtime::TypeInfo* t, bool in
 
 } // namespace
 
-std::vector<const runtime::TypeInfo*> ReflectionExtensions::GetBaseClassesAndInterfaces(const runtime::TypeInfo* type,
-                                                                                        bool includeSelf) {
+std::vector<const runtime::TypeInfo*>
+ReflectionExtensions::GetBaseClassesAndInterfaces(const runtime::TypeInfo* type, bool includeSelf) {
     std::vector<const runtime::TypeInfo*> list;
     if (!type)
         return list;
@@ -41,17 +41,18 @@ std::vector<const runtime::TypeInfo*> ReflectionExtensions::GetBaseClassesAndInt
 }
 
 std::vector<const runtime::MemberInfo*> ReflectionExtensions::GetInstanceFields(const runtime::TypeInfo* t,
-                                                                               bool includeBaseClasses) {
-    return Walk(t, includeBaseClasses, [](const runtime::MemberInfo& m) { return m.IsField() && !m.IsStatic(); });
+                                                                                bool includeBaseClasses) {
+    return Walk(t, includeBaseClasses,
+                [](const runtime::MemberInfo& m) { return m.IsField() && !m.IsStatic(); });
 }
 
-std::vector<const runtime::MemberInfo*> ReflectionExtensions::GetInstanceProperties(const runtime::TypeInfo* t,
-                                                                                   bool includeBaseClasses) {
+std::vector<const runtime::MemberInfo*>
+ReflectionExtensions::GetInstanceProperties(const runtime::TypeInfo* t, bool includeBaseClasses) {
     return Walk(t, includeBaseClasses, [](const runtime::MemberInfo& m) { return !m.IsField(); });
 }
 
-std::vector<const runtime::MemberInfo*> ReflectionExtensions::GetInstanceFieldsAndProperties(
-    const runtime::TypeInfo* t, bool includeBaseClasses) {
+std::vector<const runtime::MemberInfo*>
+ReflectionExtensions::GetInstanceFieldsAndProperties(const runtime::TypeInfo* t, bool includeBaseClasses) {
     auto all = GetInstanceFields(t, includeBaseClasses);
     auto properties = GetInstanceProperties(t, includeBaseClasses);
     all.insert(all.end(), properties.begin(), properties.end());

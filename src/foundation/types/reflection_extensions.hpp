@@ -48,11 +48,19 @@ std::vector<const A*> GetAttributes(const runtime::MemberInfo& member, bool /*in
     return all;
 }
 
-inline bool IsEnum(const runtime::TypeInfo& t) { return t.IsEnum(); }
-inline bool IsClass(const runtime::TypeInfo& t) { return t.IsClass(); }
-inline bool IsInterface(const runtime::TypeInfo& t) { return t.IsInterface(); }
+inline bool IsEnum(const runtime::TypeInfo& t) {
+    return t.IsEnum();
+}
+inline bool IsClass(const runtime::TypeInfo& t) {
+    return t.IsClass();
+}
+inline bool IsInterface(const runtime::TypeInfo& t) {
+    return t.IsInterface();
+}
 /// A constructed `std::vector`.
-inline bool IsGenericList(const runtime::TypeInfo& t) { return t.Definition() == runtime::GenericDefinition::List; }
+inline bool IsGenericList(const runtime::TypeInfo& t) {
+    return t.Definition() == runtime::GenericDefinition::List;
+}
 /// A constructed `OrderedMap`, the program's hash map.
 inline bool IsGenericDictionary(const runtime::TypeInfo& t) {
     return t.Definition() == runtime::GenericDefinition::Dictionary;
@@ -65,16 +73,21 @@ inline bool IsGenericHashSet(const runtime::TypeInfo& t) {
 inline const runtime::TypeInfo& GetGenericArgument(const runtime::TypeInfo& t, std::size_t index) {
     return t.GenericArgument(index);
 }
-inline const runtime::TypeInfo& Get1stGenericArgument(const runtime::TypeInfo& t) { return t.GenericArgument(0); }
+inline const runtime::TypeInfo& Get1stGenericArgument(const runtime::TypeInfo& t) {
+    return t.GenericArgument(0);
+}
 
 /// `type` when `includeSelf`, then its base class, its interfaces and, recursively, the base's own list,
 /// each once in its first place. For a class without a base class: itself and its interfaces.
-std::vector<const runtime::TypeInfo*> GetBaseClassesAndInterfaces(const runtime::TypeInfo* type, bool includeSelf);
+std::vector<const runtime::TypeInfo*> GetBaseClassesAndInterfaces(const runtime::TypeInfo* type,
+                                                                  bool includeSelf);
 
 /// Non-static fields declared by `t`, in declaration order, then (with `includeBaseClasses`) its base's.
-std::vector<const runtime::MemberInfo*> GetInstanceFields(const runtime::TypeInfo* t, bool includeBaseClasses);
+std::vector<const runtime::MemberInfo*> GetInstanceFields(const runtime::TypeInfo* t,
+                                                          bool includeBaseClasses);
 /// Declared properties, static ones included, along the same walk.
-std::vector<const runtime::MemberInfo*> GetInstanceProperties(const runtime::TypeInfo* t, bool includeBaseClasses);
+std::vector<const runtime::MemberInfo*> GetInstanceProperties(const runtime::TypeInfo* t,
+                                                              bool includeBaseClasses);
 /// All fields of the walk, then all properties.
 std::vector<const runtime::MemberInfo*> GetInstanceFieldsAndProperties(const runtime::TypeInfo* t,
                                                                        bool includeBaseClasses);

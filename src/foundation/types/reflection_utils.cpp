@@ -18,7 +18,8 @@ ReflectionUtils::FoundMember Lookup(std::string_view name, void* obj, const runt
 } // namespace
 
 ReflectionUtils::FoundMember ReflectionUtils::FindFieldOrProperty(std::string_view name, void* obj,
-                                                                  const runtime::TypeInfo& type, bool includeAllBases) {
+                                                                  const runtime::TypeInfo& type,
+                                                                  bool includeAllBases) {
     if (auto hit = Lookup(name, obj, type); hit.member)
         return hit;
     if (includeAllBases)

@@ -19,12 +19,14 @@ struct FoundMember {
 
 /// A field of that name on `type` (its own, then its bases'), else a property; then, with
 /// `includeAllBases`, the same on each of its base classes and interfaces. Static members count.
-FoundMember FindFieldOrProperty(std::string_view name, void* obj, const runtime::TypeInfo& type, bool includeAllBases);
+FoundMember FindFieldOrProperty(std::string_view name, void* obj, const runtime::TypeInfo& type,
+                                bool includeAllBases);
 
 /// The named member of `obj` (an instance of `type`, its run-time class); T's default when there is
 /// none. A member of another type than T is an `InvalidCastException`.
 template <typename T>
-T GetFieldOrPropertyValue(std::string_view name, const void* obj, const runtime::TypeInfo& type, bool includeAllBases) {
+T GetFieldOrPropertyValue(std::string_view name, const void* obj, const runtime::TypeInfo& type,
+                          bool includeAllBases) {
     auto found = FindFieldOrProperty(name, const_cast<void*>(obj), type, includeAllBases);
     if (!found.member || !found.member->CanRead())
         return T{};
@@ -63,7 +65,8 @@ public:
         if (!_member)
             throw runtime::ArgumentException("Not a member access", "expression");
         if (_member->IsField())
-            throw runtime::InvalidOperationException("Member with Name '" + _member->Name() + "' is not a property.");
+            throw runtime::InvalidOperationException("Member with Name '" + _member->Name() +
+                                                     "' is not a property.");
         if (&_member->Type() != &TypeOf<TArg>::Raw())
             throw runtime::InvalidCastException("Property '" + _member->Name() + "' is not of type " +
                                                 std::string(TypeOf<TArg>::Raw().FullName()));

@@ -44,15 +44,16 @@ std::string_view Trim(std::string_view s) {
 
 } // namespace
 
-std::vector<const runtime::TypeInfo*> Types::EnumerateAll(
-    const std::function<bool(const runtime::TypeInfo&)>& filter) {
+std::vector<const runtime::TypeInfo*>
+Types::EnumerateAll(const std::function<bool(const runtime::TypeInfo&)>& filter) {
     if (!filter)
         throw runtime::ArgumentNullException("filter");
     return EnumerateAll(runtime::TypeRegistry::Current(), filter);
 }
 
-std::vector<const runtime::TypeInfo*> Types::EnumerateAll(const runtime::TypeRegistry& registry,
-                                                          const std::function<bool(const runtime::TypeInfo&)>& filter) {
+std::vector<const runtime::TypeInfo*>
+Types::EnumerateAll(const runtime::TypeRegistry& registry,
+                    const std::function<bool(const runtime::TypeInfo&)>& filter) {
     if (!filter)
         throw runtime::ArgumentNullException("filter");
     std::vector<const runtime::TypeInfo*> found;
@@ -100,7 +101,8 @@ TypeNameInfo TypeNameInfo::From(std::string_view typeName) {
     TypeNameInfo info;
     info.AssemblyQualifiedName = std::string(typeName);
     auto comma = typeName.find(',');
-    std::string_view full = comma == std::string_view::npos || comma == 0 ? typeName : typeName.substr(0, comma);
+    std::string_view full =
+        comma == std::string_view::npos || comma == 0 ? typeName : typeName.substr(0, comma);
     info.FullTypeName = std::string(full);
     auto dot = full.rfind('.');
     info.TypeName = std::string(dot == std::string_view::npos || dot == 0 ? full : full.substr(dot + 1));

@@ -18,10 +18,12 @@ namespace Types {
 /// Every type of every non-dynamic module for which `filter` is true: modules in registration order,
 /// types in definition order. Each call walks everything afresh; a failing filter's error reaches the
 /// caller. A null filter is an `ArgumentNullException` ("filter").
-std::vector<const runtime::TypeInfo*> EnumerateAll(const std::function<bool(const runtime::TypeInfo&)>& filter);
+std::vector<const runtime::TypeInfo*>
+EnumerateAll(const std::function<bool(const runtime::TypeInfo&)>& filter);
 /// The same scan over a given registry.
-std::vector<const runtime::TypeInfo*> EnumerateAll(const runtime::TypeRegistry& registry,
-                                                   const std::function<bool(const runtime::TypeInfo&)>& filter);
+std::vector<const runtime::TypeInfo*>
+EnumerateAll(const runtime::TypeRegistry& registry,
+             const std::function<bool(const runtime::TypeInfo&)>& filter);
 
 /// A type by full name ignoring case, or null. "Name, Module" looks in that module; a plain name looks
 /// in this library's module, then in the core module "System", then in every module in order.

@@ -57,7 +57,8 @@ public:
     virtual bool CanConvert(const TypeInfo& type) const = 0;
     /// `value` is an instance of `type` (its run-time class when it was held by a pointer).
     virtual Value Write(const void* value, const TypeInfo& type, const JsonSerializer& serializer) const = 0;
-    virtual void Read(const Value& json, const JsonReadTarget& target, const JsonSerializer& serializer) const = 0;
+    virtual void Read(const Value& json, const JsonReadTarget& target,
+                      const JsonSerializer& serializer) const = 0;
 };
 
 /// Marks a class, value type, enum or interface with its own converter; classes derived from it and

@@ -8,8 +8,9 @@ namespace runtime::json {
 namespace {
 
 [[noreturn]] void Mismatch(std::string_view expected, const Value& found, const TypeInfo& type) {
-    throw JsonException("Expected " + std::string(expected) + " but found " + std::string(TokenName(found.Kind())) +
-                        " while reading " + std::string(type.FullName()));
+    throw JsonException("Expected " + std::string(expected) + " but found " +
+                        std::string(TokenName(found.Kind())) + " while reading " +
+                        std::string(type.FullName()));
 }
 
 template <typename T>
@@ -31,7 +32,8 @@ void ReadInteger(const Value& json, void* storage, const TypeInfo& type) {
         }
     }
     if (!fits)
-        throw JsonException("Integer " + json.IntegerDigits() + " is out of range for " + std::string(type.FullName()));
+        throw JsonException("Integer " + json.IntegerDigits() + " is out of range for " +
+                            std::string(type.FullName()));
     *static_cast<T*>(storage) = result;
 }
 
@@ -95,8 +97,8 @@ void JsonReadTarget::Assign(std::shared_ptr<void> object, const TypeInfo& concre
         return;
     }
     if (&concrete != _type || !_type->Ops().assign)
-        throw JsonException("Cannot store a value of " + std::string(concrete.FullName()) + " in a value of " +
-                            std::string(_type->FullName()));
+        throw JsonException("Cannot store a value of " + std::string(concrete.FullName()) +
+                            " in a value of " + std::string(_type->FullName()));
     _type->Ops().assign(_storage, object.get());
 }
 
@@ -376,8 +378,9 @@ void JsonSerializer::ReadBuiltIn(const Value& json, void* storage, const TypeInf
             Mismatch("StartArray", json, type);
         if (!ops->append) {
             if (json.Size() != ops->size(storage))
-                throw JsonException("Expected " + std::to_string(ops->size(storage)) + " elements but found " +
-                                    std::to_string(json.Size()) + " while reading " + std::string(type.FullName()));
+                throw JsonException("Expected " + std::to_string(ops->size(storage)) +
+                                    " elements but found " + std::to_string(json.Size()) + " while reading " +
+                                    std::string(type.FullName()));
             for (std::size_t i = 0; i < json.Size(); ++i)
                 ReadValue(json[i], ops->atMutable(storage, i), element);
             return;

@@ -102,8 +102,8 @@ private:
         bool known = false;
         const JsonConverter* converter = nullptr;
     };
-    mutable std::vector<CachedConverter> _converters; ///< by type index
-    mutable std::vector<std::unique_ptr<Plan>> _plans;     ///< by type index
+    mutable std::vector<CachedConverter> _converters;  ///< by type index
+    mutable std::vector<std::unique_ptr<Plan>> _plans; ///< by type index
 };
 
 } // namespace runtime::json

@@ -2,9 +2,8 @@
 #include "runtime/errors.hpp"
 #include "runtime/json/text.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace runtime::json {
 
@@ -93,7 +92,8 @@ public:
     bool end_object() override { return Close(); }
     bool start_array(std::size_t) override { return Open(Value::Array()); }
     bool end_array() override { return Close(); }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
         // The library's text reads "[json.exception.parse_error.101] parse error at line 1, column 2:
         // reason"; keep the reason only, the position is ours.
         std::string what = ex.what();

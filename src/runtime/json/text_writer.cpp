@@ -132,7 +132,8 @@ private:
 
     void Container(const Value& v, int depth) {
         if (depth > MaxDepth)
-            throw JsonException("Cannot write JSON nested deeper than " + std::to_string(MaxDepth) + " levels");
+            throw JsonException("Cannot write JSON nested deeper than " + std::to_string(MaxDepth) +
+                                " levels");
         bool object = v.IsObject();
         _out += object ? '{' : '[';
         auto items = v.Items();

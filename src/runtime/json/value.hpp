@@ -103,9 +103,9 @@ private:
     bool _bool = false;
     std::int64_t _int = 0;
     double _float = 0;
-    std::string _text;                ///< string text, or the digits of a big integer
-    std::vector<Value> _items;        ///< array elements or member values
-    std::vector<std::string> _names;  ///< member names, parallel to `_items`
+    std::string _text;               ///< string text, or the digits of a big integer
+    std::vector<Value> _items;       ///< array elements or member values
+    std::vector<std::string> _names; ///< member names, parallel to `_items`
 };
 
 } // namespace runtime::json

@@ -122,6 +122,26 @@ TypeRef RefOf() {
     return TypeRef{typeid(T), &ResolveType<T>};
 }
 
+/// Whether `==` on T compiles: standard containers declare it for any element, so look inside them.
+template <typename T>
+struct DeepComparable : std::bool_constant<std::equality_comparable<T>> {};
+template <typename T, typename A>
+struct DeepComparable<std::vector<T, A>> : DeepComparable<T> {};
+template <typename T, typename A>
+struct DeepComparable<std::deque<T, A>> : DeepComparable<T> {};
+template <typename T>
+struct DeepComparable<std::optional<T>> : DeepComparable<T> {};
+template <typename K, typename V, typename C, typename A>
+struct DeepComparable<std::map<K, V, C, A>>
+    : std::bool_constant<DeepComparable<K>::value && DeepComparable<V>::value> {};
+template <typename K, typename V, typename H, typename Q>
+struct DeepComparable<OrderedMap<K, V, H, Q>>
+    : std::bool_constant<DeepComparable<K>::value && DeepComparable<V>::value> {};
+template <typename T, typename C, typename A>
+struct DeepComparable<std::set<T, C, A>> : DeepComparable<T> {};
+template <typename T, typename H, typename Q>
+struct DeepComparable<OrderedSet<T, H, Q>> : DeepComparable<T> {};
+
 template <typename T>
 ValueOps MakeValueOps() {
     ValueOps ops;
@@ -133,7 +153,7 @@ ValueOps MakeValueOps() {
         ops.destroy = [](void* at) { static_cast<T*>(at)->~T(); };
     if constexpr (std::is_copy_assignable_v<T> && !std::is_abstract_v<T>)
         ops.assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
-    if constexpr (std::equality_comparable<T>)
+    if constexpr (DeepComparable<T>::value)
         ops.equals = [](const void* a, const void* b) {
             return *static_cast<const T*>(a) == *static_cast<const T*>(b);
         };

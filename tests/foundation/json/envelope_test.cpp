@@ -35,7 +35,10 @@ void Register(runtime::TypeRegistry& r) {
         .Field("Amount", &ChestReward::Amount)
         .Field("Inner", &ChestReward::Inner);
     m.Class<EmptyReward>("Finance.Models.Reward.EmptyReward").Implements<IReward>();
-    m.Class<Holder>("Game.Holder").Field("One", &Holder::One).Field("Many", &Holder::Many).Field("Direct", &Holder::Direct);
+    m.Class<Holder>("Game.Holder")
+        .Field("One", &Holder::One)
+        .Field("Many", &Holder::Many)
+        .Field("Direct", &Holder::Direct);
 }
 
 std::string Message(const std::function<void()>& action) {
@@ -57,10 +60,11 @@ TEST(Envelope, WritesByTheValuesOwnClassEverywhere) {
     chest->Inner = std::make_shared<EmptyReward>();
     h.One = chest;
     h.Many = {nullptr, std::make_shared<EmptyReward>()};
-    EXPECT_EQ(s.Serialize(h),
-              R"({"One":{"t":"Reward.ChestReward","v":{"Amount":7,"Inner":{"t":"Reward.EmptyReward","v":{}}}},)"
-              R"("Many":[null,{"t":"Reward.EmptyReward","v":{}}],)"
-              R"("Direct":{"t":"Reward.ChestReward","v":{"Amount":5,"Inner":null}}})");
+    EXPECT_EQ(
+        s.Serialize(h),
+        R"({"One":{"t":"Reward.ChestReward","v":{"Amount":7,"Inner":{"t":"Reward.EmptyReward","v":{}}}},)"
+        R"("Many":[null,{"t":"Reward.EmptyReward","v":{}}],)"
+        R"("Direct":{"t":"Reward.ChestReward","v":{"Amount":5,"Inner":null}}})");
     // The document root is enveloped too.
     EXPECT_EQ(s.Serialize(EmptyReward{}), R"({"t":"Reward.EmptyReward","v":{}})");
 }
@@ -90,11 +94,17 @@ TEST(Envelope, ReadsByPositionAndSkipsUnknownKeys) {
 
     using R = std::shared_ptr<IReward>;
     EXPECT_EQ(Message([&] { s.Deserialize<R>("[1]"); }), "StartObject required but found StartArray");
-    EXPECT_EQ(Message([&] { s.Deserialize<R>(R"("Reward.ChestReward")"); }), "StartObject required but found String");
-    EXPECT_NE(Message([&] { s.Deserialize<R>(R"({"t":"Reward.ChestReward"})"); }).find("exactly two members"), std::string::npos);
-    EXPECT_NE(Message([&] { s.Deserialize<R>(R"({"t":"Reward.ChestReward","v":{},"x":1})"); }).find("exactly two members"),
+    EXPECT_EQ(Message([&] { s.Deserialize<R>(R"("Reward.ChestReward")"); }),
+              "StartObject required but found String");
+    EXPECT_NE(Message([&] { s.Deserialize<R>(R"({"t":"Reward.ChestReward"})"); }).find("exactly two members"),
               std::string::npos);
-    EXPECT_NE(Message([&] { s.Deserialize<R>(R"({"v":{},"t":"Reward.ChestReward"})"); }).find("Expected String but found StartObject"),
+    EXPECT_NE(Message([&] {
+                  s.Deserialize<R>(R"({"t":"Reward.ChestReward","v":{},"x":1})");
+              }).find("exactly two members"),
+              std::string::npos);
+    EXPECT_NE(Message([&] {
+                  s.Deserialize<R>(R"({"v":{},"t":"Reward.ChestReward"})");
+              }).find("Expected String but found StartObject"),
               std::string::npos);
     EXPECT_THROW(s.Deserialize<R>(R"({"t":null,"v":{}})"), runtime::ArgumentNullException);
 }
@@ -105,14 +115,19 @@ TEST(Envelope, KeyTableErrorsAndAliases) {
     registry->Module("Other").Class<Clash>("Other.Stuff.Reward.ChestReward").Implements<IReward>();
     JsonSerializer s;
     EXPECT_EQ(Message([&] { s.Serialize(EmptyReward{}); }),
-              "Reward.ChestReward: All type names derived from 'Finance.Models.IReward' must be unique for use with "
+              "Reward.ChestReward: All type names derived from 'Finance.Models.IReward' must be unique for "
+              "use with "
               "DefaultTypeResolver<>!");
     // The table is not kept after a failure: every use fails the same way.
-    EXPECT_THROW(s.Deserialize<std::shared_ptr<IReward>>(R"({"t":"Reward.EmptyReward","v":{}})"), runtime::TypeLoadException);
+    EXPECT_THROW(s.Deserialize<std::shared_ptr<IReward>>(R"({"t":"Reward.EmptyReward","v":{}})"),
+                 runtime::TypeLoadException);
 
     runtime::ScopedTypeRegistry second;
     Register(*second);
-    second->Module("More").Class<Renamed>("Finance.Models.Reward.NewChest").Implements<IReward>().Attr<JsonAbstractRenamedAttribute>("OldChest");
+    second->Module("More")
+        .Class<Renamed>("Finance.Models.Reward.NewChest")
+        .Implements<IReward>()
+        .Attr<JsonAbstractRenamedAttribute>("OldChest");
     DefaultTypeResolver<IReward> table(*second);
     EXPECT_EQ(table.GetType("Reward.OldChest"), &second->Get<Renamed>());
     EXPECT_EQ(table.GetType("Finance.Models.Reward.OldChest"), &second->Get<Renamed>());
@@ -127,7 +142,9 @@ TEST(Envelope, DuplicateAliasIsReported) {
     Register(*registry);
     auto m = registry->Module("More");
     m.Class<Clash>("A.Reward.First").Implements<IReward>().Attr<JsonAbstractRenamedAttribute>("Old");
-    m.Class<Renamed>("B.Reward.Second").Implements<IReward>().Attr<JsonAbstractRenamedAttribute>("Reward.Old");
+    m.Class<Renamed>("B.Reward.Second")
+        .Implements<IReward>()
+        .Attr<JsonAbstractRenamedAttribute>("Reward.Old");
     EXPECT_EQ(Message([&] { DefaultTypeResolver<IReward> table(*registry); }),
               "Reward.Second: class name 'Reward.Old' already used as alias for class A.Reward.First");
 }

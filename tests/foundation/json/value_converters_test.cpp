@@ -87,13 +87,20 @@ void Register(runtime::TypeRegistry& r) {
     m.Struct<ResourceId>("Economy.GameResourceId")
         .Attr<JsonConverterAttribute>(std::make_shared<GenericIdConverter<ResourceId>>())
         .Field("_id", &ResourceId::_id);
-    m.Enum<Perm>("Game.Perm").Flags().Value("None", Perm::None).Value("A", Perm::A).Value("B", Perm::B).Value("AB", Perm::AB).Value("C", Perm::C);
+    m.Enum<Perm>("Game.Perm")
+        .Flags()
+        .Value("None", Perm::None)
+        .Value("A", Perm::A)
+        .Value("B", Perm::B)
+        .Value("AB", Perm::AB)
+        .Value("C", Perm::C);
     m.Struct<Big>("System.Numerics.BigInteger");
 }
 
 JsonSerializer ProfileLike() {
     JsonSerializer::Settings settings;
-    settings.converters = {std::make_shared<BigIntegerConverter>(BigForm()), std::make_shared<FlagsConverter>()};
+    settings.converters = {std::make_shared<BigIntegerConverter>(BigForm()),
+                           std::make_shared<FlagsConverter>()};
     return JsonSerializer(settings);
 }
 
@@ -143,8 +150,9 @@ TEST(BigIntegerConverter, Base64OfLittleEndianTwosComplement) {
         std::int64_t value;
         const char* text;
     };
-    for (auto [value, text] : {Case{0, "AA=="}, Case{-1, "/w=="}, Case{127, "fw=="}, Case{128, "gAA="}, Case{255, "/wA="},
-                               Case{256, "AAE="}, Case{-128, "gA=="}, Case{-129, "f/8="}, Case{1000000, "QEIP"}}) {
+    for (auto [value, text] :
+         {Case{0, "AA=="}, Case{-1, "/w=="}, Case{127, "fw=="}, Case{128, "gAA="}, Case{255, "/wA="},
+          Case{256, "AAE="}, Case{-128, "gA=="}, Case{-129, "f/8="}, Case{1000000, "QEIP"}}) {
         std::string json = "\"" + std::string(text) + "\"";
         EXPECT_EQ(s.Serialize(Big{value}), json);
         EXPECT_EQ(s.Deserialize<Big>(json).v, value) << text;

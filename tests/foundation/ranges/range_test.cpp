@@ -90,8 +90,9 @@ TEST(RangeJson, CompactFormsAndErrors) {
     try {
         s.Deserialize<Range>(R"("3")");
     } catch (const runtime::FormatException& e) {
-        EXPECT_EQ(e.Describe(), "Error parsing Range from '3': Wrong data for Range type in a json, expected Integer or "
-                                "[min, max] but found '3'");
+        EXPECT_EQ(e.Describe(),
+                  "Error parsing Range from '3': Wrong data for Range type in a json, expected Integer or "
+                  "[min, max] but found '3'");
     }
     EXPECT_THROW(s.Deserialize<RangeF>("true"), runtime::FormatException);
 }

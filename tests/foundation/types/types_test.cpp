@@ -66,8 +66,10 @@ std::vector<std::string> Names(const std::vector<const runtime::MemberInfo*>& me
 TEST(Types, ScanOrderLookupAndNames) {
     runtime::ScopedTypeRegistry registry;
     Register(*registry);
-    auto concrete = Types::EnumerateAll([](const TypeInfo& t) { return t.IsClass() && !t.IsAbstract() && !t.IsPrimitive(); });
-    EXPECT_EQ(Names(concrete), (std::vector<std::string>{"Lib.Early", "Game.Models.B", "Game.Models.C", "Game.Plain+Nested"}));
+    auto concrete = Types::EnumerateAll(
+        [](const TypeInfo& t) { return t.IsClass() && !t.IsAbstract() && !t.IsPrimitive(); });
+    EXPECT_EQ(Names(concrete),
+              (std::vector<std::string>{"Lib.Early", "Game.Models.B", "Game.Models.C", "Game.Plain+Nested"}));
     EXPECT_THROW(Types::EnumerateAll(nullptr), runtime::ArgumentNullException);
 
     EXPECT_EQ(Types::GetType("game.models.c"), &registry->Get<C>());
@@ -140,7 +142,8 @@ TEST(Reflection, GetAndSetByName) {
     EXPECT_EQ(ReflectionUtils::GetFieldOrPropertyValue<int>("bField", &c, type, false), 1);
     EXPECT_EQ(ReflectionUtils::GetFieldOrPropertyValue<int>("BProp", &c, type, true), 2);
     EXPECT_EQ(ReflectionUtils::GetFieldOrPropertyValue<int>("missing", &c, type, true), 0);
-    EXPECT_THROW(ReflectionUtils::GetFieldOrPropertyValue<double>("cField", &c, type, true), runtime::InvalidCastException);
+    EXPECT_THROW(ReflectionUtils::GetFieldOrPropertyValue<double>("cField", &c, type, true),
+                 runtime::InvalidCastException);
     EXPECT_TRUE(ReflectionUtils::SetFieldOrPropertyValue("BProp", &c, type, 42, true));
     EXPECT_EQ(c.bProp, 42);
     EXPECT_FALSE(ReflectionUtils::SetFieldOrPropertyValue("missing", &c, type, 7, true));

@@ -88,10 +88,15 @@ void Register(TypeRegistry& r) {
         .Field("ByColor", &Record::ByColor)
         .Field("Tint", &Record::Tint)
         .Field("Mask", &Record::Mask)
-        .Property("Hidden", [](const Record& x) { return x.hidden * 10; }, [](Record& x, int v) { x.hidden = v / 10; });
+        .Property(
+            "Hidden", [](const Record& x) { return x.hidden * 10; },
+            [](Record& x, int v) { x.hidden = v / 10; });
     m.Interface<ITagged>("Test.ITagged").Attr<JsonConverterAttribute>(std::make_shared<TagConverter>());
     m.Struct<Tag>("Test.Tag").Implements<ITagged>().Field("Text", &Tag::Text);
-    m.Class<Holder>("Test.Holder").Field("Label", &Holder::Label).Field("Tags", &Holder::Tags).Field("Amount", &Holder::Amount);
+    m.Class<Holder>("Test.Holder")
+        .Field("Label", &Holder::Label)
+        .Field("Tags", &Holder::Tags)
+        .Field("Amount", &Holder::Amount);
 }
 
 TEST(JsonSerializer, RoundTripsAClassThroughTheRegistry) {
@@ -111,9 +116,11 @@ TEST(JsonSerializer, RoundTripsAClassThroughTheRegistry) {
 
     JsonSerializer s;
     std::string text = s.Serialize(r);
-    EXPECT_EQ(text, R"({"Version":3,"Ticks":637134336000000123,"Items":[{"Name":"rose","Weight":1.5},)"
-                    R"({"Name":"tulip","Weight":0.0}],"Count":null,"Best":{"Name":"lily","Weight":2.0},)"
-                    R"("Scores":{"b":2,"a":1},"ByColor":{"2":0.5},"Tint":2,"Mask":18446744073709551615,"Hidden":40})");
+    EXPECT_EQ(
+        text,
+        R"({"Version":3,"Ticks":637134336000000123,"Items":[{"Name":"rose","Weight":1.5},)"
+        R"({"Name":"tulip","Weight":0.0}],"Count":null,"Best":{"Name":"lily","Weight":2.0},)"
+        R"("Scores":{"b":2,"a":1},"ByColor":{"2":0.5},"Tint":2,"Mask":18446744073709551615,"Hidden":40})");
     auto back = s.Deserialize<Record>(text);
     EXPECT_EQ(back.Version, 3);
     EXPECT_EQ(back.Ticks, r.Ticks);
@@ -155,7 +162,8 @@ TEST(JsonSerializer, PopulatesSkipsUnknownMembersAndReportsMismatches) {
              Case{R"({"Ticks":"x"})", "Expected Integer but found String while reading System.Int64"},
              Case{R"({"Version":1.5})", "Expected Integer but found Float while reading System.Int32"},
              Case{R"({"Version":3000000000})", "Integer 3000000000 is out of range for System.Int32"},
-             Case{R"({"Items":{}})", "Expected StartArray but found StartObject while reading List<Test.Item>"},
+             Case{R"({"Items":{}})",
+                  "Expected StartArray but found StartObject while reading List<Test.Item>"},
              Case{R"([1])", "Expected StartObject but found StartArray while reading Test.Record"},
          }) {
         try {

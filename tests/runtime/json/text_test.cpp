@@ -2,7 +2,6 @@
 #include "runtime/json/text.hpp"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace runtime::json {
@@ -37,7 +36,8 @@ TEST(JsonText, WritesCompactIndentedAndShortestFloats) {
     list.Append(Value::Integer(-5));
     v.Add("list", std::move(list));
     v.Add("empty", Value::Array());
-    EXPECT_EQ(Write(v), R"({"f":0.1,"s":0.1,"whole":3.0,"text":"q\"\\\n\u0001 Привет","list":[-5],"empty":[]})");
+    EXPECT_EQ(Write(v),
+              R"({"f":0.1,"s":0.1,"whole":3.0,"text":"q\"\\\n\u0001 Привет","list":[-5],"empty":[]})");
     EXPECT_EQ(Write(v, Formatting::Indented).substr(0, 14), "{\n  \"f\": 0.1,\n");
     EXPECT_EQ(Parse(Write(Value::Float(1e300))).AsDouble(), 1e300);
     EXPECT_EQ(static_cast<float>(Parse(Write(Value::Single(3.4028235e38f))).AsDouble()), 3.4028235e38f);
@@ -50,9 +50,10 @@ TEST(JsonText, ErrorsNameLineAndColumn) {
         const char* text;
         const char* where;
     };
-    for (auto [text, where] : {Case{"{\"a\":1,\n  \"b\": }", "line 2, column 8"}, Case{"[1, 2", "line 1, column 6"},
-                               Case{"", "line 1, column 1"}, Case{"[1] x", "line 1, column 5"},
-                               Case{"\"\xC3\"", "line 1"}, Case{"{\"a\" 1}", "line 1, column 6"}}) {
+    for (auto [text, where] :
+         {Case{"{\"a\":1,\n  \"b\": }", "line 2, column 8"}, Case{"[1, 2", "line 1, column 6"},
+          Case{"", "line 1, column 1"}, Case{"[1] x", "line 1, column 5"}, Case{"\"\xC3\"", "line 1"},
+          Case{"{\"a\" 1}", "line 1, column 6"}}) {
         try {
             Parse(text);
             ADD_FAILURE() << "parsed: " << text;
