@@ -50,6 +50,21 @@ enum class TypeCode : std::uint8_t {
 /// The container form of a constructed type.
 enum class TypeShape : std::uint8_t { None, List, Map, Set, Optional, Pointer };
 
+/// The template a constructed type was made from (`std::vector` is List, `OrderedMap` Dictionary,
+/// `OrderedSet` HashSet, ...); None for every other type.
+enum class GenericDefinition : std::uint8_t {
+    None,
+    List,
+    Queue,
+    Dictionary,
+    SortedDictionary,
+    HashSet,
+    SortedSet,
+    Nullable,
+    Shared,
+    Unique,
+};
+
 enum class MemberKind : std::uint8_t { Field, Property };
 
 /// A type named by a member or a base before the registry may know it; resolved on first use.
@@ -134,6 +149,7 @@ void InstallMap(TypeInfo& info, MapOps ops);
 void InstallSet(TypeInfo& info, SetOps ops);
 void InstallOptional(TypeInfo& info, OptionalOps ops);
 void InstallPointer(TypeInfo& info, PointerOps ops);
+void SetDefinition(TypeInfo& info, GenericDefinition definition);
 } // namespace detail
 
 class MemberInfo {
@@ -215,6 +231,7 @@ public:
     std::span<const TypeRef> GenericArgumentRefs() const { return _arguments; }
     const TypeInfo& GenericArgument(std::size_t index) const;
     std::size_t GenericArgumentCount() const { return _arguments.size(); }
+    GenericDefinition Definition() const { return _definition; }
 
     /// The base class; null at the root.
     const TypeInfo* BaseType() const;
@@ -287,6 +304,7 @@ private:
     friend void detail::InstallSet(TypeInfo&, SetOps);
     friend void detail::InstallOptional(TypeInfo&, OptionalOps);
     friend void detail::InstallPointer(TypeInfo&, PointerOps);
+    friend void detail::SetDefinition(TypeInfo&, GenericDefinition);
 
     TypeInfo(TypeRegistry& registry, std::type_index id);
     void VisitAttributes(bool inherit, const std::function<void(const Attribute&)>& visit) const;
@@ -307,6 +325,7 @@ private:
     TypeKind _kind = TypeKind::Class;
     TypeCode _code = TypeCode::Object;
     TypeShape _shape = TypeShape::None;
+    GenericDefinition _definition = GenericDefinition::None;
     bool _abstract = false;
     bool _valueType = false;
     bool _public = true;

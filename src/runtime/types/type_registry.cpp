@@ -312,6 +312,10 @@ void InstallPointer(TypeInfo& info, PointerOps ops) {
     info._pointer = std::make_unique<PointerOps>(ops);
 }
 
+void SetDefinition(TypeInfo& info, GenericDefinition definition) {
+    info._definition = definition;
+}
+
 void ThrowUnregistered() {
     throw TypeLoadException("A type used here was never registered with the type registry");
 }

@@ -122,6 +122,26 @@ TypeRef RefOf() {
     return TypeRef{typeid(T), &ResolveType<T>};
 }
 
+/// Whether `==` on T compiles: standard containers declare it for any element, so look inside them.
+template <typename T>
+struct DeepComparable : std::bool_constant<std::equality_comparable<T>> {};
+template <typename T, typename A>
+struct DeepComparable<std::vector<T, A>> : DeepComparable<T> {};
+template <typename T, typename A>
+struct DeepComparable<std::deque<T, A>> : DeepComparable<T> {};
+template <typename T>
+struct DeepComparable<std::optional<T>> : DeepComparable<T> {};
+template <typename K, typename V, typename C, typename A>
+struct DeepComparable<std::map<K, V, C, A>>
+    : std::bool_constant<DeepComparable<K>::value && DeepComparable<V>::value> {};
+template <typename K, typename V, typename H, typename Q>
+struct DeepComparable<OrderedMap<K, V, H, Q>>
+    : std::bool_constant<DeepComparable<K>::value && DeepComparable<V>::value> {};
+template <typename T, typename C, typename A>
+struct DeepComparable<std::set<T, C, A>> : DeepComparable<T> {};
+template <typename T, typename H, typename Q>
+struct DeepComparable<OrderedSet<T, H, Q>> : DeepComparable<T> {};
+
 template <typename T>
 ValueOps MakeValueOps() {
     ValueOps ops;
@@ -133,7 +153,7 @@ ValueOps MakeValueOps() {
         ops.destroy = [](void* at) { static_cast<T*>(at)->~T(); };
     if constexpr (std::is_copy_assignable_v<T> && !std::is_abstract_v<T>)
         ops.assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
-    if constexpr (std::equality_comparable<T>)
+    if constexpr (DeepComparable<T>::value)
         ops.equals = [](const void* a, const void* b) {
             return *static_cast<const T*>(a) == *static_cast<const T*>(b);
         };
@@ -455,6 +475,7 @@ struct Constructed<std::vector<T>> {
     }
     static ListOps Ops() { return ListTraits<std::vector<T>>::Ops(); }
     static constexpr const char* name = "List";
+    static constexpr GenericDefinition definition = GenericDefinition::List;
 };
 
 template <typename T>
@@ -466,6 +487,7 @@ struct Constructed<std::deque<T>> {
     }
     static ListOps Ops() { return ListTraits<std::deque<T>>::Ops(); }
     static constexpr const char* name = "Queue";
+    static constexpr GenericDefinition definition = GenericDefinition::Queue;
 };
 
 template <typename K, typename V, typename H, typename Q>
@@ -478,6 +500,7 @@ struct Constructed<OrderedMap<K, V, H, Q>> {
     }
     static MapOps Ops() { return MapTraits<Map>::Ops(); }
     static constexpr const char* name = "Dictionary";
+    static constexpr GenericDefinition definition = GenericDefinition::Dictionary;
 };
 
 template <typename K, typename V, typename C, typename A>
@@ -490,6 +513,7 @@ struct Constructed<std::map<K, V, C, A>> {
     }
     static MapOps Ops() { return MapTraits<Map>::Ops(); }
     static constexpr const char* name = "SortedDictionary";
+    static constexpr GenericDefinition definition = GenericDefinition::SortedDictionary;
 };
 
 template <typename T, typename H, typename Q>
@@ -501,6 +525,7 @@ struct Constructed<OrderedSet<T, H, Q>> {
     }
     static SetOps Ops() { return SetTraits<Set, T>::Ops(); }
     static constexpr const char* name = "HashSet";
+    static constexpr GenericDefinition definition = GenericDefinition::HashSet;
 };
 
 template <typename T, typename C, typename A>
@@ -512,6 +537,7 @@ struct Constructed<std::set<T, C, A>> {
     }
     static SetOps Ops() { return SetTraits<Set, T>::Ops(); }
     static constexpr const char* name = "SortedSet";
+    static constexpr GenericDefinition definition = GenericDefinition::SortedSet;
 };
 
 template <typename T>
@@ -533,6 +559,7 @@ struct Constructed<std::optional<T>> {
         return ops;
     }
     static constexpr const char* name = "Nullable";
+    static constexpr GenericDefinition definition = GenericDefinition::Nullable;
 };
 
 template <typename T>
@@ -544,6 +571,7 @@ struct Constructed<std::shared_ptr<T>> {
     }
     static PointerOps Ops() { return PointerTraits<std::shared_ptr<T>, T>::Ops(); }
     static constexpr const char* name = "Shared";
+    static constexpr GenericDefinition definition = GenericDefinition::Shared;
 };
 
 template <typename T>
@@ -555,6 +583,7 @@ struct Constructed<std::unique_ptr<T>> {
     }
     static PointerOps Ops() { return PointerTraits<std::unique_ptr<T>, T>::Ops(); }
     static constexpr const char* name = "Unique";
+    static constexpr GenericDefinition definition = GenericDefinition::Unique;
 };
 
 [[noreturn]] void ThrowUnregistered();
@@ -569,6 +598,7 @@ const TypeInfo& TypeRegistry::Get() {
     if constexpr (C::value) {
         auto& info = DeclareConstructed(typeid(T), C::name);
         C::Describe(info);
+        detail::SetDefinition(info, C::definition);
         auto ops = C::Ops();
         if constexpr (std::is_same_v<decltype(ops), ListOps>)
             detail::InstallList(info, ops);

@@ -1,0 +1,62 @@
+#include "foundation/types/reflection_extensions.hpp"
+
+#include <algorithm>
+
+namespace foundation {
+
+namespace {
+
+template <typename Keep>
+std::vector<const runtime::MemberInfo*> Walk(const runtime::TypeInfo* t, bool includeBaseClasses, Keep keep) {
+    std::vector<const runtime::MemberInfo*> found;
+    for (; t; t = includeBaseClasses ? t->BaseType() : nullptr)
+        for (const auto& m : t->DeclaredMembers())
+            if (keep(m))
+                found.push_back(&m);
+    return found;
+}
+
+} // namespace
+
+std::vector<const runtime::TypeInfo*>
+ReflectionExtensions::GetBaseClassesAndInterfaces(const runtime::TypeInfo* type, bool includeSelf) {
+    std::vector<const runtime::TypeInfo*> list;
+    if (!type)
+        return list;
+    auto add = [&](const runtime::TypeInfo* t) {
+        if (std::find(list.begin(), list.end(), t) == list.end())
+            list.push_back(t);
+    };
+    if (includeSelf)
+        list.push_back(type);
+    const runtime::TypeInfo* base = type->BaseType();
+    if (base)
+        add(base);
+    for (auto* i : type->Interfaces())
+        add(i);
+    if (base)
+        for (auto* t : GetBaseClassesAndInterfaces(base, false))
+            add(t);
+    return list;
+}
+
+std::vector<const runtime::MemberInfo*> ReflectionExtensions::GetInstanceFields(const runtime::TypeInfo* t,
+                                                                                bool includeBaseClasses) {
+    return Walk(t, includeBaseClasses,
+                [](const runtime::MemberInfo& m) { return m.IsField() && !m.IsStatic(); });
+}
+
+std::vector<const runtime::MemberInfo*>
+ReflectionExtensions::GetInstanceProperties(const runtime::TypeInfo* t, bool includeBaseClasses) {
+    return Walk(t, includeBaseClasses, [](const runtime::MemberInfo& m) { return !m.IsField(); });
+}
+
+std::vector<const runtime::MemberInfo*>
+ReflectionExtensions::GetInstanceFieldsAndProperties(const runtime::TypeInfo* t, bool includeBaseClasses) {
+    auto all = GetInstanceFields(t, includeBaseClasses);
+    auto properties = GetInstanceProperties(t, includeBaseClasses);
+    all.insert(all.end(), properties.begin(), properties.end());
+    return all;
+}
+
+} // namespace foundation
