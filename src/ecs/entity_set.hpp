@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ecs/entity.hpp"
+#include "runtime/errors.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +16,7 @@ class EntitySet {
 public:
     bool Contains(const Entity& e) const {
         auto id = static_cast<std::size_t>(e.objectId());
-        return id < _slotOf.size() && _slotOf[id] >= 0;
+        return id < _slotOf.size() && _slotOf[id] >= 0 && _slots[static_cast<std::size_t>(_slotOf[id])] == &e;
     }
 
     /// False when already a member.
@@ -23,8 +24,11 @@ public:
         auto id = static_cast<std::size_t>(e.objectId());
         if (id >= _slotOf.size())
             _slotOf.resize(id + 1, -1);
-        if (_slotOf[id] >= 0)
-            return false;
+        if (_slotOf[id] >= 0) {
+            if (_slots[static_cast<std::size_t>(_slotOf[id])] == &e)
+                return false;
+            throw runtime::InvalidOperationException("An entity set holds the entities of one context only");
+        }
         std::int32_t slot;
         if (!_free.empty()) {
             slot = _free.back();
@@ -42,7 +46,7 @@ public:
     /// False when not a member.
     bool Remove(const Entity& e) {
         auto id = static_cast<std::size_t>(e.objectId());
-        if (id >= _slotOf.size() || _slotOf[id] < 0)
+        if (!Contains(e))
             return false;
         auto slot = _slotOf[id];
         _slotOf[id] = -1;

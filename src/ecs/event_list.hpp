@@ -80,9 +80,14 @@ public:
 
     /// Drops every subscriber (a raise in progress still finishes).
     void Clear() {
-        for (std::size_t i = 0; i < _entries.size(); ++i)
-            if (_entries[i].removedAt == 0)
-                MarkRemoved(i);
+        if (_depth == 0) {
+            _entries.clear();
+            return;
+        }
+        for (auto& e : _entries)
+            if (e.removedAt == 0)
+                e.removedAt = ++_stamp;
+        _dirty = true;
     }
 
     std::size_t Count() const {
