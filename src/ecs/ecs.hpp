@@ -8,4 +8,5 @@
 #include "ecs/errors.hpp"
 #include "ecs/group.hpp"
 #include "ecs/matcher.hpp"
+#include "ecs/string_extensions.hpp"
 #include "ecs/value_component.hpp"
