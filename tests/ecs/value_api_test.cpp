@@ -15,7 +15,10 @@ TEST_F(ValueApiTest, EntityOperationsRaiseWhatTheyPromise) {
     log.Watch(e);
     float seenOnAdd = -1;
     auto sub = e.OnComponentAdded.Subscribe(
-        [&](Entity&, int, const ComponentPtr& c) { seenOnAdd = static_cast<CTimer*>(c.get())->Value; });
+        [&](Entity&, int index, const ComponentPtr& c) {
+            if (index == IndexOf<CTimer>())
+                seenOnAdd = static_cast<CTimer*>(c.get())->Value;
+        });
     struct Step {
         std::function<void()> act;
         std::vector<std::string> expected;
