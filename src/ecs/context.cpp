@@ -9,8 +9,8 @@ std::shared_ptr<const ContextInfo> UnnamedInfo(int totalComponents) {
     std::vector<std::string> names;
     for (int i = 0; i < totalComponents; ++i)
         names.push_back("Index " + std::to_string(i));
-    return std::make_shared<const ContextInfo>("Unnamed Context", std::move(names), std::vector<ComponentType>{},
-                                               false);
+    return std::make_shared<const ContextInfo>("Unnamed Context", std::move(names),
+                                               std::vector<ComponentType>{}, false);
 }
 } // namespace
 
@@ -96,7 +96,8 @@ void Context::OnDestroyEntity(Entity& entity) {
 
 void Context::DestroyEntity(Entity& entity) {
     if (!_entities.Remove(entity))
-        throw ContextDoesNotContainEntityException("'" + ToString() + "' cannot destroy " + entity.ToString() + "!",
+        throw ContextDoesNotContainEntityException("'" + ToString() + "' cannot destroy " +
+                                                       entity.ToString() + "!",
                                                    "The entity is not alive in this context.");
     _entitiesCache.reset();
     OnEntityWillBeDestroyed.Raise(*this, entity);

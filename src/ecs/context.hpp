@@ -331,8 +331,8 @@ T& Context::AddUnique(bool useExisted) {
                 "' to " + carrier->ToString() + "!",
             "You should check if an entity already has the component.");
     }
-    const auto* type = runtime::TypeRegistry::HasCurrent() ? runtime::TypeRegistry::Current().Find(typeid(T))
-                                                           : nullptr;
+    const auto* type =
+        runtime::TypeRegistry::HasCurrent() ? runtime::TypeRegistry::Current().Find(typeid(T)) : nullptr;
     Entity& carrier = CreateEntity(type ? std::string(type->Name()) : std::string());
     auto instance = carrier.CreateComponent<T>(index);
     T& ref = *instance;

@@ -45,7 +45,8 @@ ContextInfo::ContextInfo(std::string name, std::vector<std::string> componentNam
     , _componentTypes(std::move(componentTypes))
     , _isDefault(isDefault) {
     if (!_componentTypes.empty() && _componentTypes.size() != _componentNames->size())
-        throw runtime::ArgumentException("One component class per component name is needed", "componentTypes");
+        throw runtime::ArgumentException("One component class per component name is needed",
+                                         "componentTypes");
     for (std::size_t i = 0; i < _componentTypes.size(); ++i) {
         auto id = static_cast<std::size_t>(_componentTypes[i].typeId);
         if (id >= _indexByTypeId.size())
@@ -55,10 +56,10 @@ ContextInfo::ContextInfo(std::string name, std::vector<std::string> componentNam
     }
     _displayNames.reserve(_componentNames->size());
     for (std::size_t i = 0; i < _componentNames->size(); ++i)
-        _displayNames.push_back(_componentTypes.empty()
-                                    ? (*_componentNames)[i]
-                                    : ComponentStringExtension::RemoveComponentSuffix(
-                                          TypeSerializationExtension::ToCompilableString(*_componentTypes[i].type)));
+        _displayNames.push_back(_componentTypes.empty() ? (*_componentNames)[i]
+                                                        : ComponentStringExtension::RemoveComponentSuffix(
+                                                              TypeSerializationExtension::ToCompilableString(
+                                                                  *_componentTypes[i].type)));
 }
 
 ContextInfo::ContextInfo(std::string name, std::vector<ComponentType> componentTypes, bool isDefault)

@@ -70,8 +70,9 @@ public:
     /// Position of the class in `componentTypes`, -1 when absent.
     int Find(const runtime::TypeInfo& type) const;
     int FindTypeId(int typeId) const {
-        return typeId >= 0 && static_cast<std::size_t>(typeId) < _indexByTypeId.size() ? _indexByTypeId[typeId]
-                                                                                        : -1;
+        return typeId >= 0 && static_cast<std::size_t>(typeId) < _indexByTypeId.size()
+                   ? _indexByTypeId[typeId]
+                   : -1;
     }
     template <typename T>
     int Find() const {

@@ -80,7 +80,8 @@ public:
     const std::string& name() const { return _name; }
     void name(std::string value);
 
-    /// Fails when destroyed (`EntityIsNotEnabledException`) or present (`EntityAlreadyHasComponentException`).
+    /// Fails when destroyed (`EntityIsNotEnabledException`) or present
+    /// (`EntityAlreadyHasComponentException`).
     void AddComponent(int index, ComponentPtr component);
     /// Fails when destroyed or absent (`EntityDoesNotHaveComponentException`).
     void RemoveComponent(int index);

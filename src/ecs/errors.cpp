@@ -91,7 +91,8 @@ GroupSingleEntityException::GroupSingleEntityException(const std::string& groupT
 
 SingleEntityException::SingleEntityException(int count)
     : EcsException("Expected exactly one entity in collection but found " + std::to_string(count) + "!",
-                   "Use collection.SingleEntity() only when you are sure that there is exactly one entity.") {}
+                   "Use collection.SingleEntity() only when you are sure that there is exactly one entity.") {
+}
 
 MatcherException::MatcherException(int length)
     : runtime::Exception("matcher.indices.Length must be 1 but was " + std::to_string(length)) {}

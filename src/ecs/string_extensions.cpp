@@ -37,7 +37,8 @@ std::vector<std::string> ArrayFromCSV(std::string_view values) {
     std::size_t start = 0;
     while (start <= values.size()) {
         auto comma = values.find(',', start);
-        auto piece = values.substr(start, comma == std::string_view::npos ? values.size() - start : comma - start);
+        auto piece =
+            values.substr(start, comma == std::string_view::npos ? values.size() - start : comma - start);
         // A piece of blanks only is kept trimmed, as empty pieces alone are dropped.
         if (!piece.empty())
             out.emplace_back(Trim(piece));
@@ -135,21 +136,36 @@ std::string ToCompilableString(const runtime::TypeInfo& type) {
     using runtime::TypeCode;
     if (type.IsPrimitive()) {
         switch (type.Code()) {
-        case TypeCode::Boolean: return "bool";
-        case TypeCode::Char: return "char";
-        case TypeCode::SByte: return "sbyte";
-        case TypeCode::Byte: return "byte";
-        case TypeCode::Int16: return "short";
-        case TypeCode::UInt16: return "ushort";
-        case TypeCode::Int32: return "int";
-        case TypeCode::UInt32: return "uint";
-        case TypeCode::Int64: return "long";
-        case TypeCode::UInt64: return "ulong";
-        case TypeCode::Single: return "float";
-        case TypeCode::Double: return "double";
-        case TypeCode::Decimal: return "decimal";
-        case TypeCode::String: return "string";
-        default: break;
+        case TypeCode::Boolean:
+            return "bool";
+        case TypeCode::Char:
+            return "char";
+        case TypeCode::SByte:
+            return "sbyte";
+        case TypeCode::Byte:
+            return "byte";
+        case TypeCode::Int16:
+            return "short";
+        case TypeCode::UInt16:
+            return "ushort";
+        case TypeCode::Int32:
+            return "int";
+        case TypeCode::UInt32:
+            return "uint";
+        case TypeCode::Int64:
+            return "long";
+        case TypeCode::UInt64:
+            return "ulong";
+        case TypeCode::Single:
+            return "float";
+        case TypeCode::Double:
+            return "double";
+        case TypeCode::Decimal:
+            return "decimal";
+        case TypeCode::String:
+            return "string";
+        default:
+            break;
         }
     }
     if (type.Shape() == runtime::TypeShape::List && type.GenericArgumentCount() == 1 &&

@@ -56,7 +56,9 @@ public:
     static V ValueOf(const ValueComponent* component) { return component ? component->Value : V{}; }
 
     /// "CServedCustomers 4".
-    std::string ToString() const { return detail::ShortNameOf(typeid(*this)) + " " + detail::ValueText(Value); }
+    std::string ToString() const {
+        return detail::ShortNameOf(typeid(*this)) + " " + detail::ValueText(Value);
+    }
 };
 
 /// A component holding a dictionary that keeps insertion order. None of its operations raises an event:

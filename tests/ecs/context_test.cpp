@@ -72,10 +72,11 @@ TEST_F(ContextTest, DestroyAllReportsRetainedEntitiesWithTheirOwners) {
         context->DestroyAllEntities();
         FAIL();
     } catch (const ContextStillHasRetainedEntitiesException& error) {
-        EXPECT_STREQ(error.what(),
-                     "'Game' detected retained entities although all entities got destroyed!\nDid you release all "
-                     "entities? Try calling systems.ClearReactiveSystems()before calling "
-                     "context.DestroyAllEntities() to avoid memory leaks.\nEntity_2() - Collector");
+        EXPECT_STREQ(
+            error.what(),
+            "'Game' detected retained entities although all entities got destroyed!\nDid you release all "
+            "entities? Try calling systems.ClearReactiveSystems()before calling "
+            "context.DestroyAllEntities() to avoid memory leaks.\nEntity_2() - Collector");
     }
     EXPECT_EQ(context->count(), 0);
     kept.Release(&collector);
@@ -103,11 +104,13 @@ TEST_F(ContextTest, DestroyAllGoesOnWhenHandlersDestroyAndCreate) {
 
 TEST_F(ContextTest, ConstructionChecksTheInformation) {
     try {
-        Context bad(2, 0, std::make_shared<const ContextInfo>("Bad", std::vector<std::string>{"X"},
-                                                              std::vector<ComponentType>{}, false));
+        Context bad(2, 0,
+                    std::make_shared<const ContextInfo>("Bad", std::vector<std::string>{"X"},
+                                                        std::vector<ComponentType>{}, false));
         FAIL();
     } catch (const ContextInfoException& error) {
-        EXPECT_STREQ(error.what(), "Invalid ContextInfo for 'Bad'!\nExpected 2 componentName(s) but got 1:\nX");
+        EXPECT_STREQ(error.what(),
+                     "Invalid ContextInfo for 'Bad'!\nExpected 2 componentName(s) but got 1:\nX");
     }
     Context plain(2);
     EXPECT_EQ(plain.ToString(), "Unnamed Context");
@@ -145,8 +148,9 @@ TEST_F(ContextTest, UniqueComponentsLiveOnTheirCarrier) {
         context->AddUnique<CScore>(false);
         FAIL();
     } catch (const EntityAlreadyHasComponentException& error) {
-        EXPECT_STREQ(error.what(), "Cannot add component 'CScore' to Entity_1(CScore)!\nEntity already has a "
-                                   "component at index 9!\nYou should check if an entity already has the component.");
+        EXPECT_STREQ(error.what(),
+                     "Cannot add component 'CScore' to Entity_1(CScore)!\nEntity already has a "
+                     "component at index 9!\nYou should check if an entity already has the component.");
     }
     int before = 0;
     auto b = carrier->OnEntityBeforeDestroy.Subscribe([&](Entity&) { ++before; });
@@ -170,7 +174,8 @@ TEST_F(ContextTest, EntityIndicesByName) {
     };
     context->AddEntityIndex(std::make_unique<Index>());
     EXPECT_EQ(context->GetEntityIndex("ByName").name(), "ByName");
-    EXPECT_THROW(context->AddEntityIndex(std::make_unique<Index>()), ContextEntityIndexDoesAlreadyExistException);
+    EXPECT_THROW(context->AddEntityIndex(std::make_unique<Index>()),
+                 ContextEntityIndexDoesAlreadyExistException);
     EXPECT_THROW(context->GetEntityIndex("Other"), ContextEntityIndexDoesNotExistException);
 }
 

@@ -4,7 +4,6 @@
 #include "ecs/ecs.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -78,9 +77,10 @@ struct EventLog {
         connections += e.OnComponentAdded.Subscribe([this](ecs::Entity& en, int i, const ecs::ComponentPtr&) {
             lines.push_back("added " + en.contextInfo().componentNames()[i]);
         });
-        connections += e.OnComponentRemoved.Subscribe([this](ecs::Entity& en, int i, const ecs::ComponentPtr&) {
-            lines.push_back("removed " + en.contextInfo().componentNames()[i]);
-        });
+        connections +=
+            e.OnComponentRemoved.Subscribe([this](ecs::Entity& en, int i, const ecs::ComponentPtr&) {
+                lines.push_back("removed " + en.contextInfo().componentNames()[i]);
+            });
         connections += e.OnComponentReplaced.Subscribe(
             [this](ecs::Entity& en, int i, const ecs::ComponentPtr& a, const ecs::ComponentPtr& b) {
                 lines.push_back(std::string(a == b ? "modified " : "replaced ") +
@@ -88,14 +88,17 @@ struct EventLog {
             });
     }
     void Watch(ecs::Group& g, const std::string& name) {
-        connections += g.OnEntityAdded.Subscribe([this, name](ecs::Group&, ecs::Entity& e, int, const ecs::ComponentPtr&) {
-            lines.push_back(name + " added e" + std::to_string(e.creationIndex()));
-        });
-        connections += g.OnEntityRemoved.Subscribe([this, name](ecs::Group&, ecs::Entity& e, int, const ecs::ComponentPtr&) {
-            lines.push_back(name + " removed e" + std::to_string(e.creationIndex()));
-        });
-        connections += g.OnEntityUpdated.Subscribe(
-            [this, name](ecs::Group&, ecs::Entity& e, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
+        connections += g.OnEntityAdded.Subscribe(
+            [this, name](ecs::Group&, ecs::Entity& e, int, const ecs::ComponentPtr&) {
+                lines.push_back(name + " added e" + std::to_string(e.creationIndex()));
+            });
+        connections += g.OnEntityRemoved.Subscribe(
+            [this, name](ecs::Group&, ecs::Entity& e, int, const ecs::ComponentPtr&) {
+                lines.push_back(name + " removed e" + std::to_string(e.creationIndex()));
+            });
+        connections +=
+            g.OnEntityUpdated.Subscribe([this, name](ecs::Group&, ecs::Entity& e, int,
+                                                     const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
                 lines.push_back(name + " updated e" + std::to_string(e.creationIndex()));
             });
     }

@@ -129,19 +129,23 @@ TEST_F(EntityTest, MisuseGivesTheFrameworkErrors) {
               "Cannot add component 'CA' to Entity_1(CA)!\nEntity already has a component at index 0!\n"
               "You should check if an entity already has the component before adding it or use "
               "entity.ReplaceComponent().");
-    EXPECT_EQ(message([&] { e.RemoveComponent(b); }),
-              "Cannot remove component 'CB' from Entity_1(CA)!\nEntity does not have a component at index 1!\n"
-              "You should check if an entity has the component before removing it.");
+    EXPECT_EQ(
+        message([&] { e.RemoveComponent(b); }),
+        "Cannot remove component 'CB' from Entity_1(CA)!\nEntity does not have a component at index 1!\n"
+        "You should check if an entity has the component before removing it.");
     EXPECT_EQ(message([&] { e.Get<CNotInContext>(); }), "Tests.CNotInContext is not in Context Game\n");
     EXPECT_EQ(e.ToString(), "Entity_1(CA)") << "failed operations change nothing";
 
     e.Destroy();
-    const std::string notEnabled =
-        "\nEntity is not enabled!\nThe entity has already been destroyed. You cannot modify destroyed entities.";
+    const std::string notEnabled = "\nEntity is not enabled!\nThe entity has already been destroyed. You "
+                                   "cannot modify destroyed entities.";
     EXPECT_EQ(message([&] { e.Destroy(); }), "Cannot destroy Entity_1()!" + notEnabled);
-    EXPECT_EQ(message([&] { e.Set<CTimer>(1.0f); }), "Cannot add component 'CTimer' to Entity_1()!" + notEnabled);
-    EXPECT_EQ(message([&] { e.ReplaceComponent(a, nullptr); }), "Cannot replace component 'CA' on Entity_1()!" + notEnabled);
-    EXPECT_EQ(message([&] { auto t = e.Change<CCount>(); }), "Cannot add component 'CCount' to Entity_1()!" + notEnabled);
+    EXPECT_EQ(message([&] { e.Set<CTimer>(1.0f); }),
+              "Cannot add component 'CTimer' to Entity_1()!" + notEnabled);
+    EXPECT_EQ(message([&] { e.ReplaceComponent(a, nullptr); }),
+              "Cannot replace component 'CA' on Entity_1()!" + notEnabled);
+    EXPECT_EQ(message([&] { auto t = e.Change<CCount>(); }),
+              "Cannot add component 'CCount' to Entity_1()!" + notEnabled);
     EXPECT_NO_THROW(e.Remove<CA>(true));
     EXPECT_EQ(e.Get<CA>(), nullptr);
 }
@@ -157,8 +161,9 @@ TEST_F(EntityTest, SafeRetainCountingChecksOwnersAndUnsafeOnlyCounts) {
         e.Retain(&a);
         FAIL();
     } catch (const EntityIsAlreadyRetainedByOwnerException& error) {
-        EXPECT_STREQ(error.what(), "'A' cannot retain Entity_1()!\nEntity is already retained by this object!\n"
-                                   "The entity must be released by this object first.");
+        EXPECT_STREQ(error.what(),
+                     "'A' cannot retain Entity_1()!\nEntity is already retained by this object!\n"
+                     "The entity must be released by this object first.");
     }
     try {
         e.Release(&b);
@@ -194,11 +199,14 @@ TEST_F(EntityTest, DestroySequenceAndSubscribersOfALaterLife) {
     Entity& e = context->CreateEntity();
     e.Add<CA>();
     std::vector<std::string> seen;
-    auto before = e.OnEntityBeforeDestroy.Subscribe(
-        [&](Entity& en) { seen.push_back("before " + std::to_string(en.HasComponent(0)) + std::to_string(en.isEnabled())); });
-    auto after = e.OnEntityDestroyed.Subscribe(
-        [&](Entity& en) { seen.push_back("destroyed " + std::to_string(en.HasComponent(0)) + std::to_string(en.isEnabled())); });
-    auto removed = e.OnComponentRemoved.Subscribe([&](Entity&, int, const ComponentPtr&) { seen.push_back("removed"); });
+    auto before = e.OnEntityBeforeDestroy.Subscribe([&](Entity& en) {
+        seen.push_back("before " + std::to_string(en.HasComponent(0)) + std::to_string(en.isEnabled()));
+    });
+    auto after = e.OnEntityDestroyed.Subscribe([&](Entity& en) {
+        seen.push_back("destroyed " + std::to_string(en.HasComponent(0)) + std::to_string(en.isEnabled()));
+    });
+    auto removed =
+        e.OnComponentRemoved.Subscribe([&](Entity&, int, const ComponentPtr&) { seen.push_back("removed"); });
     e.Destroy();
     EXPECT_EQ(seen, (std::vector<std::string>{"before 11", "removed", "destroyed 00"}));
     Entity& again = context->CreateEntity();
@@ -206,7 +214,8 @@ TEST_F(EntityTest, DestroySequenceAndSubscribersOfALaterLife) {
     seen.clear();
     again.Add<CA>();
     again.Destroy();
-    EXPECT_TRUE(seen.empty()) << "subscribers of a previous life are gone: " << ::testing::PrintToString(seen);
+    EXPECT_TRUE(seen.empty()) << "subscribers of a previous life are gone: "
+                              << ::testing::PrintToString(seen);
 }
 
 TEST_F(EntityTest, EventSnapshotRulesDuringARaise) {
@@ -217,9 +226,11 @@ TEST_F(EntityTest, EventSnapshotRulesDuringARaise) {
         seen.push_back("first");
         second.Unsubscribe(); // still called in this raise
         third.Disconnect();   // ended by destruction: skipped at once
-        static_cast<void>(e.OnComponentAdded.Subscribe([&](Entity&, int, const ComponentPtr&) { seen.push_back("late"); }));
+        static_cast<void>(
+            e.OnComponentAdded.Subscribe([&](Entity&, int, const ComponentPtr&) { seen.push_back("late"); }));
     });
-    second = e.OnComponentAdded.Subscribe([&](Entity&, int, const ComponentPtr&) { seen.push_back("second"); });
+    second =
+        e.OnComponentAdded.Subscribe([&](Entity&, int, const ComponentPtr&) { seen.push_back("second"); });
     third = e.OnComponentAdded.Subscribe([&](Entity&, int, const ComponentPtr&) { seen.push_back("third"); });
     e.Add<CA>();
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));

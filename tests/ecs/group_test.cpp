@@ -24,7 +24,8 @@ TEST_F(GroupTest, ComponentChangesReachGroupsInTheirOrder) {
         {[&] { e.Add<CB>(); }, {"B!A added e1"}},
         {[&] { e.Add<CA>(); }, {"AB added e1", "B!A removed e1"}}, // joins one, leaves the other
         {[&] { e.CommitChanges<CB>(); }, {"AB removed e1", "AB added e1", "AB updated e1"}},
-        {[&] { e.ReplaceComponent(IndexOf<CB>(), replacement); }, {"AB removed e1", "AB added e1", "AB updated e1"}},
+        {[&] { e.ReplaceComponent(IndexOf<CB>(), replacement); },
+         {"AB removed e1", "AB added e1", "AB updated e1"}},
         {[&] { e.Remove<CA>(); }, {"AB removed e1", "B!A added e1"}},
         // CA absent: the group that names CA and holds the entity still reports an update.
         {[&] { e.CommitChanges<CA>(); }, {"B!A removed e1", "B!A added e1", "B!A updated e1"}},
@@ -50,7 +51,8 @@ TEST_F(GroupTest, EverySubscriberSeesAllGroupsOfTheIndexSettled) {
         seen.push_back("other removed; A holds it: " + std::to_string(withA.ContainsEntity(en)) +
                        "; retains " + std::to_string(en.retainCount()));
         // A subscriber added now to the first group is not called for this change.
-        static_cast<void>(withA.OnEntityAdded.Subscribe([&](Group&, Entity&, int, const ComponentPtr&) { seen.push_back("late"); }));
+        static_cast<void>(withA.OnEntityAdded.Subscribe(
+            [&](Group&, Entity&, int, const ComponentPtr&) { seen.push_back("late"); }));
     });
     e.Add<CA>();
     // Context, the A group; the other group has already let go when its subscribers run.
@@ -155,7 +157,8 @@ TEST(MatcherTest, EqualityHashAndText) {
     EXPECT_EQ(Matcher().NoneOf({4, 2}).ToString(), ".NoneOf(2, 4)");
     EXPECT_EQ(Matcher::AllOf({2}).WithAnyOf({0}).NoneOf({1}).ToString(), "AllOf(2).AnyOf(0).NoneOf(1)");
     EXPECT_EQ(Matcher::AllOf({2}).WithAnyOf({0}).NoneOf({1}).indices(), (std::vector<int>{0, 1, 2}));
-    auto names = std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"CTimer", "CPaused", "CCleanup"});
+    auto names = std::make_shared<const std::vector<std::string>>(
+        std::vector<std::string>{"CTimer", "CPaused", "CCleanup"});
     Matcher m = Matcher::AllOf({0, 1}).NoneOf({2});
     m.SetComponentNames(names);
     EXPECT_EQ(m.ToString(), "AllOf(CTimer, CPaused).NoneOf(CCleanup)");

@@ -64,14 +64,28 @@ TEST_F(RandomModelTest, GroupsAgreeWithABruteForceModel) {
     for (int step = 0; step < 4000; ++step) {
         auto live = context->GetEntities();
         int op = live.empty() ? 0 : pick(6);
-        Entity* e = live.empty() ? nullptr : live[static_cast<std::size_t>(pick(static_cast<int>(live.size())))];
+        Entity* e =
+            live.empty() ? nullptr : live[static_cast<std::size_t>(pick(static_cast<int>(live.size())))];
         switch (op) {
-        case 0: context->CreateEntity(); break;
-        case 1: e->SetFlag<CA>(pick(2) == 0); break;
-        case 2: e->SetFlag<CB>(pick(2) == 0); break;
-        case 3: e->Set<CTimer>(static_cast<float>(pick(10))); break;
-        case 4: e->Remove<CTimer>(); e->SetFlag<CC>(pick(3) == 0); break;
-        case 5: e->Destroy(); break;
+        case 0:
+            context->CreateEntity();
+            break;
+        case 1:
+            e->SetFlag<CA>(pick(2) == 0);
+            break;
+        case 2:
+            e->SetFlag<CB>(pick(2) == 0);
+            break;
+        case 3:
+            e->Set<CTimer>(static_cast<float>(pick(10)));
+            break;
+        case 4:
+            e->Remove<CTimer>();
+            e->SetFlag<CC>(pick(3) == 0);
+            break;
+        case 5:
+            e->Destroy();
+            break;
         }
 
         // The model: membership by brute force over the live entities, in the context's set order.

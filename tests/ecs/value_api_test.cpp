@@ -1,5 +1,4 @@
 #include "ecs_fixture.hpp"
-
 #include "runtime/log.hpp"
 
 using namespace ecs;
@@ -14,11 +13,10 @@ TEST_F(ValueApiTest, EntityOperationsRaiseWhatTheyPromise) {
     EventLog log;
     log.Watch(e);
     float seenOnAdd = -1;
-    auto sub = e.OnComponentAdded.Subscribe(
-        [&](Entity&, int index, const ComponentPtr& c) {
-            if (index == IndexOf<CTimer>())
-                seenOnAdd = static_cast<CTimer*>(c.get())->Value;
-        });
+    auto sub = e.OnComponentAdded.Subscribe([&](Entity&, int index, const ComponentPtr& c) {
+        if (index == IndexOf<CTimer>())
+            seenOnAdd = static_cast<CTimer*>(c.get())->Value;
+    });
     struct Step {
         std::function<void()> act;
         std::vector<std::string> expected;
@@ -84,7 +82,11 @@ TEST_F(ValueApiTest, ContextFormsAreSilentOnPresentComponents) {
         {[&] { context->Add<CScore>(); }, {}},
         {[&] { context->SetFlag<CPausedComponent>(true); }, {"added CPaused"}},
         {[&] { context->SetFlag<CPausedComponent>(true); }, {}},
-        {[&] { auto t = context->Change<CScore>(); t.Value(t.Value() * 2); }, {"modified CScore"}},
+        {[&] {
+             auto t = context->Change<CScore>();
+             t.Value(t.Value() * 2);
+         },
+         {"modified CScore"}},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         steps[i].act();
