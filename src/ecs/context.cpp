@@ -180,7 +180,8 @@ Group& Context::GetGroup(const Matcher& matcher) {
 }
 
 void Context::UpdateGroupsComponentAddedOrRemoved(Entity& entity, int index, const ComponentPtr& component) {
-    // Walk by position: a handler may add groups to this list (trap of nested updates).
+    // Walk by position and take the event list from the pool per call: handlers may add groups to
+    // this list and the update nests when they change components.
     auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
     if (groups.empty())
         return;

@@ -27,7 +27,7 @@ namespace ecs {
 
 class Context;
 template <typename T>
-class ContextChangeTracker;
+using ContextChangeTracker = ChangeTracker<Context, T>;
 
 using ContextEntityChanged = EventList<Context&, Entity&>;
 using ContextGroupChanged = EventList<Context&, Group&>;
@@ -269,52 +269,6 @@ public:
 
 private:
     Context* _raw;
-};
-
-/// The context form of `EntityChangeTracker`: gets or adds the unique T when made, commits once at the
-/// end of its scope.
-template <typename T>
-class [[nodiscard]] ContextChangeTracker {
-public:
-    ContextChangeTracker(Context& context, std::shared_ptr<T> component)
-        : _context(&context)
-        , _component(std::move(component))
-        , _uncaught(std::uncaught_exceptions()) {}
-    ContextChangeTracker(ContextChangeTracker&& other) noexcept
-        : _context(std::exchange(other._context, nullptr))
-        , _component(std::move(other._component))
-        , _uncaught(other._uncaught) {}
-    ContextChangeTracker(const ContextChangeTracker&) = delete;
-    ContextChangeTracker& operator=(const ContextChangeTracker&) = delete;
-    ContextChangeTracker& operator=(ContextChangeTracker&&) = delete;
-    ~ContextChangeTracker() noexcept(false) {
-        if (!_context)
-            return;
-        Context* c = _context;
-        if (std::uncaught_exceptions() > _uncaught)
-            detail::CommitWhileUnwinding([c] { c->CommitChanges<T>(); });
-        else
-            c->CommitChanges<T>();
-    }
-
-    T& Component() const { return *_component; }
-    T* operator->() const { return _component.get(); }
-    operator T&() const { return *_component; }
-    auto Value() const
-        requires ValueComponentType<T>
-    {
-        return _component->GetValue();
-    }
-    void Value(const typename T::ValueType& value)
-        requires ValueComponentType<T>
-    {
-        _component->SetValue(value);
-    }
-
-private:
-    Context* _context;
-    std::shared_ptr<T> _component;
-    int _uncaught;
 };
 
 // ---- template bodies -------------------------------------------------------------------------------

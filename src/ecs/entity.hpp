@@ -30,8 +30,10 @@ namespace ecs {
 
 class Entity;
 class Context;
+template <typename Owner, typename T>
+class ChangeTracker;
 template <typename T>
-class EntityChangeTracker;
+using EntityChangeTracker = ChangeTracker<Entity, T>;
 
 using ComponentPools = std::vector<std::vector<ComponentPtr>>;
 using EntityComponentChanged = EventList<Entity&, int, const ComponentPtr&>;
@@ -249,30 +251,31 @@ namespace detail {
 void CommitWhileUnwinding(const std::function<void()>& commit);
 } // namespace detail
 
-/// Gets or adds T when made; `Component()` and `Value()` read and write without events; one commit
-/// when the guard ends, however many writes happened, also when the scope ends by an error.
-template <typename T>
-class [[nodiscard]] EntityChangeTracker {
+/// A change scope over one component of an entity or one unique component of a context: gets or adds T
+/// when made; `Component()` and `Value()` read and write without events; one commit when the guard ends,
+/// however many writes happened, also when the scope ends by an error (then a failing commit is logged).
+template <typename Owner, typename T>
+class [[nodiscard]] ChangeTracker {
 public:
-    EntityChangeTracker(Entity& entity, std::shared_ptr<T> component)
-        : _entity(&entity)
+    ChangeTracker(Owner& owner, std::shared_ptr<T> component)
+        : _owner(&owner)
         , _component(std::move(component))
         , _uncaught(std::uncaught_exceptions()) {}
-    EntityChangeTracker(EntityChangeTracker&& other) noexcept
-        : _entity(std::exchange(other._entity, nullptr))
+    ChangeTracker(ChangeTracker&& other) noexcept
+        : _owner(std::exchange(other._owner, nullptr))
         , _component(std::move(other._component))
         , _uncaught(other._uncaught) {}
-    EntityChangeTracker(const EntityChangeTracker&) = delete;
-    EntityChangeTracker& operator=(const EntityChangeTracker&) = delete;
-    EntityChangeTracker& operator=(EntityChangeTracker&&) = delete;
-    ~EntityChangeTracker() noexcept(false) {
-        if (!_entity)
+    ChangeTracker(const ChangeTracker&) = delete;
+    ChangeTracker& operator=(const ChangeTracker&) = delete;
+    ChangeTracker& operator=(ChangeTracker&&) = delete;
+    ~ChangeTracker() noexcept(false) {
+        if (!_owner)
             return;
-        Entity* e = _entity;
+        Owner* owner = _owner;
         if (std::uncaught_exceptions() > _uncaught)
-            detail::CommitWhileUnwinding([e] { e->CommitChanges<T>(); });
+            detail::CommitWhileUnwinding([owner] { owner->template CommitChanges<T>(); });
         else
-            e->CommitChanges<T>();
+            owner->template CommitChanges<T>();
     }
 
     T& Component() const { return *_component; }
@@ -291,7 +294,7 @@ public:
     }
 
 private:
-    Entity* _entity;
+    Owner* _owner;
     std::shared_ptr<T> _component;
     int _uncaught;
 };
