@@ -148,8 +148,9 @@ const JsonConverter* JsonSerializer::ConverterFor(const TypeInfo& type) const {
     if (cached.known)
         return cached.converter;
     const JsonConverter* found = nullptr;
-    for (auto* mark : type.GetAttributes<JsonConverterAttribute>(true))
-        if (mark->Converter().CanConvert(type)) {
+    const auto marks = type.GetAttributes<JsonConverterAttribute>(true);
+    for (auto* mark : marks)
+        if (!mark->YieldsToSettings() && mark->Converter().CanConvert(type)) {
             found = &mark->Converter();
             break;
         }
@@ -157,6 +158,12 @@ const JsonConverter* JsonSerializer::ConverterFor(const TypeInfo& type) const {
         for (const auto& c : _settings.converters)
             if (c && c->CanConvert(type)) {
                 found = c.get();
+                break;
+            }
+    if (!found)
+        for (auto* mark : marks)
+            if (mark->YieldsToSettings() && mark->Converter().CanConvert(type)) {
+                found = &mark->Converter();
                 break;
             }
     // Resizing may have happened inside the lookups above; index again.
