@@ -1,4 +1,5 @@
 #include "runtime/json/serializer.hpp"
+#include "runtime/text/ascii.hpp"
 
 #include <charconv>
 #include <limits>
@@ -50,21 +51,6 @@ bool IsDigitText(std::string_view text) {
     if (!text.empty() && (text.front() == '-' || text.front() == '+'))
         text.remove_prefix(1);
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 bool IsIntegerCode(TypeCode code) {
@@ -365,7 +351,7 @@ void JsonSerializer::ReadBuiltIn(const Value& json, void* storage, const TypeInf
                     return;
                 }
             for (const auto& m : e->members)
-                if (EqualsIgnoreCase(m.name, text)) {
+                if (Ascii::EqualsIgnoreCase(m.name, text)) {
                     e->fromInt(storage, m.value);
                     return;
                 }
