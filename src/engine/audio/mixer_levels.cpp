@@ -14,6 +14,12 @@ float DecibelsToGain(float decibels) {
     return std::pow(10.0f, decibels / 20.0f);
 }
 
+float ClampVolume(float volume) {
+    if (!(volume > 0.0f))
+        return 0.0f;
+    return volume < 1.0f ? volume : 1.0f;
+}
+
 float* MixerLevels::Find(std::string_view name) {
     if (name == SfxVolumeParameter)
         return &sfxDecibels;

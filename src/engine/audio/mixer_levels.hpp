@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// A volume clamped to 0..1; NaN gives 0.
+float ClampVolume(float volume);
+
 struct MixerLevels {
     float sfxDecibels = 0.0f;
     float musicDecibels = 0.0f;

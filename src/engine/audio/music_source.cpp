@@ -1,18 +1,11 @@
 #include "engine/audio/music_source.hpp"
 
+#include "engine/audio/mixer_levels.hpp"
 #include "runtime/errors.hpp"
 
 #include <cmath>
 
 namespace engine {
-
-namespace {
-float Clamp01(float v) {
-    if (!(v > 0.0f))
-        return 0.0f;
-    return v < 1.0f ? v : 1.0f;
-}
-} // namespace
 
 MusicSource::MusicSource(IMusicVoice& voice)
     : _voice(voice) {}
@@ -52,7 +45,7 @@ void MusicSource::Stop() {
 }
 
 void MusicSource::SetVolume(float volume) {
-    _volume = Clamp01(volume);
+    _volume = ClampVolume(volume);
     _voice.SetVolume(_volume);
 }
 
@@ -61,7 +54,7 @@ void MusicSource::CrossFade(AudioClipPtr clip, float volume, bool loop) {
         return;
     _nextClip = std::move(clip);
     _nextLoop = loop;
-    _targetVolume = Clamp01(volume);
+    _targetVolume = ClampVolume(volume);
     if (IsPlaying())
         _state = FadeState::FadingOut;
     else

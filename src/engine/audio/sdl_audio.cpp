@@ -26,12 +26,6 @@ int MixVolume(float gain) {
     return v > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : static_cast<int>(v);
 }
 
-float Clamp01(float v) {
-    if (!(v > 0.0f))
-        return 0.0f;
-    return v < 1.0f ? v : 1.0f;
-}
-
 struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
@@ -156,8 +150,8 @@ void SdlAudio::PlayEffect(const AudioClip& clip, float volume, float pitch) {
     int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0)
         return; // every effect voice is busy
-    _effectVolume[static_cast<std::size_t>(channel)] = Clamp01(volume);
-    Mix_Volume(channel, MixVolume(Clamp01(volume) * DecibelsToGain(_levels.sfxDecibels)));
+    _effectVolume[static_cast<std::size_t>(channel)] = ClampVolume(volume);
+    Mix_Volume(channel, MixVolume(ClampVolume(volume) * DecibelsToGain(_levels.sfxDecibels)));
 }
 
 void SdlAudio::StopEffects() {
