@@ -34,6 +34,12 @@ float WavLength(std::span<const std::uint8_t> bytes) {
     return static_cast<float>(static_cast<double>(length / static_cast<Uint32>(frameBytes)) / spec.freq);
 }
 
+void OwnClip(const AudioClip& clip) {
+    if (!dynamic_cast<const SilentClip*>(&clip))
+        throw runtime::InvalidCastException("[Audio] The clip '" + clip.Name() +
+                                            "' belongs to another back end");
+}
+
 } // namespace
 
 std::vector<std::uint8_t> ReadClipFile(const std::string& path) {
@@ -67,9 +73,7 @@ AudioClipPtr SilentAudio::LoadClip(std::span<const std::uint8_t> bytes, const st
 }
 
 void SilentAudio::PlayEffect(const AudioClip& clip, float volume, float pitch) {
-    if (!dynamic_cast<const SilentClip*>(&clip))
-        throw runtime::InvalidCastException("[Audio] The clip '" + clip.Name() +
-                                            "' belongs to another back end");
+    OwnClip(clip);
     CheckedPitch(pitch);
     if (!_paused)
         ++_effectsPlayed;
@@ -89,9 +93,7 @@ void SilentAudio::Update(float deltaTime) {
 }
 
 void SilentAudio::Voice::Start(const AudioClip& clip, bool loop) {
-    if (!dynamic_cast<const SilentClip*>(&clip))
-        throw runtime::InvalidCastException("[Audio] The clip '" + clip.Name() +
-                                            "' belongs to another back end");
+    OwnClip(clip);
     _playing = true;
     _loop = loop;
     _length = clip.Length();
