@@ -1,10 +1,10 @@
 #include "foundation/enums/enums.hpp"
 
-#include <algorithm>
-#include <charconv>
-
 #include "runtime/text/ascii.hpp"
 #include "runtime/text/utf8.hpp"
+
+#include <algorithm>
+#include <charconv>
 
 namespace foundation::Enums {
 
@@ -62,8 +62,9 @@ std::optional<std::uint64_t> TryParse(const runtime::TypeInfo& enumType, std::st
     while (true) {
         auto comma = text.find(',');
         auto name = runtime::Utf8::Trim(text.substr(0, comma));
-        auto it = std::find_if(e.members.begin(), e.members.end(),
-                               [&](const auto& m) { return ignoreCase ? runtime::Ascii::EqualsIgnoreCase(m.name, name) : m.name == name; });
+        auto it = std::find_if(e.members.begin(), e.members.end(), [&](const auto& m) {
+            return ignoreCase ? runtime::Ascii::EqualsIgnoreCase(m.name, name) : m.name == name;
+        });
         if (it == e.members.end())
             return std::nullopt;
         bits |= Bits(e, it->value);

@@ -1,4 +1,5 @@
 #include "runtime/json/serializer.hpp"
+
 #include "runtime/text/ascii.hpp"
 
 #include <charconv>

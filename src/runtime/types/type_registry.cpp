@@ -1,8 +1,8 @@
 #include "runtime/types/type_registry.hpp"
 
-#include <atomic>
-
 #include "runtime/text/ascii.hpp"
+
+#include <atomic>
 
 namespace runtime {
 
