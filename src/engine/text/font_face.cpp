@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <ft2build.h>
+#include <unordered_map>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
@@ -25,6 +26,8 @@ struct FontFace::Impl {
     std::vector<float> advances; ///< per glyph, em units
     bool legacyKerning = false;
     PairKerning pairKerning;
+    /// Looked-up pairs, keyed left << 32 | right; only ever searched, never walked.
+    mutable std::unordered_map<std::uint64_t, float> kerningCache;
 
     ~Impl() {
         if (face)
@@ -105,15 +108,22 @@ float FontFace::Advance(unsigned glyph) const {
 }
 
 float FontFace::Kerning(unsigned left, unsigned right) const {
+    if (!_impl->legacyKerning && _impl->pairKerning.Empty())
+        return 0;
+    const std::uint64_t key = std::uint64_t{left} << 32 | right;
+    if (const auto found = _impl->kerningCache.find(key); found != _impl->kerningCache.end())
+        return found->second;
+    int units = 0;
     if (_impl->legacyKerning) {
         FT_Vector delta{};
-        if (FT_Get_Kerning(_impl->face, left, right, FT_KERNING_UNSCALED, &delta) != 0)
-            return 0;
-        return static_cast<float>(delta.x) * _impl->unitsToEm;
+        if (FT_Get_Kerning(_impl->face, left, right, FT_KERNING_UNSCALED, &delta) == 0)
+            units = static_cast<int>(delta.x);
+    } else {
+        units = _impl->pairKerning.Adjustment(left, right);
     }
-    if (_impl->pairKerning.Empty())
-        return 0;
-    return static_cast<float>(_impl->pairKerning.Adjustment(left, right)) * _impl->unitsToEm;
+    const float value = static_cast<float>(units) * _impl->unitsToEm;
+    _impl->kerningCache.emplace(key, value);
+    return value;
 }
 
 namespace {
@@ -143,17 +153,20 @@ GlyphBitmap FontFace::Rasterize(unsigned glyph, int pixelSize, float outline) {
         throw runtime::ArgumentOutOfRangeException("pixelSize", "A glyph needs a positive pixel size");
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
-        throw runtime::InvalidOperationException("Cannot load glyph " + std::to_string(glyph) + " of " + name);
+        throw runtime::InvalidOperationException("Cannot load glyph " + std::to_string(glyph) + " of " +
+                                                 name);
 
     if (outline <= 0) {
         if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
-            throw runtime::InvalidOperationException("Cannot render glyph " + std::to_string(glyph) + " of " + name);
+            throw runtime::InvalidOperationException("Cannot render glyph " + std::to_string(glyph) + " of " +
+                                                     name);
         return CopyBitmap(face->glyph->bitmap, face->glyph->bitmap_left, face->glyph->bitmap_top);
     }
 
     FT_Glyph shape = nullptr;
     if (FT_Get_Glyph(face->glyph, &shape) != 0)
-        throw runtime::InvalidOperationException("Cannot copy glyph " + std::to_string(glyph) + " of " + name);
+        throw runtime::InvalidOperationException("Cannot copy glyph " + std::to_string(glyph) + " of " +
+                                                 name);
     FT_Stroker stroker = nullptr;
     FT_Stroker_New(_impl->library, &stroker);
     FT_Stroker_Set(stroker, static_cast<FT_Fixed>(std::lround(outline * 64.0f)), FT_STROKER_LINECAP_ROUND,
@@ -163,7 +176,8 @@ GlyphBitmap FontFace::Rasterize(unsigned glyph, int pixelSize, float outline) {
     FT_Stroker_Done(stroker);
     if (!stroked || FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) {
         FT_Done_Glyph(shape);
-        throw runtime::InvalidOperationException("Cannot outline glyph " + std::to_string(glyph) + " of " + name);
+        throw runtime::InvalidOperationException("Cannot outline glyph " + std::to_string(glyph) + " of " +
+                                                 name);
     }
     const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(shape);
     GlyphBitmap out = CopyBitmap(bitmap->bitmap, bitmap->left, bitmap->top);

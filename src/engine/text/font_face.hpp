@@ -50,8 +50,8 @@ public:
     const FontMetrics& Metrics() const;
     /// Horizontal advance of a glyph. O(1).
     float Advance(unsigned glyph) const;
-    /// Adjustment between two glyphs set side by side (negative pulls them together). A few table
-    /// searches.
+    /// Adjustment between two glyphs set side by side (negative pulls them together). Table searches
+    /// the first time a pair is asked for, a hash lookup afterwards.
     float Kerning(unsigned left, unsigned right) const;
 
     /// Renders a glyph at `pixelSize`; with `outline` > 0 the shape grown by that many pixels instead

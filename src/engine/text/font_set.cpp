@@ -88,11 +88,23 @@ FontSet FontSet::Load(const FontFiles& files) {
 void FontSet::AddFallback(std::unique_ptr<FontFace> regular, std::unique_ptr<FontFace> bold) {
     if (!regular)
         throw runtime::ArgumentNullException("regular");
+    _cache.clear();
     _regular.push_back(std::move(regular));
     _bold.push_back(std::move(bold));
 }
 
 FontSet::Glyph FontSet::Resolve(char32_t codePoint, bool bold) const {
+    if (codePoint >= CacheSize)
+        return Search(codePoint, bold);
+    if (_cache.empty())
+        _cache.assign(2 * CacheSize, Glyph{nullptr, 0});
+    Glyph& slot = _cache[(bold ? CacheSize : 0) + codePoint];
+    if (!slot.face)
+        slot = Search(codePoint, bold);
+    return slot;
+}
+
+FontSet::Glyph FontSet::Search(char32_t codePoint, bool bold) const {
     for (std::size_t i = 0; i < _regular.size(); ++i) {
         if (bold && _bold[i])
             if (const unsigned index = _bold[i]->GlyphIndex(codePoint))

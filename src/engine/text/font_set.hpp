@@ -54,12 +54,17 @@ public:
         FontFace* face;
         unsigned index; ///< 0 when no face has the code point (the primary face's missing-glyph box)
     };
-    /// The first face that has the code point, bold faces first when `bold` is asked for. O(faces).
+    /// The first face that has the code point, bold faces first when `bold` is asked for. O(faces);
+    /// a table read for Latin and Cyrillic after the first time.
     Glyph Resolve(char32_t codePoint, bool bold) const;
 
 private:
+    Glyph Search(char32_t codePoint, bool bold) const;
+
     std::vector<std::unique_ptr<FontFace>> _regular; ///< primary first, then the fallbacks
     std::vector<std::unique_ptr<FontFace>> _bold;    ///< parallel; null where a face has no bold
+    mutable std::vector<Glyph> _cache;               ///< regular then bold, for code points below CacheSize
+    static constexpr char32_t CacheSize = 0x500;
 };
 
 } // namespace engine

@@ -12,7 +12,8 @@ namespace {
 
 using Table = runtime::OrderedMap<std::string, std::string>;
 
-void ReadTerms(const runtime::json::Value& node, const std::string& prefix, std::string_view source, Table& out) {
+void ReadTerms(const runtime::json::Value& node, const std::string& prefix, std::string_view source,
+               Table& out) {
     for (std::size_t i = 0; i < node.Size(); ++i) {
         const std::string term = prefix.empty() ? node.NameAt(i) : prefix + "/" + node.NameAt(i);
         const auto& value = node[i];

@@ -23,9 +23,7 @@ public:
         return static_cast<std::uint16_t>(_data[at] << 8 | _data[at + 1]);
     }
     std::int16_t S16(std::uint32_t at) const { return static_cast<std::int16_t>(U16(at)); }
-    std::uint32_t U32(std::uint32_t at) const {
-        return std::uint32_t{U16(at)} << 16 | U16(at + 2);
-    }
+    std::uint32_t U32(std::uint32_t at) const { return std::uint32_t{U16(at)} << 16 | U16(at + 2); }
 
     /// Index of `glyph` in a coverage table, or -1.
     int Coverage(std::uint32_t at, unsigned glyph) const {

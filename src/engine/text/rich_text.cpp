@@ -12,8 +12,8 @@ char Lower(char c) {
 }
 
 bool EqualsAscii(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return Lower(x) == Lower(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool StartsWithAscii(std::string_view text, std::string_view prefix) {
@@ -55,7 +55,8 @@ std::optional<std::string_view> Attribute(std::string_view attributes, std::stri
             return std::nullopt;
         const auto key = TrimAscii(attributes.substr(at, eq - at));
         std::size_t valueStart = eq + 1, valueEnd;
-        if (valueStart < attributes.size() && (attributes[valueStart] == '"' || attributes[valueStart] == '\'')) {
+        if (valueStart < attributes.size() &&
+            (attributes[valueStart] == '"' || attributes[valueStart] == '\'')) {
             const std::size_t close = attributes.find(attributes[valueStart], valueStart + 1);
             if (close == std::string_view::npos)
                 return std::nullopt;
@@ -189,7 +190,8 @@ RichText ParseRichText(std::string_view text, float nominalSize, bool markup) {
                 if (ApplyTag(tag, nominalSize, style, out, sprite)) {
                     if (sprite.IsSprite())
                         out.characters.push_back(sprite);
-                    source += static_cast<std::uint32_t>(runtime::Utf8::Length(text.substr(at, close + 1 - at)));
+                    source +=
+                        static_cast<std::uint32_t>(runtime::Utf8::Length(text.substr(at, close + 1 - at)));
                     at = close + 1;
                     continue;
                 }

@@ -20,8 +20,9 @@ struct Measured {
     float size = 0;
     float advance = 0;
     float ascender = 0;
-    float descender = 0; ///< below the baseline, the face's line gap included
-    bool blank = false;  ///< white space or a control character: nothing to draw
+    float descender = 0;  ///< below the baseline, the face's line gap included
+    float kernBefore = 0; ///< adjustment after the previous character, when on the same line
+    bool blank = false;   ///< white space or a control character: nothing to draw
     bool breakable = false;
     bool newline = false;
 };
@@ -60,6 +61,7 @@ public:
         return !pass.brokeWord && pass.width <= room.x + Epsilon && pass.height <= room.y + Epsilon;
     }
 
+private:
     float Kerning(const Pass& pass, std::size_t left, std::size_t right) const {
         const auto& a = pass.chars[left];
         const auto& b = pass.chars[right];
@@ -69,7 +71,6 @@ public:
         return a.face->Kerning(a.glyph, b.glyph) * a.size;
     }
 
-private:
     void Measure(float size, Pass& pass) const {
         const FontMetrics& metrics = _fonts.Primary().Metrics();
         pass.chars.resize(_rich.characters.size());
@@ -97,6 +98,8 @@ private:
             if (cp == 0x200B)
                 m.advance = 0;
         }
+        for (std::size_t i = 1; i < pass.chars.size(); ++i)
+            pass.chars[i].kernBefore = Kerning(pass, i - 1, i);
     }
 
     void Break(float wrapWidth, Pass& pass) const {
@@ -114,7 +117,7 @@ private:
                 lastSpace = -1;
                 continue;
             }
-            const float right = x + (i > start ? Kerning(pass, i - 1, i) : 0.0f) + m.advance;
+            const float right = x + (i > start ? m.kernBefore : 0.0f) + m.advance;
             if (wrap && !m.breakable && i > start && right > wrapWidth + Epsilon) {
                 if (lastSpace >= static_cast<std::ptrdiff_t>(start)) {
                     pass.spans.push_back({start, static_cast<std::size_t>(lastSpace) + 1});
@@ -144,7 +147,7 @@ private:
             for (std::size_t i = span.start; i < span.end; ++i) {
                 const Measured& m = pass.chars[i];
                 if (i > span.start)
-                    pen += Kerning(pass, i - 1, i);
+                    pen += m.kernBefore;
                 pen += m.advance;
                 if (!m.blank)
                     width = pen;
@@ -187,7 +190,8 @@ Rect Inset(const Rect& rect, float by) {
 float ChooseSize(const Builder& builder, const TextSettings& settings, const Rect& inner) {
     if (!settings.autoSize)
         return settings.fontSize;
-    float lo = std::min(settings.minSize, settings.maxSize), hi = std::max(settings.minSize, settings.maxSize);
+    float lo = std::min(settings.minSize, settings.maxSize),
+          hi = std::max(settings.minSize, settings.maxSize);
     if (!(lo > 0))
         throw runtime::ArgumentOutOfRangeException("minSize", "Font sizes must be positive");
     const auto fits = [&](float size) { return builder.Fits(builder.Run(size, inner.width), inner.Size()); };
@@ -215,11 +219,13 @@ TextLayout TextGenerator::Generate(std::string_view text, const Rect& rect, cons
     return Build(text, rect, settings, &atlas);
 }
 
-TextLayout TextGenerator::Layout(std::string_view text, const Rect& rect, const TextSettings& settings) const {
+TextLayout TextGenerator::Layout(std::string_view text, const Rect& rect,
+                                 const TextSettings& settings) const {
     return Build(text, rect, settings, nullptr);
 }
 
-Vector2 TextGenerator::PreferredSize(std::string_view text, const TextSettings& settings, float wrapWidth) const {
+Vector2 TextGenerator::PreferredSize(std::string_view text, const TextSettings& settings,
+                                     float wrapWidth) const {
     if (!(settings.fontSize > 0))
         throw runtime::ArgumentOutOfRangeException("fontSize", "Font sizes must be positive");
     const RichText rich = ParseRichText(text, settings.fontSize, settings.richText);
@@ -267,8 +273,8 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
         line.firstCharacter = static_cast<std::uint32_t>(span.start);
         line.characterCount = static_cast<std::uint32_t>(span.end - span.start);
         line.firstSource = span.start < rich.characters.size() ? rich.characters[span.start].source
-                           : rich.characters.empty()            ? 0
-                                                                : rich.characters.back().source + 1;
+                           : rich.characters.empty()           ? 0
+                                                               : rich.characters.back().source + 1;
         line.width = pass.widths[l];
         line.x = h == HorizontalAlignment::Left     ? inner.x
                  : h == HorizontalAlignment::Center ? inner.x + (inner.width - line.width) * 0.5f
@@ -276,7 +282,8 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
         line.baseline = baseline;
         line.ascender = baseline + pass.ascenders[l];
         line.descender = baseline - pass.descenders[l];
-        line.visible = !truncate || (line.ascender <= rect.y + rect.height + Epsilon && line.descender >= rect.y - Epsilon);
+        line.visible = !truncate || (line.ascender <= rect.y + rect.height + Epsilon &&
+                                     line.descender >= rect.y - Epsilon);
 
         float pen = line.x;
         for (std::size_t i = span.start; i < span.end; ++i) {
@@ -284,7 +291,7 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
             const Measured& m = pass.chars[i];
             CharacterInfo& c = out.characters[i];
             if (i > span.start)
-                pen += builder.Kerning(pass, i - 1, i);
+                pen += m.kernBefore;
             c.codePoint = rc.codePoint;
             if (rc.IsSprite())
                 c.sprite = rich.sprites[rc.sprite];
@@ -307,7 +314,7 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
             c.visible = shown && !m.blank && !m.newline && m.advance + m.size > 0;
             pen += m.advance;
             if (i + 1 < span.end)
-                c.advance += builder.Kerning(pass, i, i + 1);
+                c.advance += pass.chars[i + 1].kernBefore;
             if (c.visible)
                 ++out.visibleCharacterCount;
             if (!atlas)
@@ -317,22 +324,34 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
             if (rc.strike && shown && c.origin.x < line.x + line.width - Epsilon) {
                 const Vector2 uv = atlas->SolidUv(0);
                 const float thickness = std::max(m.size * 0.06f, 1.0f / settings.rasterScale);
-                strikes.push_back({{c.origin.x, baseline + m.size * 0.28f - thickness * 0.5f, c.advance, thickness},
-                                   uv, uv, 0, color, {}, static_cast<std::uint32_t>(i)});
+                strikes.push_back(
+                    {{c.origin.x, baseline + m.size * 0.28f - thickness * 0.5f, c.advance, thickness},
+                     uv,
+                     uv,
+                     0,
+                     color,
+                     {},
+                     static_cast<std::uint32_t>(i)});
             }
             if (!c.visible)
                 continue;
             if (rc.IsSprite()) {
                 c.quad = static_cast<int>(fills.size());
                 const Color32 tint = ToColor32(Color::White().WithAlpha(c.color.a));
-                fills.push_back({{c.origin.x, c.descender, m.advance, m.advance}, {0, 0}, {1, 1}, -1, tint, c.sprite,
+                fills.push_back({{c.origin.x, c.descender, m.advance, m.advance},
+                                 {0, 0},
+                                 {1, 1},
+                                 -1,
+                                 tint,
+                                 c.sprite,
                                  static_cast<std::uint32_t>(i)});
                 continue;
             }
             const int pixels = std::max(1, static_cast<int>(std::lround(m.size * settings.rasterScale)));
             const float k = m.size / static_cast<float>(pixels);
             const auto place = [&](const AtlasGlyph& g) {
-                const float w = static_cast<float>(g.pixels.width) * k, gh = static_cast<float>(g.pixels.height) * k;
+                const float w = static_cast<float>(g.pixels.width) * k,
+                            gh = static_cast<float>(g.pixels.height) * k;
                 const float x0 = c.origin.x + static_cast<float>(g.left) * k;
                 const float y1 = baseline + static_cast<float>(g.top) * k;
                 return Rect{x0, y1 - gh, w, gh};
@@ -341,9 +360,14 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
                 const AtlasGlyph& g = atlas->Get(*m.face, m.glyph, pixels, outline / k);
                 if (g.pixels.width > 0) {
                     c.outlineQuad = static_cast<int>(outlines.size());
-                    outlines.push_back({place(g), g.uvTopLeft, g.uvBottomRight, g.page,
-                                        ToColor32(settings.outlineColor.WithAlpha(settings.outlineColor.a * c.color.a)),
-                                        {}, static_cast<std::uint32_t>(i)});
+                    outlines.push_back(
+                        {place(g),
+                         g.uvTopLeft,
+                         g.uvBottomRight,
+                         g.page,
+                         ToColor32(settings.outlineColor.WithAlpha(settings.outlineColor.a * c.color.a)),
+                         {},
+                         static_cast<std::uint32_t>(i)});
                 }
             }
             const AtlasGlyph& g = atlas->Get(*m.face, m.glyph, pixels);
@@ -352,7 +376,8 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
                 c.bottomLeft = box.Min();
                 c.topRight = box.Max();
                 c.quad = static_cast<int>(fills.size());
-                fills.push_back({box, g.uvTopLeft, g.uvBottomRight, g.page, color, {}, static_cast<std::uint32_t>(i)});
+                fills.push_back(
+                    {box, g.uvTopLeft, g.uvBottomRight, g.page, color, {}, static_cast<std::uint32_t>(i)});
             }
         }
     }
@@ -363,7 +388,8 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
         if (c.quad >= 0)
             c.quad += fillBase;
     out.quads = std::move(outlines);
-    out.quads.insert(out.quads.end(), std::make_move_iterator(fills.begin()), std::make_move_iterator(fills.end()));
+    out.quads.insert(out.quads.end(), std::make_move_iterator(fills.begin()),
+                     std::make_move_iterator(fills.end()));
     out.quads.insert(out.quads.end(), std::make_move_iterator(strikes.begin()),
                      std::make_move_iterator(strikes.end()));
     return out;

@@ -81,8 +81,8 @@ struct TextQuad {
 
 struct CharacterInfo {
     char32_t codePoint = 0;
-    std::string sprite;        ///< the inline sprite's name, empty for letters
-    std::uint32_t source = 0;  ///< index in code points into the source text, tags included
+    std::string sprite;       ///< the inline sprite's name, empty for letters
+    std::uint32_t source = 0; ///< index in code points into the source text, tags included
     std::uint32_t byteOffset = 0;
     std::uint32_t line = 0;
     /// Drawn: a glyph or sprite inside the visible count and not truncated. Spaces are never visible.

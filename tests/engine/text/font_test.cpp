@@ -43,7 +43,9 @@ TEST(FontSet, ResolvesCyrillicInThePrimaryAndOthersInTheFallback) {
 
 TEST(FontFace, ReadsPairKerningFromThePositioningTable) {
     const FontFace& face = SystemFonts().Primary();
-    const auto kern = [&](char32_t a, char32_t b) { return face.Kerning(face.GlyphIndex(a), face.GlyphIndex(b)); };
+    const auto kern = [&](char32_t a, char32_t b) {
+        return face.Kerning(face.GlyphIndex(a), face.GlyphIndex(b));
+    };
     EXPECT_LT(kern(U'T', U'o'), -0.05f);
     EXPECT_LT(kern(U'A', U'V'), 0.0f);
     EXPECT_EQ(kern(U'o', U'o'), 0.0f);

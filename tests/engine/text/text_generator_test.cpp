@@ -57,7 +57,8 @@ TEST_F(TextGeneratorTest, OneLineAddsAdvancesAndKerning) {
     const float kern = face.Kerning(t, o) * settings.fontSize;
     ASSERT_LT(kern, -1.0f);
     EXPECT_NEAR(layout.characters[1].origin.x, face.Advance(t) * settings.fontSize + kern, 1e-3f);
-    EXPECT_NEAR(layout.lines[0].width, layout.characters[1].origin.x + face.Advance(o) * settings.fontSize, 1e-3f);
+    EXPECT_NEAR(layout.lines[0].width, layout.characters[1].origin.x + face.Advance(o) * settings.fontSize,
+                1e-3f);
     EXPECT_EQ(layout.quads.size(), 2u);
     EXPECT_EQ(layout.visibleCharacterCount, 2u);
     EXPECT_TRUE(atlas.AnyDirty());
@@ -75,10 +76,10 @@ TEST_F(TextGeneratorTest, NineAnchorsPlaceTheBlock) {
     const float left = 10, center = 10 + (400 - narrow) / 2, right = 410 - narrow;
     const float top = 320 - height, middle = 20 + (300 - height) / 2, bottom = 20;
     const Case cases[] = {
-        {TextAnchor::UpperLeft, left, top},       {TextAnchor::UpperCenter, center, top},
-        {TextAnchor::UpperRight, right, top},     {TextAnchor::MiddleLeft, left, middle},
+        {TextAnchor::UpperLeft, left, top},         {TextAnchor::UpperCenter, center, top},
+        {TextAnchor::UpperRight, right, top},       {TextAnchor::MiddleLeft, left, middle},
         {TextAnchor::MiddleCenter, center, middle}, {TextAnchor::MiddleRight, right, middle},
-        {TextAnchor::LowerLeft, left, bottom},    {TextAnchor::LowerCenter, center, bottom},
+        {TextAnchor::LowerLeft, left, bottom},      {TextAnchor::LowerCenter, center, bottom},
         {TextAnchor::LowerRight, right, bottom},
     };
     for (const auto& c : cases) {
@@ -104,6 +105,9 @@ TEST_F(TextGeneratorTest, WrapsAtSpacesAndBreaksLongWordsByLetter) {
 
     layout = generator.Layout("a\n\nb\n", {0, 0, width, 1000}, settings);
     EXPECT_EQ(LineTexts(layout), (std::vector<std::string>{"a", "", "b", ""}));
+    layout = generator.Layout("", {0, 0, width, 1000}, settings);
+    EXPECT_EQ(layout.lines.size(), 1u);
+    EXPECT_TRUE(layout.characters.empty());
 
     const float narrow = Width("abc") + 1;
     layout = generator.Layout("x abcdefgh", {0, 0, narrow, 1000}, settings);
@@ -254,7 +258,8 @@ TEST_F(TextGeneratorTest, AbsoluteSizesShrinkWithTheLabel) {
     settings.fontSize = 40;
     settings.minSize = 10;
     settings.maxSize = 40;
-    const auto layout = generator.Layout("<size=80>Big</size> words that need room", {0, 0, 200, 60}, settings);
+    const auto layout =
+        generator.Layout("<size=80>Big</size> words that need room", {0, 0, 200, 60}, settings);
     ASSERT_LT(layout.fontSize, 40.0f);
     EXPECT_NEAR(layout.characters[0].size, 2 * layout.fontSize, 1e-3f);
     EXPECT_TRUE(layout.fits);
