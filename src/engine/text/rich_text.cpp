@@ -7,29 +7,14 @@
 namespace engine {
 namespace {
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+namespace Utf8 = runtime::Utf8;
 
-bool EqualsAscii(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-bool StartsWithAscii(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsAscii(text.substr(0, prefix.size()), prefix);
-}
-
-std::string_view TrimAscii(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && Utf8::EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
 std::string_view Unquote(std::string_view s) {
-    s = TrimAscii(s);
+    s = Utf8::Trim(s);
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
         return s.substr(1, s.size() - 2);
     return s;
@@ -53,7 +38,7 @@ std::optional<std::string_view> Attribute(std::string_view attributes, std::stri
         const std::size_t eq = attributes.find('=', at);
         if (eq == std::string_view::npos)
             return std::nullopt;
-        const auto key = TrimAscii(attributes.substr(at, eq - at));
+        const auto key = Utf8::Trim(attributes.substr(at, eq - at));
         std::size_t valueStart = eq + 1, valueEnd;
         if (valueStart < attributes.size() &&
             (attributes[valueStart] == '"' || attributes[valueStart] == '\'')) {
@@ -64,7 +49,7 @@ std::optional<std::string_view> Attribute(std::string_view attributes, std::stri
         } else {
             valueEnd = std::min(attributes.find(' ', valueStart), attributes.size());
         }
-        if (EqualsAscii(key, name))
+        if (Utf8::EqualsIgnoreCase(key, name))
             return Unquote(attributes.substr(valueStart, valueEnd - valueStart));
         at = valueEnd;
     }
@@ -80,44 +65,44 @@ struct Style {
 
 /// Applies a tag to the style; false when it is not one this markup knows (then it is shown).
 bool ApplyTag(std::string_view tag, float nominalSize, Style& style, RichText& out, RichCharacter& sprite) {
-    if (EqualsAscii(tag, "b")) {
+    if (Utf8::EqualsIgnoreCase(tag, "b")) {
         ++style.bold;
         return true;
     }
-    if (EqualsAscii(tag, "/b")) {
+    if (Utf8::EqualsIgnoreCase(tag, "/b")) {
         style.bold = std::max(0, style.bold - 1);
         return true;
     }
-    if (EqualsAscii(tag, "s")) {
+    if (Utf8::EqualsIgnoreCase(tag, "s")) {
         ++style.strike;
         return true;
     }
-    if (EqualsAscii(tag, "/s")) {
+    if (Utf8::EqualsIgnoreCase(tag, "/s")) {
         style.strike = std::max(0, style.strike - 1);
         return true;
     }
-    if (EqualsAscii(tag, "/size")) {
+    if (Utf8::EqualsIgnoreCase(tag, "/size")) {
         if (!style.sizes.empty())
             style.sizes.pop_back();
         return true;
     }
-    if (EqualsAscii(tag, "/color")) {
+    if (Utf8::EqualsIgnoreCase(tag, "/color")) {
         if (!style.colors.empty())
             style.colors.pop_back();
         return true;
     }
-    if (StartsWithAscii(tag, "size=")) {
+    if (StartsWithIgnoreCase(tag, "size=")) {
         auto value = Unquote(tag.substr(5));
         const bool percent = !value.empty() && value.back() == '%';
         if (percent)
             value.remove_suffix(1);
-        const auto number = ParseNumber(TrimAscii(value));
+        const auto number = ParseNumber(Utf8::Trim(value));
         if (!number)
             return false;
         style.sizes.push_back(percent ? *number / 100.0f : *number / nominalSize);
         return true;
     }
-    if (StartsWithAscii(tag, "color=")) {
+    if (StartsWithIgnoreCase(tag, "color=")) {
         const auto value = Unquote(tag.substr(6));
         const auto color = !value.empty() && value.front() == '#' ? ParseHtmlColor(value) : NamedColor(value);
         if (!color)
@@ -125,7 +110,7 @@ bool ApplyTag(std::string_view tag, float nominalSize, Style& style, RichText& o
         style.colors.push_back(*color);
         return true;
     }
-    if (StartsWithAscii(tag, "sprite ")) {
+    if (StartsWithIgnoreCase(tag, "sprite ")) {
         const auto name = Attribute(tag.substr(7), "name");
         if (!name || name->empty())
             return false;
@@ -157,7 +142,7 @@ std::optional<Color> NamedColor(std::string_view name) {
         {"yellow", {1, 1, 0, 1}},
     };
     for (const auto& entry : table)
-        if (EqualsAscii(entry.name, name))
+        if (Utf8::EqualsIgnoreCase(entry.name, name))
             return entry.color;
     return std::nullopt;
 }
@@ -190,14 +175,13 @@ RichText ParseRichText(std::string_view text, float nominalSize, bool markup) {
                 if (ApplyTag(tag, nominalSize, style, out, sprite)) {
                     if (sprite.IsSprite())
                         out.characters.push_back(sprite);
-                    source +=
-                        static_cast<std::uint32_t>(runtime::Utf8::Length(text.substr(at, close + 1 - at)));
+                    source += static_cast<std::uint32_t>(Utf8::Length(text.substr(at, close + 1 - at)));
                     at = close + 1;
                     continue;
                 }
             }
         }
-        const auto decoded = runtime::Utf8::DecodeAt(text, at);
+        const auto decoded = Utf8::DecodeAt(text, at);
         out.characters.push_back(current(decoded.codePoint, at));
         ++source;
         at += decoded.length;

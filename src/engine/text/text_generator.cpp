@@ -264,6 +264,7 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
     out.characters.resize(rich.characters.size());
     out.lines.resize(pass.spans.size());
     std::vector<TextQuad> outlines, fills, strikes;
+    const auto textLength = static_cast<std::uint32_t>(runtime::Utf8::Length(text));
     float baseline = top - pass.ascenders.front();
     for (std::size_t l = 0; l < pass.spans.size(); ++l) {
         if (l > 0)
@@ -272,9 +273,8 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
         LineInfo& line = out.lines[l];
         line.firstCharacter = static_cast<std::uint32_t>(span.start);
         line.characterCount = static_cast<std::uint32_t>(span.end - span.start);
-        line.firstSource = span.start < rich.characters.size() ? rich.characters[span.start].source
-                           : rich.characters.empty()           ? 0
-                                                               : rich.characters.back().source + 1;
+        line.firstSource =
+            span.start < rich.characters.size() ? rich.characters[span.start].source : textLength;
         line.width = pass.widths[l];
         line.x = h == HorizontalAlignment::Left     ? inner.x
                  : h == HorizontalAlignment::Center ? inner.x + (inner.width - line.width) * 0.5f

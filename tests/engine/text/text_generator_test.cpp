@@ -105,6 +105,7 @@ TEST_F(TextGeneratorTest, WrapsAtSpacesAndBreaksLongWordsByLetter) {
 
     layout = generator.Layout("a\n\nb\n", {0, 0, width, 1000}, settings);
     EXPECT_EQ(LineTexts(layout), (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_EQ(layout.lines[3].firstSource, 5u);
     layout = generator.Layout("", {0, 0, width, 1000}, settings);
     EXPECT_EQ(layout.lines.size(), 1u);
     EXPECT_TRUE(layout.characters.empty());
