@@ -209,6 +209,79 @@ float ChooseSize(const Builder& builder, const TextSettings& settings, const Rec
     return lo;
 }
 
+/// Collects the quads of drawn characters in their three layers.
+class QuadWriter {
+public:
+    QuadWriter(GlyphAtlas* atlas, const TextSettings& settings)
+        : _atlas(atlas)
+        , _settings(settings)
+        , _outline(std::max(0.0f, settings.outlineWidth)) {}
+
+    /// Adds the quads of character `index`; `strike` asks for its strike-through bar.
+    void Add(CharacterInfo& c, const Measured& m, bool sprite, bool strike, std::uint32_t index) {
+        const Color32 color = ToColor32(c.color);
+        if (strike) {
+            const Vector2 uv = _atlas->SolidUv(0);
+            const float thickness = std::max(m.size * 0.06f, 1.0f / _settings.rasterScale);
+            const Rect bar{c.origin.x, c.baseline + m.size * 0.28f - thickness * 0.5f, c.advance, thickness};
+            _strikes.push_back({bar, uv, uv, 0, color, {}, index});
+        }
+        if (!c.visible)
+            return;
+        if (sprite) {
+            c.quad = static_cast<int>(_fills.size());
+            const Rect square{c.origin.x, c.descender, m.advance, m.advance};
+            const Color32 tint = ToColor32(Color::White().WithAlpha(c.color.a));
+            _fills.push_back({square, {0, 0}, {1, 1}, -1, tint, c.sprite, index});
+            return;
+        }
+        const int pixels = std::max(1, static_cast<int>(std::lround(m.size * _settings.rasterScale)));
+        const float k = m.size / static_cast<float>(pixels);
+        const auto place = [&](const AtlasGlyph& g) {
+            const float w = static_cast<float>(g.pixels.width) * k;
+            const float h = static_cast<float>(g.pixels.height) * k;
+            const float top = c.baseline + static_cast<float>(g.top) * k;
+            return Rect{c.origin.x + static_cast<float>(g.left) * k, top - h, w, h};
+        };
+        if (_outline > 0) {
+            const AtlasGlyph& g = _atlas->Get(*m.face, m.glyph, pixels, _outline / k);
+            if (g.pixels.width > 0) {
+                c.outlineQuad = static_cast<int>(_outlines.size());
+                const Color tone = _settings.outlineColor.WithAlpha(_settings.outlineColor.a * c.color.a);
+                _outlines.push_back(
+                    {place(g), g.uvTopLeft, g.uvBottomRight, g.page, ToColor32(tone), {}, index});
+            }
+        }
+        const AtlasGlyph& g = _atlas->Get(*m.face, m.glyph, pixels);
+        if (g.pixels.width > 0) {
+            const Rect box = place(g);
+            c.bottomLeft = box.Min();
+            c.topRight = box.Max();
+            c.quad = static_cast<int>(_fills.size());
+            _fills.push_back({box, g.uvTopLeft, g.uvBottomRight, g.page, color, {}, index});
+        }
+    }
+
+    /// The quads in draw order; fill indices of `characters` become indices into that list.
+    std::vector<TextQuad> Finish(std::vector<CharacterInfo>& characters) {
+        const int fillBase = static_cast<int>(_outlines.size());
+        for (auto& c : characters)
+            if (c.quad >= 0)
+                c.quad += fillBase;
+        std::vector<TextQuad> all = std::move(_outlines);
+        all.insert(all.end(), std::make_move_iterator(_fills.begin()), std::make_move_iterator(_fills.end()));
+        all.insert(all.end(), std::make_move_iterator(_strikes.begin()),
+                   std::make_move_iterator(_strikes.end()));
+        return all;
+    }
+
+private:
+    GlyphAtlas* _atlas;
+    const TextSettings& _settings;
+    float _outline;
+    std::vector<TextQuad> _outlines, _fills, _strikes;
+};
+
 } // namespace
 
 TextGenerator::TextGenerator(const FontSet& fonts)
@@ -260,10 +333,9 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
     out.bounds = {blockLeft, top - pass.height, pass.width, pass.height};
 
     const bool truncate = settings.overflow == TextOverflow::Truncate;
-    const float outline = std::max(0.0f, settings.outlineWidth);
     out.characters.resize(rich.characters.size());
     out.lines.resize(pass.spans.size());
-    std::vector<TextQuad> outlines, fills, strikes;
+    QuadWriter quads(atlas, settings);
     const auto textLength = static_cast<std::uint32_t>(runtime::Utf8::Length(text));
     float baseline = top - pass.ascenders.front();
     for (std::size_t l = 0; l < pass.spans.size(); ++l) {
@@ -311,7 +383,7 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
                 !truncate || settings.wordWrap ||
                 (pen >= inner.x - Epsilon && pen + m.advance <= inner.x + inner.width + Epsilon);
             const bool shown = line.visible && inside && i < settings.maxVisibleCharacters;
-            c.visible = shown && !m.blank && !m.newline && m.advance + m.size > 0;
+            c.visible = shown && !m.blank;
             pen += m.advance;
             if (i + 1 < span.end)
                 c.advance += pass.chars[i + 1].kernBefore;
@@ -320,78 +392,13 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
             if (!atlas)
                 continue;
 
-            const Color32 color = ToColor32(c.color);
-            if (rc.strike && shown && c.origin.x < line.x + line.width - Epsilon) {
-                const Vector2 uv = atlas->SolidUv(0);
-                const float thickness = std::max(m.size * 0.06f, 1.0f / settings.rasterScale);
-                strikes.push_back(
-                    {{c.origin.x, baseline + m.size * 0.28f - thickness * 0.5f, c.advance, thickness},
-                     uv,
-                     uv,
-                     0,
-                     color,
-                     {},
-                     static_cast<std::uint32_t>(i)});
-            }
-            if (!c.visible)
-                continue;
-            if (rc.IsSprite()) {
-                c.quad = static_cast<int>(fills.size());
-                const Color32 tint = ToColor32(Color::White().WithAlpha(c.color.a));
-                fills.push_back({{c.origin.x, c.descender, m.advance, m.advance},
-                                 {0, 0},
-                                 {1, 1},
-                                 -1,
-                                 tint,
-                                 c.sprite,
-                                 static_cast<std::uint32_t>(i)});
-                continue;
-            }
-            const int pixels = std::max(1, static_cast<int>(std::lround(m.size * settings.rasterScale)));
-            const float k = m.size / static_cast<float>(pixels);
-            const auto place = [&](const AtlasGlyph& g) {
-                const float w = static_cast<float>(g.pixels.width) * k,
-                            gh = static_cast<float>(g.pixels.height) * k;
-                const float x0 = c.origin.x + static_cast<float>(g.left) * k;
-                const float y1 = baseline + static_cast<float>(g.top) * k;
-                return Rect{x0, y1 - gh, w, gh};
-            };
-            if (outline > 0) {
-                const AtlasGlyph& g = atlas->Get(*m.face, m.glyph, pixels, outline / k);
-                if (g.pixels.width > 0) {
-                    c.outlineQuad = static_cast<int>(outlines.size());
-                    outlines.push_back(
-                        {place(g),
-                         g.uvTopLeft,
-                         g.uvBottomRight,
-                         g.page,
-                         ToColor32(settings.outlineColor.WithAlpha(settings.outlineColor.a * c.color.a)),
-                         {},
-                         static_cast<std::uint32_t>(i)});
-                }
-            }
-            const AtlasGlyph& g = atlas->Get(*m.face, m.glyph, pixels);
-            if (g.pixels.width > 0) {
-                const Rect box = place(g);
-                c.bottomLeft = box.Min();
-                c.topRight = box.Max();
-                c.quad = static_cast<int>(fills.size());
-                fills.push_back(
-                    {box, g.uvTopLeft, g.uvBottomRight, g.page, color, {}, static_cast<std::uint32_t>(i)});
-            }
+            quads.Add(c, m, rc.IsSprite(), rc.strike && shown && c.origin.x < line.x + line.width - Epsilon,
+                      static_cast<std::uint32_t>(i));
         }
     }
 
-    // Quad indices were counted per group; make them indices into the one list.
-    const int fillBase = static_cast<int>(outlines.size());
-    for (auto& c : out.characters)
-        if (c.quad >= 0)
-            c.quad += fillBase;
-    out.quads = std::move(outlines);
-    out.quads.insert(out.quads.end(), std::make_move_iterator(fills.begin()),
-                     std::make_move_iterator(fills.end()));
-    out.quads.insert(out.quads.end(), std::make_move_iterator(strikes.begin()),
-                     std::make_move_iterator(strikes.end()));
+    if (atlas)
+        out.quads = quads.Finish(out.characters);
     return out;
 }
 
