@@ -63,8 +63,8 @@ int Run(int argc, char** argv) {
             for (const auto& entry : entries.Items()) {
                 const auto file = std::filesystem::relative(
                     path.parent_path() / Member(entry, "file", path.string()).AsString(), root);
-                add(Member(entry, "address", path.string()).AsString(), Member(entry, "type", path.string()).AsString(),
-                    file.generic_string(), itemLabels);
+                add(Member(entry, "address", path.string()).AsString(),
+                    Member(entry, "type", path.string()).AsString(), file.generic_string(), itemLabels);
             }
             continue;
         }

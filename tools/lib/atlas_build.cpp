@@ -28,7 +28,8 @@ std::string ScaleText(double scale) {
     return text;
 }
 
-int IntMember(const json::Value& root, std::string_view name, int fallback, const std::filesystem::path& file) {
+int IntMember(const json::Value& root, std::string_view name, int fallback,
+              const std::filesystem::path& file) {
     const auto* value = root.Find(name);
     if (value == nullptr) {
         return fallback;
@@ -145,7 +146,8 @@ AtlasDescription ParseAtlasDescription(std::string_view text, const std::filesys
                     if (!swaps.Items()[s].IsString()) {
                         Fail(file, variantField + "." + swaps.NameAt(s), "expected a colour");
                     }
-                    variant.colours[NormaliseColour(swaps.NameAt(s))] = NormaliseColour(swaps.Items()[s].AsString());
+                    variant.colours[NormaliseColour(swaps.NameAt(s))] =
+                        NormaliseColour(swaps.Items()[s].AsString());
                 } catch (const runtime::FormatException& error) {
                     if (std::string_view(error.what()).starts_with(file.filename().string())) {
                         throw;
@@ -185,7 +187,9 @@ std::vector<AtlasPage> BuildAtlas(const AtlasDescription& atlas, std::size_t sca
         const auto sourceName = sprite.file.filename().string();
         settings.push_back(ReadSvgSettings(svg, sourceName));
         const auto drawing =
-            sprite.colours.empty() ? svg : ApplyColourVariant(svg, sprite.colours, sourceName + " (" + sprite.name + ")");
+            sprite.colours.empty()
+                ? svg
+                : ApplyColourVariant(svg, sprite.colours, sourceName + " (" + sprite.name + ")");
         pictures.push_back(RasteriseSvg(drawing, scale, sourceName));
         sizes.push_back({pictures.back().width, pictures.back().height});
     }

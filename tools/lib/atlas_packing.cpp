@@ -65,7 +65,8 @@ std::vector<PixelSize> Candidates(int maxSize) {
 
 PackResult PackSprites(std::span<const PixelSize> sizes, const PackOptions& options) {
     if (options.maxSize <= 0 || options.padding < 0 || options.extrude < 0) {
-        throw runtime::ArgumentOutOfRangeException("options", "Atlas sizes and margins must not be negative.");
+        throw runtime::ArgumentOutOfRangeException("options",
+                                                   "Atlas sizes and margins must not be negative.");
     }
     std::vector<Cell> pending;
     for (std::size_t i = 0; i < sizes.size(); ++i) {

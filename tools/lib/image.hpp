@@ -16,7 +16,10 @@ struct Image {
 
     Image() = default;
     /// A transparent picture of that size.
-    Image(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4, 0) {}
+    Image(int w, int h)
+        : width(w)
+        , height(h)
+        , pixels(static_cast<std::size_t>(w) * h * 4, 0) {}
 
     /// The pixel at (x, y); `IndexOutOfRangeException` outside the picture.
     Rgba At(int x, int y) const;

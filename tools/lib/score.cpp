@@ -18,7 +18,8 @@ namespace {
 
 class Reader {
 public:
-    explicit Reader(std::string_view sourceName) : _source(sourceName) {}
+    explicit Reader(std::string_view sourceName)
+        : _source(sourceName) {}
 
     [[noreturn]] void Fail(std::string_view field, std::string_view message) const {
         throw runtime::FormatException(_source + ": " + std::string(field) + ": " + std::string(message));
@@ -95,7 +96,8 @@ std::vector<ScoreNote> ReadNotes(const json::Value& list, const std::string& fie
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const auto noteField = field + "[" + std::to_string(i) + "]";
         const auto& item = list[i];
-        if (!item.IsArray() || item.Size() < 3 || item.Size() > 4 || !item[0].IsNumber() || !item[2].IsNumber()) {
+        if (!item.IsArray() || item.Size() < 3 || item.Size() > 4 || !item[0].IsNumber() ||
+            !item[2].IsNumber()) {
             reader.Fail(noteField, "expected [beat, pitch, beats] or [beat, pitch, beats, velocity]");
         }
         ScoreNote note;
@@ -297,8 +299,11 @@ Score ParseScore(std::string_view text, std::string_view sourceName) {
                 if (pattern == patterns.end()) {
                     reader.Fail(playField, "no pattern named '" + patternName->AsString() + "'");
                 }
-                const int repeat = step.IsObject() ? static_cast<int>(reader.Number(step, "repeat", 1, playField, 1, 1000)) : 1;
-                const double transpose = step.IsObject() ? reader.Number(step, "transpose", 0, playField, -48, 48) : 0;
+                const int repeat =
+                    step.IsObject() ? static_cast<int>(reader.Number(step, "repeat", 1, playField, 1, 1000))
+                                    : 1;
+                const double transpose =
+                    step.IsObject() ? reader.Number(step, "transpose", 0, playField, -48, 48) : 0;
                 for (int r = 0; r < repeat; ++r) {
                     for (const auto& note : pattern->second.notes) {
                         add(note, cursor, transpose);
@@ -318,7 +323,8 @@ std::vector<std::int16_t> RenderScore(const Score& score) {
     const double secondsPerBeat = 60.0 / score.tempo;
     std::size_t length = 0;
     if (score.loop) {
-        length = static_cast<std::size_t>(std::llround(score.bars * score.beatsPerBar * secondsPerBeat * SampleRate));
+        length = static_cast<std::size_t>(
+            std::llround(score.bars * score.beatsPerBar * secondsPerBeat * SampleRate));
     } else {
         for (const auto& note : score.notes) {
             const auto& instrument = score.instruments[note.instrument];

@@ -2,8 +2,8 @@
 
 #include "runtime/errors.hpp"
 
-#include <cairo.h>
 #include <algorithm>
+#include <cairo.h>
 #include <charconv>
 #include <cmath>
 #include <librsvg/rsvg.h>
@@ -177,7 +177,8 @@ std::string ApplyColourVariant(std::string_view svg, const ColourMap& replace, s
     }
     for (const auto& [from, to] : replace) {
         if (!used.contains(from)) {
-            throw runtime::FormatException(Named(sourceName, "the colour " + from + " is not used in the drawing"));
+            throw runtime::FormatException(
+                Named(sourceName, "the colour " + from + " is not used in the drawing"));
         }
     }
     return result;
@@ -240,7 +241,8 @@ Image RasteriseSvg(std::string_view svg, double scale, std::string_view sourceNa
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < pixelsH; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < pixelsW; ++x) {
             const std::uint32_t argb = row[x];
             const unsigned a = argb >> 24;

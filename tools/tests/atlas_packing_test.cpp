@@ -54,7 +54,8 @@ TEST(AtlasPacking, CellsStayApartInsideTheirPages) {
             boxes.push_back(box);
         }
         for (const auto& page : result.pages) {
-            EXPECT_TRUE(IsPowerOfTwo(page.width) && IsPowerOfTwo(page.height)) << page.width << "x" << page.height;
+            EXPECT_TRUE(IsPowerOfTwo(page.width) && IsPowerOfTwo(page.height))
+                << page.width << "x" << page.height;
             EXPECT_LE(page.width, c.options.maxSize);
             EXPECT_LE(page.height, c.options.maxSize);
         }
@@ -64,8 +65,9 @@ TEST(AtlasPacking, CellsStayApartInsideTheirPages) {
                 if (boxes[a].page != boxes[b].page) {
                     continue;
                 }
-                const bool apart = boxes[a].right + pad <= boxes[b].left || boxes[b].right + pad <= boxes[a].left ||
-                                   boxes[a].bottom + pad <= boxes[b].top || boxes[b].bottom + pad <= boxes[a].top;
+                const bool apart =
+                    boxes[a].right + pad <= boxes[b].left || boxes[b].right + pad <= boxes[a].left ||
+                    boxes[a].bottom + pad <= boxes[b].top || boxes[b].bottom + pad <= boxes[a].top;
                 EXPECT_TRUE(apart) << "cells " << a << " and " << b;
             }
         }

@@ -78,8 +78,10 @@ TEST(Score, MistakesNameTheFileAndTheField) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({"instruments": {"a": {"wave": "sinus"}}, "tracks": []})", "instruments.a.wave"},
         {"{" + voice + R"(, "tracks": [{"instrument": "b", "notes": []}]})", "tracks[0].instrument"},
-        {"{" + voice + R"(, "tracks": [{"instrument": "a", "notes": [[0, "H4", 1]]}]})", "tracks[0].notes[0]"},
-        {"{" + voice + R"(, "tracks": [{"instrument": "a", "notes": [[0, "C4", 0]]}]})", "tracks[0].notes[0]"},
+        {"{" + voice + R"(, "tracks": [{"instrument": "a", "notes": [[0, "H4", 1]]}]})",
+         "tracks[0].notes[0]"},
+        {"{" + voice + R"(, "tracks": [{"instrument": "a", "notes": [[0, "C4", 0]]}]})",
+         "tracks[0].notes[0]"},
         {"{" + voice + R"(, "tracks": [{"instrument": "a", "play": ["none"]}]})", "tracks[0].play[0]"},
         {"{" + voice + R"(, "loop": true, "tracks": []})", "bars"},
         {"{" + voice + R"(, "tempo": 0, "tracks": []})", "tempo"},

@@ -15,8 +15,8 @@ const std::filesystem::path Source = PETAL_CONTENT_SOURCE;
 const std::filesystem::path Built = PETAL_SAMPLE_CONTENT;
 
 constexpr Rgba Opaque(std::uint32_t rgb) {
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),
-            255};
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+            static_cast<std::uint8_t>(rgb), 255};
 }
 
 // A 10x10 drawing: left half red, right half blue, a transparent bottom row.
@@ -38,7 +38,7 @@ TEST(SvgArt, RasterisesAtTheScaleToTheDrawnColours) {
         EXPECT_EQ(image.At(static_cast<int>(5 * scale), size - 1)[3], 0);
     }
     const auto flower = RasteriseSvg(ReadFile(Source / "art/flower.svg"), 1, "flower.svg");
-    EXPECT_EQ(flower.At(16, 6), Opaque(0xFF0000)); // petal
+    EXPECT_EQ(flower.At(16, 6), Opaque(0xFF0000));  // petal
     EXPECT_EQ(flower.At(16, 12), Opaque(0xFFC83D)); // heart
     EXPECT_EQ(flower.At(16, 28), Opaque(0x5DBB63)); // stem
     EXPECT_EQ(flower.At(2, 30)[3], 0);
@@ -74,8 +74,10 @@ TEST(SvgArt, ColourVariantsSwapColoursOfOneDrawing) {
     EXPECT_EQ(image.At(8, 4), Opaque(0x0000FF));
 
     // Only whole colours are swapped, and a swap of a colour the drawing lacks is a mistake.
-    EXPECT_EQ(ApplyColourVariant("a #FF0000; b #FF00001", {{"#FF0000", "#000000"}}, "x"), "a #000000; b #FF00001");
-    EXPECT_THROW(ApplyColourVariant(Squares, {{"#123456", "#000000"}}, "squares.svg"), runtime::FormatException);
+    EXPECT_EQ(ApplyColourVariant("a #FF0000; b #FF00001", {{"#FF0000", "#000000"}}, "x"),
+              "a #000000; b #FF00001");
+    EXPECT_THROW(ApplyColourVariant(Squares, {{"#123456", "#000000"}}, "squares.svg"),
+                 runtime::FormatException);
     EXPECT_THROW(NormaliseColour("red"), runtime::FormatException);
     EXPECT_EQ(NormaliseColour("#a1b2c3"), "#A1B2C3");
 }
@@ -143,8 +145,9 @@ TEST(SampleAtlas, SheetsMatchTheirPages) {
         EXPECT_EQ(panel.w, 48 * scale);
         EXPECT_EQ(panel.border, (std::array<int, 4>{12 * scale, 12 * scale, 12 * scale, 12 * scale}));
         EXPECT_EQ(page.At(panel.x + panel.w / 2, panel.y + panel.h / 2), Opaque(0xFFF6E5));
-        for (const auto& [name, colour] : {std::pair{"flower_red", 0xE84A5Fu}, std::pair{"flower_blue", 0x58B7E6u},
-                                           std::pair{"flower_yellow", 0xFFC83Du}}) {
+        for (const auto& [name, colour] :
+             {std::pair{"flower_red", 0xE84A5Fu}, std::pair{"flower_blue", 0x58B7E6u},
+              std::pair{"flower_yellow", 0xFFC83Du}}) {
             const auto& flower = byName.at(name);
             EXPECT_FLOAT_EQ(flower.pivotY, 0.0f);
             EXPECT_EQ(page.At(flower.x + 16 * scale, flower.y + 6 * scale), Opaque(colour)) << name;

@@ -12,7 +12,8 @@ namespace json = runtime::json;
 namespace {
 
 [[noreturn]] void Fail(std::string_view source, std::string_view field, std::string_view message) {
-    throw runtime::FormatException(std::string(source) + ": " + std::string(field) + ": " + std::string(message));
+    throw runtime::FormatException(std::string(source) + ": " + std::string(field) + ": " +
+                                   std::string(message));
 }
 
 const std::string& Text(const json::Value& object, std::string_view name, std::string_view source,
@@ -71,7 +72,8 @@ AssetManifest AssetManifest::Parse(std::string_view text, std::string_view sourc
         entry.file = Text(item, "file", sourceName, field);
         entry.labels = Strings(item.Find("labels"), sourceName, field + ".labels");
         for (const auto& label : entry.labels) {
-            if (std::find(manifest._labels.begin(), manifest._labels.end(), label) == manifest._labels.end()) {
+            if (std::find(manifest._labels.begin(), manifest._labels.end(), label) ==
+                manifest._labels.end()) {
                 Fail(sourceName, field + ".labels", "the label '" + label + "' is not in the label list");
             }
         }

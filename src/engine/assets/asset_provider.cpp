@@ -39,13 +39,13 @@ void AssetProvider::Dispose() {
 }
 
 std::size_t AssetProvider::LoadCount(std::string_view category) const {
-    return static_cast<std::size_t>(
-        std::count_if(_loads.begin(), _loads.end(), [&](const Claim& load) { return load.category == category; }));
+    return static_cast<std::size_t>(std::count_if(
+        _loads.begin(), _loads.end(), [&](const Claim& load) { return load.category == category; }));
 }
 
 void AssetProvider::CheckKey(std::string_view key) {
     if (key.empty()) {
-        throw runtime::ArgumentException("key is null or empty", "key");
+        throw runtime::ArgumentException("key is null or empty");
     }
 }
 

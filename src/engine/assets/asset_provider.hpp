@@ -23,7 +23,8 @@ inline constexpr std::string_view Default = Persistent;
 
 class AssetProvider {
 public:
-    explicit AssetProvider(AssetSystem& system) : _system(system) {}
+    explicit AssetProvider(AssetSystem& system)
+        : _system(system) {}
     ~AssetProvider();
     AssetProvider(const AssetProvider&) = delete;
     AssetProvider& operator=(const AssetProvider&) = delete;

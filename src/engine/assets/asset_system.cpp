@@ -58,8 +58,8 @@ AssetSystem::Acquire(const std::vector<const AssetEntry*>& entries, std::type_in
         }
         if (loader->second.produces != wanted) {
             if (strict) {
-                throw runtime::InvalidCastException("The asset '" + entry->address + "' of type '" + entry->type +
-                                                    "' does not load as the requested kind.");
+                throw runtime::InvalidCastException("The asset '" + entry->address + "' of type '" +
+                                                    entry->type + "' does not load as the requested kind.");
             }
             continue;
         }
@@ -71,8 +71,8 @@ AssetSystem::Acquire(const std::vector<const AssetEntry*>& entries, std::type_in
         } else {
             asset = loader->second.load(AssetSource(*entry, _files));
             if (!asset) {
-                throw runtime::InvalidOperationException("The loader of '" + entry->type + "' gave nothing for '" +
-                                                         entry->address + "'.");
+                throw runtime::InvalidOperationException("The loader of '" + entry->type +
+                                                         "' gave nothing for '" + entry->address + "'.");
             }
             fresh.emplace(entry->address, asset);
         }
@@ -107,7 +107,8 @@ void AssetSystem::Release(AssetHandle handle) {
     _handles.erase(found);
 }
 
-runtime::Task<> AssetSystem::DownloadDependenciesAsync(const std::vector<std::string>& addressesOrLabels) const {
+runtime::Task<>
+AssetSystem::DownloadDependenciesAsync(const std::vector<std::string>& addressesOrLabels) const {
     for (const auto& key : addressesOrLabels) {
         if (_manifest.Find(key) == nullptr && _manifest.WithLabel(key).empty()) {
             return runtime::Task<>::FromException(std::make_exception_ptr(

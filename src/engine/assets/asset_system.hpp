@@ -24,7 +24,9 @@ namespace engine {
 /// What a loader gets: the manifest entry and read access to its files.
 class AssetSource {
 public:
-    AssetSource(const AssetEntry& entry, const IFileAccess& files) : _entry(entry), _files(files) {}
+    AssetSource(const AssetEntry& entry, const IFileAccess& files)
+        : _entry(entry)
+        , _files(files) {}
 
     const AssetEntry& Entry() const { return _entry; }
     /// The bytes of the entry's own file.
@@ -53,7 +55,8 @@ public:
 
 private:
     friend class AssetSystem;
-    explicit AssetHandle(std::uint64_t id) : _id(id) {}
+    explicit AssetHandle(std::uint64_t id)
+        : _id(id) {}
     std::uint64_t _id = 0;
 };
 
@@ -138,8 +141,8 @@ private:
 
     void RegisterLoader(std::string typeName, std::type_index produces, Loader load);
     std::vector<const AssetEntry*> Labelled(std::string_view label) const;
-    std::pair<AssetHandle, std::vector<std::shared_ptr<void>>> Acquire(const std::vector<const AssetEntry*>& entries,
-                                                                       std::type_index wanted, bool strict);
+    std::pair<AssetHandle, std::vector<std::shared_ptr<void>>>
+    Acquire(const std::vector<const AssetEntry*>& entries, std::type_index wanted, bool strict);
 
     const IFileAccess& _files;
     AssetManifest _manifest;

@@ -8,21 +8,25 @@
 namespace engine {
 
 std::string_view CheckContentPath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find(':') != std::string_view::npos) {
-        throw runtime::ArgumentException("'" + std::string(path) + "' is not a relative content path.", "path");
+    if (path.empty() || path.front() == '/' || path.front() == '\\' ||
+        path.find(':') != std::string_view::npos) {
+        throw runtime::ArgumentException("'" + std::string(path) + "' is not a relative content path.",
+                                         "path");
     }
     std::size_t start = 0;
     while (start <= path.size()) {
         const auto end = std::min(path.find('/', start), path.size());
         if (path.substr(start, end - start) == "..") {
-            throw runtime::ArgumentException("'" + std::string(path) + "' leaves the content folder.", "path");
+            throw runtime::ArgumentException("'" + std::string(path) + "' leaves the content folder.",
+                                             "path");
         }
         start = end + 1;
     }
     return path;
 }
 
-FolderFileAccess::FolderFileAccess(std::filesystem::path root) : _root(std::move(root)) {}
+FolderFileAccess::FolderFileAccess(std::filesystem::path root)
+    : _root(std::move(root)) {}
 
 std::string FolderFileAccess::ReadAll(std::string_view path) const {
     std::ifstream in(_root / CheckContentPath(path), std::ios::binary);
