@@ -5,11 +5,11 @@
 // Result: {"labels": [...every label, in order of first use...],
 //          "assets": [{"address", "type", "file", "labels": [...]}]}, files relative to the manifest.
 #include "lib/files.hpp"
+#include "lib/tool_main.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/json/text.hpp"
 
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <set>
 
@@ -81,10 +81,5 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "asset_manifest: error: %s\n", error.what());
-        return 1;
-    }
+    return tools::RunTool("asset_manifest", [&] { return Run(argc, argv); });
 }

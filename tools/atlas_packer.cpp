@@ -6,10 +6,10 @@
 #include "lib/atlas_build.hpp"
 #include "lib/files.hpp"
 #include "lib/png_file.hpp"
+#include "lib/tool_main.hpp"
 #include "runtime/json/text.hpp"
 
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 
 namespace {
@@ -78,10 +78,5 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "atlas_packer: error: %s\n", error.what());
-        return 1;
-    }
+    return tools::RunTool("atlas_packer", [&] { return Run(argc, argv); });
 }

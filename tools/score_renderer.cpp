@@ -2,9 +2,9 @@
 // Renders a score to a mono 16-bit 44.1 kHz WAV file.
 #include "lib/files.hpp"
 #include "lib/score.hpp"
+#include "lib/tool_main.hpp"
 
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 
 namespace {
@@ -23,10 +23,5 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "score_renderer: error: %s\n", error.what());
-        return 1;
-    }
+    return tools::RunTool("score_renderer", [&] { return Run(argc, argv); });
 }
