@@ -142,17 +142,15 @@ AtlasDescription ParseAtlasDescription(std::string_view text, const std::filesys
             }
             SpriteSource variant{spriteName + "_" + variants->NameAt(v), path, {}};
             for (std::size_t s = 0; s < swaps.Size(); ++s) {
+                const auto swapField = variantField + "." + swaps.NameAt(s);
+                if (!swaps.Items()[s].IsString()) {
+                    Fail(file, swapField, "expected a colour");
+                }
                 try {
-                    if (!swaps.Items()[s].IsString()) {
-                        Fail(file, variantField + "." + swaps.NameAt(s), "expected a colour");
-                    }
                     variant.colours[NormaliseColour(swaps.NameAt(s))] =
                         NormaliseColour(swaps.Items()[s].AsString());
                 } catch (const runtime::FormatException& error) {
-                    if (std::string_view(error.what()).starts_with(file.filename().string())) {
-                        throw;
-                    }
-                    Fail(file, variantField + "." + swaps.NameAt(s), error.what());
+                    Fail(file, swapField, error.what());
                 }
             }
             add(std::move(variant), variantField);
