@@ -150,6 +150,16 @@ TEST_F(Renderer2DTest, BatchesBreakOnTextureMaterialOrClipChanges) {
     Draw(4, 4, Color::Black(), cases[0].submit);
     EXPECT_EQ(renderer().Stats().vertices, 200);
     EXPECT_EQ(renderer().Stats().items, 50);
+
+    // With drawing off the counts are those of a drawn frame.
+    renderer().SetDrawingEnabled(false);
+    Material blur(EffectNames::Blur);
+    Draw(4, 4, Color::Black(), [&](Renderer2D& r) {
+        cases[1].submit(r);
+        r.SubmitQuad({.material = &blur}, Quad({0, 0, 1, 1}));
+    });
+    renderer().SetDrawingEnabled(true);
+    EXPECT_EQ(renderer().Stats().drawCalls, 4 + 3);
 }
 
 TEST_F(Renderer2DTest, RepeatWrapAndTextureScaleTileTheTexture) {
