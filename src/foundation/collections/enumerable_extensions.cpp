@@ -1,6 +1,7 @@
 #include "foundation/collections/enumerable_extensions.hpp"
 
 #include "runtime/text/number_text.hpp"
+#include "runtime/types/type_registry.hpp"
 
 namespace foundation::EnumerableExtensions {
 namespace {
@@ -41,6 +42,13 @@ std::vector<float> SplitFloatArray(std::string_view sNumbers, char separator) {
         std::replace(text.begin(), text.end(), ',', '.');
         return runtime::NumberText::ParseFloat(text);
     });
+}
+
+std::string_view detail::RegisteredShortName(std::type_index id) {
+    const auto* type = runtime::TypeRegistry::Current().Find(id);
+    if (!type)
+        throw runtime::TypeLoadException("DumpTypes: the class of an element is not registered");
+    return type->Name();
 }
 
 } // namespace foundation::EnumerableExtensions

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -596,6 +598,33 @@ std::string JoinToString(const Seq& sequence, std::string_view separator) {
         out += runtime::ToText(element);
     }
     return out;
+}
+
+namespace detail {
+/// The short name of the type registered for `id` in the current registry; an unregistered type is a
+/// `runtime::TypeLoadException`.
+std::string_view RegisteredShortName(std::type_index id);
+} // namespace detail
+
+/// "[" + the short registered names of the elements' run-time classes joined by "," + "]". Pointer
+/// elements name the class they point at; an absent one is a `runtime::NullReferenceException`.
+template <std::ranges::range Seq>
+std::string DumpTypes(const Seq& sequence) {
+    std::string out = "[";
+    bool first = true;
+    for (const auto& element : sequence) {
+        if (!first)
+            out += ",";
+        first = false;
+        if constexpr (detail::Nullable<std::remove_cvref_t<decltype(element)>>) {
+            if (detail::IsAbsent(element))
+                throw runtime::NullReferenceException("DumpTypes: an element is absent");
+            out += detail::RegisteredShortName(typeid(*element));
+        } else {
+            out += detail::RegisteredShortName(typeid(element));
+        }
+    }
+    return out + "]";
 }
 
 // ---- number lists: never throw; one bad entry empties the result ----

@@ -1,5 +1,8 @@
 #include "foundation/enums/enums.hpp"
 
+#include "runtime/text/ascii.hpp"
+#include "runtime/text/utf8.hpp"
+
 #include <algorithm>
 #include <charconv>
 
@@ -19,32 +22,6 @@ std::uint64_t Bits(const runtime::EnumInfo& e, std::int64_t value) {
     if (e.width < 8)
         bits &= (std::uint64_t{1} << (8 * e.width)) - 1;
     return bits;
-}
-
-std::string_view Trim(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool EqualNames(std::string_view a, std::string_view b, bool ignoreCase) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (ignoreCase) {
-            if (x >= 'A' && x <= 'Z')
-                x = static_cast<char>(x - 'A' + 'a');
-            if (y >= 'A' && y <= 'Z')
-                y = static_cast<char>(y - 'A' + 'a');
-        }
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 std::optional<std::uint64_t> ParseNumber(const runtime::EnumInfo& e, std::string_view text) {
@@ -76,7 +53,7 @@ std::optional<std::uint64_t> ParseNumber(const runtime::EnumInfo& e, std::string
 std::optional<std::uint64_t> TryParse(const runtime::TypeInfo& enumType, std::string_view text,
                                       bool ignoreCase) {
     const auto& e = InfoOf(enumType);
-    text = Trim(text);
+    text = runtime::Utf8::Trim(text);
     if (text.empty())
         return std::nullopt;
     if ((text.front() >= '0' && text.front() <= '9') || text.front() == '-' || text.front() == '+')
@@ -84,9 +61,10 @@ std::optional<std::uint64_t> TryParse(const runtime::TypeInfo& enumType, std::st
     std::uint64_t bits = 0;
     while (true) {
         auto comma = text.find(',');
-        auto name = Trim(text.substr(0, comma));
-        auto it = std::find_if(e.members.begin(), e.members.end(),
-                               [&](const auto& m) { return EqualNames(m.name, name, ignoreCase); });
+        auto name = runtime::Utf8::Trim(text.substr(0, comma));
+        auto it = std::find_if(e.members.begin(), e.members.end(), [&](const auto& m) {
+            return ignoreCase ? runtime::Ascii::EqualsIgnoreCase(m.name, name) : m.name == name;
+        });
         if (it == e.members.end())
             return std::nullopt;
         bits |= Bits(e, it->value);

@@ -1,24 +1,22 @@
 #include "foundation/json/big_integer_converter.hpp"
 
+#include "foundation/encoding/base64_encoder.hpp"
 #include "runtime/errors.hpp"
+#include "runtime/numeric/big_integer.hpp"
 #include "runtime/types/type_info.hpp"
 
 namespace foundation {
 
-BigIntegerConverter::BigIntegerConverter(BigIntegerForm form, bool forceToString)
-    : _form(std::move(form))
-    , _forceToString(forceToString) {}
-
 bool BigIntegerConverter::CanConvert(const runtime::TypeInfo& type) const {
-    return type.Id() == _form.type;
+    return type.Id() == typeid(runtime::BigInteger);
 }
 
 runtime::json::Value BigIntegerConverter::Write(const void* value, const runtime::TypeInfo&,
                                                 const runtime::json::JsonSerializer&) const {
+    const auto& number = *static_cast<const runtime::BigInteger*>(value);
     if (_forceToString)
-        return runtime::json::Value::String(_form.toDecimal(value));
-    auto bytes = _form.toBytes(value);
-    return runtime::json::Value::String(_form.encode(bytes));
+        return runtime::json::Value::String(number.ToString());
+    return runtime::json::Value::String(Base64Encoder::Default().ToBase(number.ToByteArray()));
 }
 
 void BigIntegerConverter::Read(const runtime::json::Value& json, const runtime::json::JsonReadTarget& target,
@@ -27,15 +25,16 @@ void BigIntegerConverter::Read(const runtime::json::Value& json, const runtime::
         throw runtime::InvalidCastException("Cannot read a big integer from " +
                                             std::string(TokenName(json.Kind())));
     std::string_view text = json.IsNull() ? std::string_view() : std::string_view(json.AsString());
-    void* storage = target.Storage();
-    if (_forceToString) {
-        _form.fromDecimal(storage, text.empty() ? std::string_view("0") : text);
+    auto& number = *static_cast<runtime::BigInteger*>(target.Storage());
+    if (text.empty()) {
+        number = runtime::BigInteger();
         return;
     }
-    std::vector<std::uint8_t> bytes;
-    if (!text.empty())
-        bytes = _form.decode(text);
-    _form.fromBytes(storage, bytes);
+    if (_forceToString) {
+        number = runtime::BigInteger::Parse(text);
+        return;
+    }
+    number = runtime::BigInteger::FromByteArray(Base64Encoder::Default().FromBase(text, 0));
 }
 
 } // namespace foundation

@@ -1,35 +1,30 @@
-// Date-times as text in one format, written and read back with it. Nothing in the game makes one; the
-// date type and its formatting are reached through the functions given.
+// Date-times as text in one format (`runtime::DateTime::ToString(format)`), read back with
+// `DateTime::ParseExact` in the same format. Nothing in the game installs it; without it a date is
+// its 64-bit ticks.
 #pragma once
 
 #include "runtime/json/converter.hpp"
 
-#include <functional>
 #include <string>
-#include <string_view>
-#include <typeindex>
 
 namespace foundation {
 
 class DateTimeConverter final : public runtime::json::JsonConverter {
 public:
-    using Format = std::function<std::string(const void* value, std::string_view format)>;
-    using ParseText = std::function<void(void* value, std::string_view text, std::string_view format)>;
+    explicit DateTimeConverter(std::string format)
+        : _format(std::move(format)) {}
 
-    DateTimeConverter(std::type_index type, std::string format, Format toText, ParseText fromText);
-
+    /// Exactly `runtime::DateTime`.
     bool CanConvert(const runtime::TypeInfo& type) const override;
     runtime::json::Value Write(const void* value, const runtime::TypeInfo& type,
                                const runtime::json::JsonSerializer& serializer) const override;
-    /// Null reads as the default date; anything but text or null is a `JsonException`.
+    /// Null reads as the default date; anything but text or null is a `JsonException`; text not in the
+    /// format is a `FormatException`.
     void Read(const runtime::json::Value& json, const runtime::json::JsonReadTarget& target,
               const runtime::json::JsonSerializer& serializer) const override;
 
 private:
-    std::type_index _type;
     std::string _format;
-    Format _toText;
-    ParseText _fromText;
 };
 
 } // namespace foundation

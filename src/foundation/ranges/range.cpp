@@ -1,5 +1,8 @@
 #include "foundation/ranges/range.hpp"
 
+#include "foundation/math/math_ex.hpp"
+#include "foundation/random/global_random.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -12,30 +15,6 @@ namespace {
 
 std::int32_t Wrap(std::int64_t n) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(n)));
-}
-
-/// Rounds half to even and saturates at the 32-bit limits (NaN gives 0).
-std::int32_t RoundToInt(float f) {
-    float r = std::nearbyint(f);
-    if (!(r == r))
-        return 0;
-    if (r >= 2147483648.0f)
-        return std::numeric_limits<std::int32_t>::max();
-    if (r < -2147483648.0f)
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(r);
-}
-
-float Clamp01(float k) {
-    return k < 0 ? 0.0f : k > 1 ? 1.0f : k;
-}
-
-// The minimum and maximum of two floats, passing NaN through as the ordered helpers do.
-float MinF(float a, float b) {
-    return (a < b || std::isnan(a)) ? a : b;
-}
-float MaxF(float a, float b) {
-    return (a > b || std::isnan(a)) ? a : b;
 }
 
 std::string Fixed3(float f) {
@@ -61,7 +40,7 @@ std::int32_t Range::Length() {
 
 std::int32_t Range::GetMiddle() {
     Normalize();
-    return RoundToInt(static_cast<float>(Wrap(static_cast<std::int64_t>(min) + max)) * 0.5f);
+    return MathEx::RoundToInt(static_cast<float>(Wrap(static_cast<std::int64_t>(min) + max)) * 0.5f);
 }
 
 bool Range::IsInRange(std::int32_t x) {
@@ -72,12 +51,23 @@ bool Range::IsInRange(std::int32_t x) {
 float Range::Lerp(float k) {
     Normalize();
     return static_cast<float>(min) +
-           static_cast<float>(Wrap(static_cast<std::int64_t>(max) - min)) * Clamp01(k);
+           static_cast<float>(Wrap(static_cast<std::int64_t>(max) - min)) * MathEx::Clamp01(k);
 }
 
 std::int32_t Range::Clamp(std::int32_t x) {
     Normalize();
-    return x < min ? min : x > max ? max : x;
+    return MathEx::Clamp(x, min, max);
+}
+
+std::int32_t Range::GetRandom() {
+    Normalize();
+    // max + 1 wraps at the top of the integers, where the draw then gives min.
+    return GlobalRandom::Default().Range(min, Wrap(static_cast<std::int64_t>(max) + 1));
+}
+
+std::int32_t Range::GetRandom(Random& generator) {
+    Normalize();
+    return RandomExtensions::RandomRange(generator, min, max);
 }
 
 float Range::Clamp(float x) {
@@ -125,14 +115,14 @@ bool RangeF::IsInRange(float x) {
 
 float RangeF::Clamp(float x) {
     Normalize();
-    return MaxF(min, MinF(x, max));
+    return MathEx::Clamp(x, min, max);
 }
 
 float RangeF::GetK(float x) {
     float length = Length();
     if (length == 0)
         return 0;
-    return Clamp01((x - min) / length);
+    return MathEx::Clamp01((x - min) / length);
 }
 
 float RangeF::ClampDelta(float x, float delta) {
@@ -151,7 +141,17 @@ float RangeF::GetMiddle() {
 
 float RangeF::Lerp(float k) {
     Normalize();
-    return min + (max - min) * Clamp01(k);
+    return min + (max - min) * MathEx::Clamp01(k);
+}
+
+float RangeF::GetRandom() {
+    Normalize();
+    return GlobalRandom::Default().Range(min, max);
+}
+
+float RangeF::GetRandom(Random& generator) {
+    Normalize();
+    return RandomExtensions::RandomRange(generator, min, max);
 }
 
 std::string RangeF::ToString() const {

@@ -4,6 +4,8 @@
 // (see range_converters.hpp).
 #pragma once
 
+#include "foundation/random/random_extensions.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,6 +38,10 @@ struct Range {
     float Lerp(float k);
     std::int32_t Clamp(std::int32_t x);
     float Clamp(float x);
+    /// Uniform in [min, max] from the process `GlobalRandom`, each bound as likely as an inner value.
+    std::int32_t GetRandom();
+    /// `RandomExtensions::RandomRange(generator, min, max)`: the bounds come out half as often.
+    std::int32_t GetRandom(Random& generator);
     /// A multiple of `step` inside the range, drawn uniformly by `generator.Next(lo, hi)` (lo inclusive,
     /// hi exclusive); `min` when the range holds no multiple; 0 when `step` <= 0.
     template <typename Generator>
@@ -43,13 +49,11 @@ struct Range {
         Normalize();
         if (step <= 0)
             return 0;
-        std::int64_t lo = FloorDiv(min, step) + (min % step != 0 ? 1 : 0);
-        std::int64_t hi = FloorDiv(max, step);
-        if (lo > hi)
+        auto units = RandomExtensions::StepUnits(min, max, step);
+        if (!units)
             return min;
         return static_cast<std::int32_t>(
-            step * static_cast<std::int64_t>(
-                       generator.Next(static_cast<std::int32_t>(lo), static_cast<std::int32_t>(hi + 1))));
+            step * static_cast<std::int64_t>(generator.Next(units->first, units->second + 1)));
     }
 
     /// max(min, min(v, max)); the arguments are not ordered.
@@ -60,11 +64,6 @@ struct Range {
     std::string ToString() const;
     bool operator==(const Range&) const = default;
     std::size_t GetHashCode() const;
-
-private:
-    static std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-        return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-    }
 };
 
 inline const Range Range::Zero{};
@@ -97,6 +96,10 @@ struct RangeF {
     float ClampDelta(float x, float delta);
     float GetMiddle();
     float Lerp(float k);
+    /// Uniform in [min, max], both ends possible, from the process `GlobalRandom`.
+    float GetRandom();
+    /// `RandomExtensions::RandomRange(generator, min, max)` for floats.
+    float GetRandom(Random& generator);
 
     bool IsZero() const { return min == 0 && max == min; }
     /// "[4.000, 4.000]": both bounds with three decimals and a point, in stored order.

@@ -1,6 +1,7 @@
 // Custom JSON forms. A converter turns one value into a `Value` tree and back. The serializer asks, in
 // this order: the converter marked on the value's class (through `JsonConverterAttribute` on the class,
-// a base class or an interface), the settings' converters in their order, then its built-in mapping.
+// a base class or an interface), the settings' converters in their order, a default form marked on the
+// class to yield to the settings, then its built-in mapping.
 // On writing, "the value's class" is its run-time class (a value held by pointer included); on
 // reading it is the declared type.
 #pragma once
@@ -63,14 +64,20 @@ public:
 
 /// Marks a class, value type, enum or interface with its own converter; classes derived from it and
 /// classes implementing it inherit the mark.
+/// With `yieldToSettings`, the mark is the type's default form: a converter in the serializer's
+/// settings that accepts the type is chosen before it.
 class JsonConverterAttribute final : public Attribute {
 public:
-    explicit JsonConverterAttribute(std::shared_ptr<const JsonConverter> converter)
-        : _converter(std::move(converter)) {}
+    explicit JsonConverterAttribute(std::shared_ptr<const JsonConverter> converter,
+                                    bool yieldToSettings = false)
+        : _converter(std::move(converter))
+        , _yieldToSettings(yieldToSettings) {}
     const JsonConverter& Converter() const { return *_converter; }
+    bool YieldsToSettings() const { return _yieldToSettings; }
 
 private:
     std::shared_ptr<const JsonConverter> _converter;
+    bool _yieldToSettings;
 };
 
 } // namespace runtime::json

@@ -1,5 +1,7 @@
 #include "runtime/json/serializer.hpp"
 
+#include "runtime/text/ascii.hpp"
+
 #include <charconv>
 #include <limits>
 
@@ -50,21 +52,6 @@ bool IsDigitText(std::string_view text) {
     if (!text.empty() && (text.front() == '-' || text.front() == '+'))
         text.remove_prefix(1);
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 bool IsIntegerCode(TypeCode code) {
@@ -148,8 +135,9 @@ const JsonConverter* JsonSerializer::ConverterFor(const TypeInfo& type) const {
     if (cached.known)
         return cached.converter;
     const JsonConverter* found = nullptr;
-    for (auto* mark : type.GetAttributes<JsonConverterAttribute>(true))
-        if (mark->Converter().CanConvert(type)) {
+    const auto marks = type.GetAttributes<JsonConverterAttribute>(true);
+    for (auto* mark : marks)
+        if (!mark->YieldsToSettings() && mark->Converter().CanConvert(type)) {
             found = &mark->Converter();
             break;
         }
@@ -157,6 +145,12 @@ const JsonConverter* JsonSerializer::ConverterFor(const TypeInfo& type) const {
         for (const auto& c : _settings.converters)
             if (c && c->CanConvert(type)) {
                 found = c.get();
+                break;
+            }
+    if (!found)
+        for (auto* mark : marks)
+            if (mark->YieldsToSettings() && mark->Converter().CanConvert(type)) {
+                found = &mark->Converter();
                 break;
             }
     // Resizing may have happened inside the lookups above; index again.
@@ -358,7 +352,7 @@ void JsonSerializer::ReadBuiltIn(const Value& json, void* storage, const TypeInf
                     return;
                 }
             for (const auto& m : e->members)
-                if (EqualsIgnoreCase(m.name, text)) {
+                if (Ascii::EqualsIgnoreCase(m.name, text)) {
                     e->fromInt(storage, m.value);
                     return;
                 }

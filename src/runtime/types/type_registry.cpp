@@ -1,5 +1,7 @@
 #include "runtime/types/type_registry.hpp"
 
+#include "runtime/text/ascii.hpp"
+
 #include <atomic>
 
 namespace runtime {
@@ -8,14 +10,6 @@ namespace {
 
 TypeRegistry* g_current = nullptr;
 std::atomic<std::uint64_t> g_generations{0};
-
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (auto& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
 
 template <typename T>
 void AddPrimitive(TypeRegistry& registry, ModuleInfo* module, const char* name, TypeCode code) {
@@ -196,7 +190,7 @@ const TypeInfo* TypeRegistry::Find(std::type_index id) const {
 }
 
 const TypeInfo* TypeRegistry::FindByName(std::string_view fullName) const {
-    auto it = _byLowerName.find(LowerAscii(fullName));
+    auto it = _byLowerName.find(Ascii::ToLower(fullName));
     return it == _byLowerName.end() ? nullptr : it->second;
 }
 
@@ -216,7 +210,7 @@ TypeInfo& TypeRegistry::Declare(std::type_index id, std::string fullName, Module
     info->_name = std::string(plus == std::string_view::npos ? last : last.substr(plus + 1));
     info->_module = module;
     auto& ref = *info;
-    _byLowerName.try_emplace(LowerAscii(ref._fullName), &ref);
+    _byLowerName.try_emplace(Ascii::ToLower(ref._fullName), &ref);
     if (module)
         module->types.push_back(&ref);
     _types.emplace(id, std::move(info));

@@ -1,13 +1,18 @@
 #include "foundation/json/big_integer_converter.hpp"
+#include "foundation/json/date_time_converter.hpp"
 #include "foundation/json/flags_converter.hpp"
 #include "foundation/json/generic_id_converter.hpp"
 #include "runtime/json/serializer.hpp"
+#include "runtime/numeric/big_integer.hpp"
+#include "runtime/register_types.hpp"
+#include "runtime/time/date_time.hpp"
 
 #include <gtest/gtest.h>
 
 namespace foundation {
 namespace {
 
+using runtime::BigInteger;
 using runtime::json::JsonConverterAttribute;
 using runtime::json::JsonSerializer;
 
@@ -24,65 +29,8 @@ struct ResourceId {
 
 enum class Perm : std::int32_t { None = 0, A = 1, B = 2, AB = 3, C = 4 };
 
-// Stand-in for the big integer: 64 bits are enough for the table of forms.
-struct Big {
-    std::int64_t v = 0;
-};
-
-std::string Base64(std::span<const std::uint8_t> bytes) {
-    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        std::uint32_t n = bytes[i] << 16 | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) |
-                          (i + 2 < bytes.size() ? bytes[i + 2] : 0);
-        out += abc[n >> 18 & 63];
-        out += abc[n >> 12 & 63];
-        out += i + 1 < bytes.size() ? abc[n >> 6 & 63] : '=';
-        out += i + 2 < bytes.size() ? abc[n & 63] : '=';
-    }
-    return out;
-}
-std::vector<std::uint8_t> Unbase64(std::string_view text) {
-    static const std::string abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::vector<std::uint8_t> out;
-    std::uint32_t n = 0;
-    int bits = 0;
-    for (char c : text) {
-        if (c == '=')
-            break;
-        n = n << 6 | static_cast<std::uint32_t>(abc.find(c));
-        if ((bits += 6) >= 8)
-            out.push_back(static_cast<std::uint8_t>(n >> (bits -= 8)));
-    }
-    return out;
-}
-
-BigIntegerForm BigForm() {
-    BigIntegerForm f;
-    f.type = typeid(Big);
-    f.toBytes = [](const void* p) {
-        std::int64_t v = static_cast<const Big*>(p)->v;
-        std::vector<std::uint8_t> bytes;
-        do {
-            bytes.push_back(static_cast<std::uint8_t>(v & 0xFF));
-            v >>= 8;
-        } while (!((v == 0 && !(bytes.back() & 0x80)) || (v == -1 && (bytes.back() & 0x80))));
-        return bytes;
-    };
-    f.fromBytes = [](void* p, std::span<const std::uint8_t> bytes) {
-        std::int64_t v = bytes.empty() || !(bytes.back() & 0x80) ? 0 : -1;
-        for (std::size_t i = bytes.size(); i-- > 0;)
-            v = static_cast<std::int64_t>(static_cast<std::uint64_t>(v) << 8 | bytes[i]);
-        static_cast<Big*>(p)->v = v;
-    };
-    f.toDecimal = [](const void* p) { return std::to_string(static_cast<const Big*>(p)->v); };
-    f.fromDecimal = [](void* p, std::string_view t) { static_cast<Big*>(p)->v = std::stoll(std::string(t)); };
-    f.encode = Base64;
-    f.decode = Unbase64;
-    return f;
-}
-
 void Register(runtime::TypeRegistry& r) {
+    runtime::RegisterTypes(r);
     auto m = r.Module("Game");
     m.Struct<ResourceId>("Economy.GameResourceId")
         .Attr<JsonConverterAttribute>(std::make_shared<GenericIdConverter<ResourceId>>())
@@ -94,13 +42,11 @@ void Register(runtime::TypeRegistry& r) {
         .Value("B", Perm::B)
         .Value("AB", Perm::AB)
         .Value("C", Perm::C);
-    m.Struct<Big>("System.Numerics.BigInteger");
 }
 
 JsonSerializer ProfileLike() {
     JsonSerializer::Settings settings;
-    settings.converters = {std::make_shared<BigIntegerConverter>(BigForm()),
-                           std::make_shared<FlagsConverter>()};
+    settings.converters = {std::make_shared<BigIntegerConverter>(), std::make_shared<FlagsConverter>()};
     return JsonSerializer(settings);
 }
 
@@ -154,17 +100,38 @@ TEST(BigIntegerConverter, Base64OfLittleEndianTwosComplement) {
          {Case{0, "AA=="}, Case{-1, "/w=="}, Case{127, "fw=="}, Case{128, "gAA="}, Case{255, "/wA="},
           Case{256, "AAE="}, Case{-128, "gA=="}, Case{-129, "f/8="}, Case{1000000, "QEIP"}}) {
         std::string json = "\"" + std::string(text) + "\"";
-        EXPECT_EQ(s.Serialize(Big{value}), json);
-        EXPECT_EQ(s.Deserialize<Big>(json).v, value) << text;
+        EXPECT_EQ(s.Serialize(BigInteger(value)), json);
+        EXPECT_EQ(s.Deserialize<BigInteger>(json), BigInteger(value)) << text;
     }
-    EXPECT_EQ(s.Deserialize<Big>(R"("")").v, 0);
-    EXPECT_EQ(s.Deserialize<Big>("null").v, 0);
-    EXPECT_THROW(s.Deserialize<Big>("5"), runtime::InvalidCastException);
+    // Beyond 64 bits: 2^64 is 00 x8 then 01.
+    auto huge = BigInteger::Parse("18446744073709551616");
+    EXPECT_EQ(s.Serialize(huge), R"("AAAAAAAAAAAB")");
+    EXPECT_EQ(s.Deserialize<BigInteger>(R"("AAAAAAAAAAAB")"), huge);
+    EXPECT_EQ(s.Deserialize<BigInteger>(R"("")"), BigInteger(0));
+    EXPECT_EQ(s.Deserialize<BigInteger>("null"), BigInteger(0));
+    EXPECT_THROW(s.Deserialize<BigInteger>("5"), runtime::InvalidCastException);
     JsonSerializer::Settings decimal;
-    decimal.converters = {std::make_shared<BigIntegerConverter>(BigForm(), true)};
+    decimal.converters = {std::make_shared<BigIntegerConverter>(true)};
     JsonSerializer d(decimal);
-    EXPECT_EQ(d.Serialize(Big{-42}), R"("-42")");
-    EXPECT_EQ(d.Deserialize<Big>(R"("123")").v, 123);
+    EXPECT_EQ(d.Serialize(BigInteger(-42)), R"("-42")");
+    EXPECT_EQ(d.Deserialize<BigInteger>(R"("123456789012345678901234567890")"),
+              BigInteger::Parse("123456789012345678901234567890"));
+    // Without the converter (configuration files) the integer is a plain number.
+    EXPECT_EQ(JsonSerializer().Serialize(huge), "18446744073709551616");
+}
+
+TEST(DateTimeConverter, TextInItsFormat) {
+    runtime::ScopedTypeRegistry registry;
+    Register(*registry);
+    JsonSerializer::Settings settings;
+    settings.converters = {std::make_shared<DateTimeConverter>("yyyy-MM-dd HH:mm")};
+    JsonSerializer s(settings);
+    runtime::DateTime date(2024, 2, 29, 13, 5, 0);
+    EXPECT_EQ(s.Serialize(date), R"("2024-02-29 13:05")");
+    EXPECT_EQ(s.Deserialize<runtime::DateTime>(R"("2024-02-29 13:05")"), date);
+    EXPECT_EQ(s.Deserialize<runtime::DateTime>("null"), runtime::DateTime());
+    EXPECT_THROW(s.Deserialize<runtime::DateTime>(R"("29.02.2024")"), runtime::FormatException);
+    EXPECT_THROW(s.Deserialize<runtime::DateTime>("5"), runtime::JsonException);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "foundation/random/global_random.hpp"
 #include "foundation/ranges/range.hpp"
 #include "foundation/register_types.hpp"
 #include "runtime/json/serializer.hpp"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace foundation {
 namespace {
@@ -40,6 +42,37 @@ TEST(Range, SteppedDrawStaysInside) {
     EXPECT_EQ(Range(-17, -3).GetRandom(low, 5), -15);
     EXPECT_EQ(Range(6, 9).GetRandom(high, 5), 6); // no multiple inside: min
     EXPECT_EQ(Range(3, 17).GetRandom(low, 0), 0);
+}
+
+TEST(Range, DrawsCoverBothBoundsAndOrderTheFields) {
+    GlobalRandom::Default().Reseed(7);
+    Range r;
+    r.min = 4; // written out of order: the draw orders it first
+    r.max = 2;
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i)
+        seen.insert(r.GetRandom());
+    EXPECT_EQ(seen, (std::set<int>{2, 3, 4}));
+    EXPECT_EQ(r, Range(2, 4));
+
+    Random a(11), b(11);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Range(-5, 5).GetRandom(a), RandomExtensions::RandomRange(b, -5, 5));
+    EXPECT_EQ(Range(9).GetRandom(), 9);
+}
+
+TEST(RangeF, DrawsStayInsideTheOrderedBounds) {
+    GlobalRandom::Default().Reseed(3);
+    RangeF r;
+    r.min = 2.5f;
+    r.max = 0.5f;
+    for (int i = 0; i < 100; ++i) {
+        float x = r.GetRandom();
+        EXPECT_TRUE(x >= 0.5f && x <= 2.5f) << x;
+    }
+    Random a(5), b(5);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(RangeF(-1.0f, 1.0f).GetRandom(a), RandomExtensions::RandomRange(b, -1.0f, 1.0f));
 }
 
 TEST(RangeF, Operations) {

@@ -1,0 +1,30 @@
+#include "engine/device/device_info.hpp"
+
+#include <SDL.h>
+#include <random>
+
+namespace engine {
+
+DesktopDevice::DesktopDevice(std::string productName, std::string applicationVersion,
+                             IPreferences& preferences)
+    : _product(std::move(productName))
+    , _version(std::move(applicationVersion))
+    , _preferences(preferences) {}
+
+std::string DesktopDevice::PlatformName() const {
+    return SDL_GetPlatform();
+}
+
+std::string DesktopDevice::DeviceId() const {
+    std::string id = _preferences.GetString(DeviceIdKey);
+    if (!id.empty())
+        return id;
+    static constexpr char hex[] = "0123456789abcdef";
+    std::random_device device;
+    for (int i = 0; i < 32; ++i)
+        id += hex[device() & 15];
+    _preferences.SetString(DeviceIdKey, id);
+    return id;
+}
+
+} // namespace engine

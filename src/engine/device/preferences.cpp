@@ -1,0 +1,129 @@
+#include "engine/device/preferences.hpp"
+
+#include "engine/device/atomic_file.hpp"
+#include "runtime/errors.hpp"
+#include "runtime/json/text.hpp"
+#include "runtime/log.hpp"
+
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace engine {
+
+namespace {
+template <typename T>
+const T* Lookup(const std::map<std::string, MemoryPreferences::Value, std::less<>>& entries,
+                std::string_view key) {
+    auto found = entries.find(key);
+    return found == entries.end() ? nullptr : std::get_if<T>(&found->second);
+}
+} // namespace
+
+int MemoryPreferences::GetInt(std::string_view key, int defaultValue) const {
+    const int* v = Lookup<int>(_entries, key);
+    return v ? *v : defaultValue;
+}
+
+float MemoryPreferences::GetFloat(std::string_view key, float defaultValue) const {
+    const float* v = Lookup<float>(_entries, key);
+    return v ? *v : defaultValue;
+}
+
+std::string MemoryPreferences::GetString(std::string_view key, std::string_view defaultValue) const {
+    const std::string* v = Lookup<std::string>(_entries, key);
+    return v ? *v : std::string(defaultValue);
+}
+
+bool MemoryPreferences::HasKey(std::string_view key) const {
+    return _entries.find(key) != _entries.end();
+}
+
+void MemoryPreferences::DeleteKey(std::string_view key) {
+    auto found = _entries.find(key);
+    if (found == _entries.end())
+        return;
+    _entries.erase(found);
+    _dirty = true;
+}
+
+void MemoryPreferences::DeleteAll() {
+    if (_entries.empty())
+        return;
+    _entries.clear();
+    _dirty = true;
+}
+
+void MemoryPreferences::Put(std::string_view key, Value value) {
+    auto found = _entries.find(key);
+    if (found == _entries.end()) {
+        _entries.emplace(std::string(key), std::move(value));
+    } else {
+        if (found->second == value)
+            return;
+        found->second = std::move(value);
+    }
+    _dirty = true;
+}
+
+JsonFilePreferences::JsonFilePreferences(std::string path)
+    : _path(std::move(path)) {
+    std::ifstream in(_path, std::ios::binary);
+    if (!in)
+        return;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        runtime::json::Value root = runtime::json::Parse(text);
+        if (!root.IsObject())
+            throw runtime::JsonException("the file does not hold an object");
+        auto& entries = MutableEntries();
+        for (std::size_t i = 0; i < root.Size(); ++i) {
+            const runtime::json::Value& v = root[i];
+            const std::string& name = root.NameAt(i);
+            switch (v.Kind()) {
+            case runtime::json::ValueKind::Integer:
+                if (!v.IsBigInteger() && v.AsInt64() >= std::numeric_limits<int>::min() &&
+                    v.AsInt64() <= std::numeric_limits<int>::max())
+                    entries.insert_or_assign(name, static_cast<int>(v.AsInt64()));
+                break;
+            case runtime::json::ValueKind::Float:
+                entries.insert_or_assign(name, static_cast<float>(v.AsDouble()));
+                break;
+            case runtime::json::ValueKind::String:
+                entries.insert_or_assign(name, v.AsString());
+                break;
+            default:
+                break;
+            }
+        }
+    } catch (const runtime::Exception& e) {
+        MutableEntries().clear();
+        runtime::Log::Warning("[Preferences] Cannot read '" + _path + "', starting empty: " + e.Message());
+    }
+}
+
+bool JsonFilePreferences::Save() {
+    if (!Dirty())
+        return true;
+    runtime::json::Value root = runtime::json::Value::Object();
+    for (const auto& [key, value] : Entries()) {
+        if (const int* i = std::get_if<int>(&value))
+            root.Add(key, runtime::json::Value::Integer(*i));
+        else if (const float* f = std::get_if<float>(&value))
+            root.Add(key, runtime::json::Value::Single(*f));
+        else
+            root.Add(key, runtime::json::Value::String(std::get<std::string>(value)));
+    }
+    try {
+        std::string text = runtime::json::Write(root, runtime::json::Formatting::Indented);
+        WriteFileAtomically(_path,
+                            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    } catch (const runtime::Exception& e) {
+        runtime::Log::Error("[Preferences] " + e.Message());
+        return false;
+    }
+    SetDirty(false);
+    return true;
+}
+
+} // namespace engine
