@@ -214,8 +214,9 @@ public:
         return t;
     }
 
-    std::shared_ptr<AnimatorController> Controller(const Value& v, const std::string& where,
-                                                   const std::vector<std::shared_ptr<const AnimationClip>>& clips) const {
+    std::shared_ptr<AnimatorController>
+    Controller(const Value& v, const std::string& where,
+               const std::vector<std::shared_ptr<const AnimationClip>>& clips) const {
         Object(v, where);
         auto c = std::make_shared<AnimatorController>();
         c->name = StringOr(v, where, "name");
@@ -267,8 +268,8 @@ public:
                 if (const Value* ts = Optional(sv, "transitions")) {
                     Array(*ts, sat + ".transitions");
                     for (size_t t = 0; t < ts->Size(); ++t)
-                        state.transitions.push_back(
-                            Transition((*ts)[t], sat + ".transitions[" + std::to_string(t) + "]", c->parameters));
+                        state.transitions.push_back(Transition(
+                            (*ts)[t], sat + ".transitions[" + std::to_string(t) + "]", c->parameters));
                 }
                 layer.states.push_back(std::move(state));
             }
@@ -289,7 +290,8 @@ public:
             for (size_t s = 0; s < layer.states.size(); ++s)
                 for (size_t t = 0; t < layer.states[s].transitions.size(); ++t)
                     if (!known(layer.states[s].transitions[t].to))
-                        Fail(at + ".states[" + std::to_string(s) + "].transitions[" + std::to_string(t) + "].to",
+                        Fail(at + ".states[" + std::to_string(s) + "].transitions[" + std::to_string(t) +
+                                 "].to",
                              "no state \"" + layer.states[s].transitions[t].to + "\"");
             for (size_t t = 0; t < layer.anyStateTransitions.size(); ++t)
                 if (!known(layer.anyStateTransitions[t].to))
@@ -319,8 +321,8 @@ AnimationFile ParseAnimationFile(std::string_view json, std::string_view fileNam
     if (const Value* clips = reader.Optional(root, "clips")) {
         reader.Array(*clips, "clips");
         for (size_t i = 0; i < clips->Size(); ++i)
-            file.clips.push_back(
-                std::make_shared<const AnimationClip>(reader.Clip((*clips)[i], "clips[" + std::to_string(i) + "]")));
+            file.clips.push_back(std::make_shared<const AnimationClip>(
+                reader.Clip((*clips)[i], "clips[" + std::to_string(i) + "]")));
     }
     if (const Value* controller = reader.Optional(root, "controller"))
         file.controller = reader.Controller(*controller, "controller", file.clips);

@@ -85,12 +85,13 @@ int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type, 
         if (params[i].name != name)
             continue;
         bool numeric = type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
-        bool fits = params[i].type == type ||
-                    (numeric && !write &&
-                     (params[i].type == AnimatorParameterType::Float || params[i].type == AnimatorParameterType::Int));
+        bool fits = params[i].type == type || (numeric && !write &&
+                                               (params[i].type == AnimatorParameterType::Float ||
+                                                params[i].type == AnimatorParameterType::Int));
         if (!fits) {
             runtime::Log::Warning("Parameter \"" + std::string(name) + "\" is a " +
-                                  std::string(TypeName(params[i].type)) + ", not a " + std::string(TypeName(type)));
+                                  std::string(TypeName(params[i].type)) + ", not a " +
+                                  std::string(TypeName(type)));
             return -1;
         }
         return static_cast<int>(i);
@@ -129,7 +130,8 @@ float Animator::GetFloat(std::string_view name) const {
     if (i < 0)
         return 0;
     auto& v = _values[static_cast<size_t>(i)];
-    return Parameters()[static_cast<size_t>(i)].type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
+    return Parameters()[static_cast<size_t>(i)].type == AnimatorParameterType::Int ? static_cast<float>(v.i)
+                                                                                   : v.f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
     int i = ParameterIndex(name, AnimatorParameterType::Int, true);
@@ -141,7 +143,8 @@ int Animator::GetInteger(std::string_view name) const {
     if (i < 0)
         return 0;
     auto& v = _values[static_cast<size_t>(i)];
-    return Parameters()[static_cast<size_t>(i)].type == AnimatorParameterType::Float ? static_cast<int>(v.f) : v.i;
+    return Parameters()[static_cast<size_t>(i)].type == AnimatorParameterType::Float ? static_cast<int>(v.f)
+                                                                                     : v.i;
 }
 void Animator::SetTrigger(std::string_view name) {
     int i = ParameterIndex(name, AnimatorParameterType::Trigger, true);
@@ -246,7 +249,8 @@ bool Animator::IsInTransition(int layer) const {
     return _layers[static_cast<size_t>(layer)].fading;
 }
 
-void Animator::AddStateBehaviour(int layer, std::string_view state, std::shared_ptr<StateMachineBehaviour> behaviour) {
+void Animator::AddStateBehaviour(int layer, std::string_view state,
+                                 std::shared_ptr<StateMachineBehaviour> behaviour) {
     if (layer < 0 || layer >= LayerCount())
         throw runtime::ArgumentOutOfRangeException("layer");
     int index = StateIndex(layer, state);
@@ -254,7 +258,8 @@ void Animator::AddStateBehaviour(int layer, std::string_view state, std::shared_
         throw runtime::ArgumentException("Animator has no state \"" + std::string(state) + "\"");
     if (!behaviour)
         throw runtime::ArgumentNullException("behaviour");
-    _layers[static_cast<size_t>(layer)].behaviours[static_cast<size_t>(index)].push_back(std::move(behaviour));
+    _layers[static_cast<size_t>(layer)].behaviours[static_cast<size_t>(index)].push_back(
+        std::move(behaviour));
 }
 
 void Animator::Enter(int layer, int state, float duration, double startTime) {
@@ -330,7 +335,8 @@ void Animator::Take(int layer, const AnimatorTransition& t, int target) {
 void Animator::Advance(int layer, StateRun& run, float dt, bool fireEvents) {
     if (run.state < 0)
         return;
-    const auto& state = _controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(run.state)];
+    const auto& state =
+        _controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(run.state)];
     double prev = run.time;
     run.time += static_cast<double>(dt) * state.speed;
     bool fresh = std::exchange(run.fresh, false);
@@ -403,10 +409,12 @@ void Animator::ApplyPose() {
             ClearPose(_fadePose);
             if (const auto* clip = ClipOf(l, run.next.state))
                 _bindings.Sample(*clip, clip->LocalTime(run.next.time), _fadePose);
-            float w = run.fadeDuration > 0 ? std::clamp(run.fadeElapsed / run.fadeDuration, 0.0f, 1.0f) : 1.0f;
+            float w =
+                run.fadeDuration > 0 ? std::clamp(run.fadeElapsed / run.fadeDuration, 0.0f, 1.0f) : 1.0f;
             ClipBindings::Blend(_layerPose, _fadePose, w);
         }
-        float weight = l == 0 ? 1.0f : std::clamp(_controller->layers[static_cast<size_t>(l)].weight, 0.0f, 1.0f);
+        float weight =
+            l == 0 ? 1.0f : std::clamp(_controller->layers[static_cast<size_t>(l)].weight, 0.0f, 1.0f);
         ClipBindings::Blend(_pose, _layerPose, weight);
     }
     _bindings.Apply(_pose);

@@ -58,7 +58,8 @@ public:
     int LayerCount() const { return static_cast<int>(_layers.size()); }
     /// Attaches behaviour code to a state of a layer (a bad layer index is an
     /// `ArgumentOutOfRangeException`, an unknown state an `ArgumentException`).
-    void AddStateBehaviour(int layer, std::string_view state, std::shared_ptr<StateMachineBehaviour> behaviour);
+    void AddStateBehaviour(int layer, std::string_view state,
+                           std::shared_ptr<StateMachineBehaviour> behaviour);
     void Rebind();
 
     float Speed() const { return _speed; }

@@ -57,7 +57,7 @@ struct AnimatorState {
 
 struct AnimatorLayer {
     std::string name;
-    float weight = 1; ///< how much this layer overrides the ones before it (the first is always 1)
+    float weight = 1;         ///< how much this layer overrides the ones before it (the first is always 1)
     std::string defaultState; ///< empty: the first state
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> anyStateTransitions; ///< checked before the current state's own

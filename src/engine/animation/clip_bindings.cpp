@@ -32,7 +32,8 @@ int ClipBindings::SlotFor(const std::string& path, AnimatedProperty property) {
     if (_root) {
         Transform* t = path.empty() ? _root : _root->Find(path);
         if (!t) {
-            runtime::Log::Warning("Animation path \"" + path + "\" not found under \"" + _root->Path() + "\"");
+            runtime::Log::Warning("Animation path \"" + path + "\" not found under \"" + _root->Path() +
+                                  "\"");
         } else {
             slot.transform = t;
             slot.life = t->Owner().Life();

@@ -7,7 +7,8 @@ namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys)
     : _keys(std::move(keys)) {
-    std::stable_sort(_keys.begin(), _keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(_keys.begin(), _keys.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Constant(float value) {
@@ -66,7 +67,8 @@ void AnimationCurve::SmoothTangents(int index) {
 
 StepCurve::StepCurve(std::vector<StepKey> keys)
     : _keys(std::move(keys)) {
-    std::stable_sort(_keys.begin(), _keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(_keys.begin(), _keys.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
 const StepKey* StepCurve::At(float time) const {

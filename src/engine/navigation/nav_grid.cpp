@@ -71,8 +71,8 @@ Vector2 NavGrid::CellCenter(Vector2Int cell) const {
 }
 
 Rect NavGrid::CellRect(Vector2Int cell) const {
-    return {_origin.x + static_cast<float>(cell.x) * _cellSize, _origin.y + static_cast<float>(cell.y) * _cellSize,
-            _cellSize, _cellSize};
+    return {_origin.x + static_cast<float>(cell.x) * _cellSize,
+            _origin.y + static_cast<float>(cell.y) * _cellSize, _cellSize, _cellSize};
 }
 
 bool NavGrid::HasLineOfSight(Vector2 from, Vector2 to) const {
@@ -88,8 +88,14 @@ bool NavGrid::HasLineOfSight(Vector2 from, Vector2 to) const {
     const float inf = std::numeric_limits<float>::infinity();
     const float tDeltaX = dx != 0 ? std::abs(1 / dx) : inf;
     const float tDeltaY = dy != 0 ? std::abs(1 / dy) : inf;
-    float tMaxX = dx != 0 ? ((stepX > 0 ? static_cast<float>(cell.x + 1) - a.x : a.x - static_cast<float>(cell.x)) * tDeltaX) : inf;
-    float tMaxY = dy != 0 ? ((stepY > 0 ? static_cast<float>(cell.y + 1) - a.y : a.y - static_cast<float>(cell.y)) * tDeltaY) : inf;
+    float tMaxX =
+        dx != 0 ? ((stepX > 0 ? static_cast<float>(cell.x + 1) - a.x : a.x - static_cast<float>(cell.x)) *
+                   tDeltaX)
+                : inf;
+    float tMaxY =
+        dy != 0 ? ((stepY > 0 ? static_cast<float>(cell.y + 1) - a.y : a.y - static_cast<float>(cell.y)) *
+                   tDeltaY)
+                : inf;
     int guard = std::abs(last.x - cell.x) + std::abs(last.y - cell.y) + 2;
     while (cell != last && guard-- > 0) {
         if (std::abs(tMaxX - tMaxY) < 1e-6f) {

@@ -23,7 +23,9 @@ public:
     float CellSize() const { return _cellSize; }
     Vector2 Origin() const { return _origin; }
 
-    bool InBounds(Vector2Int cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _width && cell.y < _height; }
+    bool InBounds(Vector2Int cell) const {
+        return cell.x >= 0 && cell.y >= 0 && cell.x < _width && cell.y < _height;
+    }
     /// False outside the grid.
     bool IsWalkable(Vector2Int cell) const;
     /// A cell outside the grid is an `ArgumentOutOfRangeException`.
@@ -44,7 +46,9 @@ public:
     std::optional<Vector2Int> NearestWalkableCell(Vector2 point) const;
 
 private:
-    size_t Index(Vector2Int c) const { return static_cast<size_t>(c.y) * static_cast<size_t>(_width) + static_cast<size_t>(c.x); }
+    size_t Index(Vector2Int c) const {
+        return static_cast<size_t>(c.y) * static_cast<size_t>(_width) + static_cast<size_t>(c.x);
+    }
 
     Vector2 _origin;
     float _cellSize;

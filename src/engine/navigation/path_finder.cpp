@@ -69,7 +69,8 @@ std::vector<Vector2Int> PathFinder::Search(Vector2Int from, Vector2Int goal) {
     int closest = start;
     float closestH = Octile(from, goal);
 
-    static constexpr Vector2Int Steps[8] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    static constexpr Vector2Int Steps[8] = {{1, 0}, {0, 1},  {-1, 0},  {0, -1},
+                                            {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     while (!open.empty()) {
         Open top = open.top();
         open.pop();

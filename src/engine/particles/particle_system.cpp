@@ -172,7 +172,8 @@ void ParticleSystem::Simulate(float deltaTime) {
         p.rotation += p.angularVelocity * deltaTime;
         float age = std::clamp(1 - p.remainingLifetime / p.startLifetime, 0.0f, 1.0f);
         p.size = sizeOverLifetime.Empty() ? p.startSize : p.startSize * sizeOverLifetime.Evaluate(age);
-        p.color = colorOverLifetime.keys.empty() ? p.startColor : p.startColor * colorOverLifetime.Evaluate(age);
+        p.color =
+            colorOverLifetime.keys.empty() ? p.startColor : p.startColor * colorOverLifetime.Evaluate(age);
     }
     std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
 

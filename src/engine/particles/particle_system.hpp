@@ -73,13 +73,13 @@ public:
     struct Shape {
         ParticleShape type = ParticleShape::Cone;
         float radius = 1;
-        float angle = 25;  ///< cone half-angle, degrees
-        float arc = 360;   ///< degrees of a point or circle, counter-clockwise from +x
+        float angle = 25; ///< cone half-angle, degrees
+        float arc = 360;  ///< degrees of a point or circle, counter-clockwise from +x
         Vector2 size{1, 1};
         float rotation = 0; ///< turns the shape's up axis, degrees
     } shape;
-    AnimationCurve sizeOverLifetime;  ///< multiplier by age 0..1; none when empty
-    Gradient colorOverLifetime;       ///< multiplier by age 0..1; none without keys
+    AnimationCurve sizeOverLifetime; ///< multiplier by age 0..1; none when empty
+    Gradient colorOverLifetime;      ///< multiplier by age 0..1; none without keys
     int sortingLayer = 0;
     int sortingOrder = 0;
 

@@ -69,7 +69,8 @@ public:
         if (_relative)
             _to = _from + _value;
         else
-            _to = {ShortestEnd(_from.x, _value.x), ShortestEnd(_from.y, _value.y), ShortestEnd(_from.z, _value.z)};
+            _to = {ShortestEnd(_from.x, _value.x), ShortestEnd(_from.y, _value.y),
+                   ShortestEnd(_from.z, _value.z)};
     }
     void Apply(float progress, int loop) override {
         _t.SetLocalEulerAngles(_from + (_to - _from) * (static_cast<float>(loop) + progress));
@@ -112,7 +113,8 @@ public:
     ShakeDriver(Transform& t, float duration, Vector3 strength, const ShakeOptions& options)
         : _t(t) {
         foundation::Random random(options.seed);
-        int steps = std::max(2, static_cast<int>(std::lround(static_cast<float>(options.vibrato) * duration)));
+        int steps =
+            std::max(2, static_cast<int>(std::lround(static_cast<float>(options.vibrato) * duration)));
         float angle = static_cast<float>(random.NextDouble() * 360.0);
         float randomness = std::clamp(options.randomness, 0.0f, 180.0f);
         _points.reserve(static_cast<size_t>(steps) + 1);
@@ -348,7 +350,8 @@ TweenHandle TweenManager::DelayedCall(float seconds, std::function<void()> callb
 
 TweenHandle TweenManager::Move(Transform& t, Vector3 end, float duration) {
     return AddTransform(
-        t, MakeValue<Vector3>([&t] { return t.Position(); }, [&t](Vector3 v) { t.SetPosition(v); }, end), duration);
+        t, MakeValue<Vector3>([&t] { return t.Position(); }, [&t](Vector3 v) { t.SetPosition(v); }, end),
+        duration);
 }
 TweenHandle TweenManager::MoveX(Transform& t, float end, float duration) {
     return AddTransform(t,
@@ -373,9 +376,10 @@ TweenHandle TweenManager::MoveY(Transform& t, float end, float duration) {
                         duration);
 }
 TweenHandle TweenManager::LocalMove(Transform& t, Vector3 end, float duration) {
-    return AddTransform(
-        t, MakeValue<Vector3>([&t] { return t.LocalPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); }, end),
-        duration);
+    return AddTransform(t,
+                        MakeValue<Vector3>([&t] { return t.LocalPosition(); },
+                                           [&t](Vector3 v) { t.SetLocalPosition(v); }, end),
+                        duration);
 }
 TweenHandle TweenManager::LocalMoveX(Transform& t, float end, float duration) {
     return AddTransform(t,
@@ -406,18 +410,18 @@ TweenHandle TweenManager::AnchorPos(RectTransform& t, Vector2 end, float duratio
                         duration);
 }
 TweenHandle TweenManager::AnchorPosX(RectTransform& t, float end, float duration) {
-    return AddTransform(t,
-                        MakeValue<float>([&t] { return t.AnchoredPosition().x; },
-                                         [&t](float v) { t.SetAnchoredPosition({v, t.AnchoredPosition().y}); },
-                                         end),
-                        duration);
+    return AddTransform(
+        t,
+        MakeValue<float>([&t] { return t.AnchoredPosition().x; },
+                         [&t](float v) { t.SetAnchoredPosition({v, t.AnchoredPosition().y}); }, end),
+        duration);
 }
 TweenHandle TweenManager::AnchorPosY(RectTransform& t, float end, float duration) {
-    return AddTransform(t,
-                        MakeValue<float>([&t] { return t.AnchoredPosition().y; },
-                                         [&t](float v) { t.SetAnchoredPosition({t.AnchoredPosition().x, v}); },
-                                         end),
-                        duration);
+    return AddTransform(
+        t,
+        MakeValue<float>([&t] { return t.AnchoredPosition().y; },
+                         [&t](float v) { t.SetAnchoredPosition({t.AnchoredPosition().x, v}); }, end),
+        duration);
 }
 TweenHandle TweenManager::SizeDelta(RectTransform& t, Vector2 end, float duration) {
     return AddTransform(
@@ -441,7 +445,8 @@ TweenHandle TweenManager::RotateBy(Transform& t, Vector3 byDegrees, float durati
 TweenHandle TweenManager::ShakePosition(Transform& t, float duration, const ShakeOptions& options) {
     return ShakePosition(t, duration, Vector3(options.strength, options.strength, 0), options);
 }
-TweenHandle TweenManager::ShakePosition(Transform& t, float duration, Vector3 strength, const ShakeOptions& options) {
+TweenHandle TweenManager::ShakePosition(Transform& t, float duration, Vector3 strength,
+                                        const ShakeOptions& options) {
     auto h = AddTransform(t, std::make_unique<ShakeDriver>(t, duration, strength, options), duration);
     h.SetEase(Ease::Linear);
     return h;
@@ -449,8 +454,8 @@ TweenHandle TweenManager::ShakePosition(Transform& t, float duration, Vector3 st
 
 TweenHandle TweenManager::Color(IColorTarget& target, const engine::Color& end, float duration) {
     auto* object = dynamic_cast<Object*>(&target);
-    return Add(std::make_unique<ColorDriver>(target, end, false), duration, object ? object : (const void*)&target,
-               object ? object->Life() : nullptr);
+    return Add(std::make_unique<ColorDriver>(target, end, false), duration,
+               object ? object : (const void*)&target, object ? object->Life() : nullptr);
 }
 TweenHandle TweenManager::Fade(IColorTarget& target, float endAlpha, float duration) {
     auto* object = dynamic_cast<Object*>(&target);

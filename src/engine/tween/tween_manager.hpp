@@ -49,7 +49,8 @@ public:
 
     // ---- values ----
     /// A float read by `getter` and written by `setter` (fill amounts, camera sizes, volumes).
-    TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+    TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                   float duration);
     /// A plain number from `from` to `to`, handed to `onValue` each update.
     TweenHandle Value(float from, float to, float duration, std::function<void(float)> onValue);
     /// Nothing but time: runs `callback` once `seconds` have passed (as its completion).

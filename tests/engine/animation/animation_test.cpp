@@ -255,9 +255,11 @@ TEST(AnimationFile, ErrorsNameTheFileAndField) {
     const Case cases[] = {
         {R"({"clips": [{"name": "a", "curves": [{"property": "size", "keys": []}]}]})",
          "x.json: clips[0].curves[0].property: unknown property \"size\""},
-        {R"({"clips": [{"name": "a", "curves": [{"property": "sprite", "keys": []}]}]})", "belongs in \"steps\""},
+        {R"({"clips": [{"name": "a", "curves": [{"property": "sprite", "keys": []}]}]})",
+         "belongs in \"steps\""},
         {R"({"clips": [{"curves": []}]})", "clips[0]: missing \"name\""},
-        {R"({"clips": [{"name": "a", "curves": [{"property": "scale.x", "keys": [[0]]}]}]})", "keys[0]: expected"},
+        {R"({"clips": [{"name": "a", "curves": [{"property": "scale.x", "keys": [[0]]}]}]})",
+         "keys[0]: expected"},
         {R"({"controller": {"layers": [{"states": [{"name": "s", "clip": "nope"}]}]}})",
          "controller.layers[0].states[0].clip: no clip \"nope\""},
         {R"({"controller": {"layers": [{"states": [{"name": "s", "transitions": [{"to": "t", "exitTime": 1}]}]}]}})",
@@ -280,8 +282,8 @@ TEST(AnimationFile, ErrorsNameTheFileAndField) {
 
 TEST_F(AnimatorTest, TimelinePlaysPausesResumesAndStops) {
     auto& timeline = root->AddComponent<Timeline>();
-    timeline.tracks.push_back({file.clips[2], 1.0f, ""});     // cheer from 1 s to 1.5 s
-    timeline.tracks.push_back({file.clips[1], 0.0f, ""});     // walk from 0 to 1 s
+    timeline.tracks.push_back({file.clips[2], 1.0f, ""}); // cheer from 1 s to 1.5 s
+    timeline.tracks.push_back({file.clips[1], 0.0f, ""}); // walk from 0 to 1 s
     EXPECT_EQ(timeline.Duration(), 1.5f);
     int stopped = 0;
     auto c = timeline.Stopped.Subscribe([&] { ++stopped; });

@@ -102,7 +102,8 @@ TEST_F(ParticlesTest, SameSeedSameParticles) {
     Run(b, 1);
     ASSERT_EQ(a.ParticleCount(), b.ParticleCount());
     for (int i = 0; i < a.ParticleCount(); ++i) {
-        EXPECT_EQ(a.Particles()[static_cast<size_t>(i)].position, b.Particles()[static_cast<size_t>(i)].position);
+        EXPECT_EQ(a.Particles()[static_cast<size_t>(i)].position,
+                  b.Particles()[static_cast<size_t>(i)].position);
         EXPECT_EQ(a.Particles()[static_cast<size_t>(i)].color, b.Particles()[static_cast<size_t>(i)].color);
     }
     auto& c = Make("c");
@@ -156,7 +157,8 @@ TEST_F(ParticlesTest, SimulationSpacesAndSteering) {
         ps->GetTransform().SetPosition({200, 0, 0});
     }
     EXPECT_EQ(local.SimulationToWorld().MultiplyPoint3x4(local.Particles()[0].position), Vector3(200, 0, 0));
-    EXPECT_EQ(inWorld.SimulationToWorld().MultiplyPoint3x4(inWorld.Particles()[0].position), Vector3(100, 0, 0));
+    EXPECT_EQ(inWorld.SimulationToWorld().MultiplyPoint3x4(inWorld.Particles()[0].position),
+              Vector3(100, 0, 0));
 
     auto& custom = Make("custom");
     auto& hud = world.CreateObject("hud").GetTransform();

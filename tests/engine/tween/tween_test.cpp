@@ -19,10 +19,12 @@ TEST(Ease, KeyPoints) {
         float half;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},       {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},     {Ease::Unset, 0.75f},
-        {Ease::InOutQuad, 0.5f},    {Ease::InCubic, 0.125f},   {Ease::OutCubic, 0.875f},   {Ease::InOutCubic, 0.5f},
-        {Ease::InQuart, 0.0625f},   {Ease::OutQuart, 0.9375f}, {Ease::InExpo, 0.03125f},   {Ease::OutExpo, 0.96875f},
-        {Ease::OutCirc, 0.866025f}, {Ease::InCirc, 0.133975f}, {Ease::OutBounce, 0.765625f}, {Ease::InBounce, 0.234375f},
+        {Ease::Linear, 0.5f},        {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},
+        {Ease::Unset, 0.75f},        {Ease::InOutQuad, 0.5f},   {Ease::InCubic, 0.125f},
+        {Ease::OutCubic, 0.875f},    {Ease::InOutCubic, 0.5f},  {Ease::InQuart, 0.0625f},
+        {Ease::OutQuart, 0.9375f},   {Ease::InExpo, 0.03125f},  {Ease::OutExpo, 0.96875f},
+        {Ease::OutCirc, 0.866025f},  {Ease::InCirc, 0.133975f}, {Ease::OutBounce, 0.765625f},
+        {Ease::InBounce, 0.234375f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
@@ -59,7 +61,8 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncremental) {
     };
     for (const auto& c : cases) {
         float value = -1;
-        auto h = tweens.Value(0, 10, 1, [&](float v) { value = v; }).SetEase(Ease::Linear).SetLoops(2, c.type);
+        auto h =
+            tweens.Value(0, 10, 1, [&](float v) { value = v; }).SetEase(Ease::Linear).SetLoops(2, c.type);
         std::vector<float> seen;
         for (int i = 0; i < 5; ++i) {
             Step(0.5f);
@@ -151,7 +154,8 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndOthersRun) {
 
 TEST_F(TweenTest, DelayReadsStartValueWhenItEnds) {
     float x = 0;
-    auto h = tweens.To([&] { return x; }, [&](float v) { x = v; }, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f);
+    auto h =
+        tweens.To([&] { return x; }, [&](float v) { x = v; }, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f);
     Step(0.25f);
     x = 4;
     EXPECT_TRUE(h.IsPlaying());
