@@ -112,16 +112,15 @@ Contexts::Contexts(runtime::TypeRegistry& registry) {
     // Contexts, with components sorted by full name.
     std::string defaultName = ContextAttribute::GetName<Default>();
     for (auto& p : pending) {
-        std::stable_sort(p.types.begin(), p.types.end(), [](const auto* a, const auto* b) {
-            return a->FullName() < b->FullName();
-        });
+        std::stable_sort(p.types.begin(), p.types.end(),
+                         [](const auto* a, const auto* b) { return a->FullName() < b->FullName(); });
         std::vector<ComponentType> types;
         types.reserve(p.types.size());
         for (const auto* t : p.types)
             types.push_back(TypeOf(*t));
         auto info = std::make_shared<const ContextInfo>(p.name, std::move(types), p.name == defaultName);
-        auto context = std::make_shared<Context>(info->totalComponents(), startCreationIndex, info,
-                                                 GetRetainCounter());
+        auto context =
+            std::make_shared<Context>(info->totalComponents(), startCreationIndex, info, GetRetainCounter());
         _contextLookup.emplace(p.name, context);
         _contextList.push_back(std::move(context));
     }
@@ -168,9 +167,13 @@ std::shared_ptr<Context> Contexts::GetShared(const std::string& name) {
 
 RetainCounterFactory Contexts::GetRetainCounter() {
     if constexpr (useSafeRetainCounter)
-        return [](Entity& e) -> std::unique_ptr<IRetainCounter> { return std::make_unique<SafeRetainCounter>(e); };
+        return [](Entity& e) -> std::unique_ptr<IRetainCounter> {
+            return std::make_unique<SafeRetainCounter>(e);
+        };
     else
-        return [](Entity&) -> std::unique_ptr<IRetainCounter> { return std::make_unique<UnsafeRetainCounter>(); };
+        return [](Entity&) -> std::unique_ptr<IRetainCounter> {
+            return std::make_unique<UnsafeRetainCounter>();
+        };
 }
 
 } // namespace ecs

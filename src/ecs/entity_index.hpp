@@ -88,7 +88,9 @@ protected:
     }
 
 private:
-    void OnAdded(Group&, Entity& entity, int, const ComponentPtr& component) { Index(entity, component.get()); }
+    void OnAdded(Group&, Entity& entity, int, const ComponentPtr& component) {
+        Index(entity, component.get());
+    }
     void OnRemoved(Group&, Entity& entity, int, const ComponentPtr&) { Unindex(entity); }
 
     std::vector<TKey>& KeysOf(const Entity& entity) {

@@ -29,11 +29,15 @@ struct MathOperatorTraits<V> {
 template <>
 struct MathOperatorTraits<runtime::BigInteger> {
     static constexpr bool supported = true;
-    static runtime::BigInteger Add(const runtime::BigInteger& a, const runtime::BigInteger& b) { return a + b; }
+    static runtime::BigInteger Add(const runtime::BigInteger& a, const runtime::BigInteger& b) {
+        return a + b;
+    }
     static runtime::BigInteger Subtract(const runtime::BigInteger& a, const runtime::BigInteger& b) {
         return a - b;
     }
-    static runtime::BigInteger Mul(const runtime::BigInteger& a, const runtime::BigInteger& b) { return a * b; }
+    static runtime::BigInteger Mul(const runtime::BigInteger& a, const runtime::BigInteger& b) {
+        return a * b;
+    }
 };
 
 namespace MathOperator {

@@ -46,7 +46,8 @@ Properties::Properties(std::string_view text) {
         start = end + 1;
         if (line.empty())
             continue;
-        line.erase(0, line.find_first_not_of(' ') == std::string::npos ? line.size() : line.find_first_not_of(' '));
+        line.erase(0, line.find_first_not_of(' ') == std::string::npos ? line.size()
+                                                                       : line.find_first_not_of(' '));
         if (line.empty() || line.front() == '#')
             continue;
         lines.push_back(std::move(line));
@@ -128,8 +129,9 @@ std::string Properties::ToString() const {
                 joined += ", \\\n";
             joined += std::string(key.size() + 3, ' ') + pieces[i];
         }
-        joined.erase(0, joined.find_first_not_of(" \t\n\r") == std::string::npos ? joined.size()
-                                                                                  : joined.find_first_not_of(" \t\n\r"));
+        joined.erase(0, joined.find_first_not_of(" \t\n\r") == std::string::npos
+                            ? joined.size()
+                            : joined.find_first_not_of(" \t\n\r"));
         out += key + " = " + joined + (pieces.size() > 1 ? "\n\n" : "\n");
     }
     return out;
@@ -160,7 +162,8 @@ void Preferences::sharedInstance(std::unique_ptr<Preferences> preferences) {
     SharedPreferences() = std::move(preferences);
 }
 
-Preferences::Preferences(std::string propertiesPath, std::string userPropertiesPath, foundation::IFileSystem& files)
+Preferences::Preferences(std::string propertiesPath, std::string userPropertiesPath,
+                         foundation::IFileSystem& files)
     : _files(&files)
     , _propertiesPath(std::move(propertiesPath))
     , _userPropertiesPath(std::move(userPropertiesPath)) {
@@ -197,7 +200,8 @@ void Preferences::Save() {
     if (!_files)
         return;
     auto write = [this](const std::string& path, const std::string& text) {
-        _files->WriteAllBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        _files->WriteAllBytes(path,
+                              std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     };
     write(_propertiesPath, _properties.ToString());
     write(_userPropertiesPath, _userProperties.ToString());

@@ -94,7 +94,9 @@ public:
     void AddProperties(const Properties::Map& properties, bool overwriteExisting) {
         _properties.AddProperties(properties, overwriteExisting);
     }
-    bool HasKey(const std::string& key) const { return _properties.HasKey(key) || _userProperties.HasKey(key); }
+    bool HasKey(const std::string& key) const {
+        return _properties.HasKey(key) || _userProperties.HasKey(key);
+    }
     void Reset() { _properties = Properties(); }
     std::string ToString() const { return Merged().ToString(); }
 

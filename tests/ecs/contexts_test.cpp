@@ -72,14 +72,16 @@ TEST_F(ContextsTest, ScanBuildsOneContextPerClassWithSortedComponents) {
     EXPECT_EQ(NamesOf(Contexts::Get<GameCtx>()),
               (std::vector<std::string>{"CHealth", "CLevel", "CMoney", "CPosition", "CSince", "CBoth",
                                         "CEverywhere"}));
-    EXPECT_EQ(NamesOf(Contexts::Get<VisualContextAttribute>()), (std::vector<std::string>{"CBoth", "CEverywhere"}));
+    EXPECT_EQ(NamesOf(Contexts::Get<VisualContextAttribute>()),
+              (std::vector<std::string>{"CBoth", "CEverywhere"}));
     EXPECT_EQ((ContextComponentIndex<GameCtx, CBoth>::value()), 5);
     EXPECT_EQ((ContextComponentIndex<VisualContextAttribute, CBoth>::value()), 0);
     EXPECT_THROW((ContextComponentIndex<VisualContextAttribute, CHealth>::value()),
                  ComponentIsNotInContextException);
     EXPECT_EQ(FindComponentIndexIn<CHealth>(nullptr), -1);
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "Component A.CLoose has no Context attribute!"));
-    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "Unknown context name 'UnknownCtx' on component 'A.CWrongCtx'"));
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error,
+                             "Unknown context name 'UnknownCtx' on component 'A.CWrongCtx'"));
     EXPECT_FALSE(log.Contains(runtime::LogLevel::Error, "CInner"));
     EXPECT_EQ(ContextAttribute::GetName<VisualContextAttribute>(), "Visual");
     EXPECT_EQ(ContextAttribute::GetName<GameCtx>(), "GameCtx");
@@ -164,8 +166,8 @@ TEST_F(ContextsTest, CloneCopiesRegisteredMembers) {
     EXPECT_EQ(clone.Get<CHealth>()->hp, 42);
     EXPECT_NE(clone.Get<CHealth>(), source.Get<CHealth>());
     EXPECT_TRUE(clone.Has<CPosition>());
-    Entity& partial = ContextExtension::CloneEntity(
-        ctx, source, true, {ComponentIndex<CPosition>::FindIn(&ctx.contextInfo())});
+    Entity& partial = ContextExtension::CloneEntity(ctx, source, true,
+                                                    {ComponentIndex<CPosition>::FindIn(&ctx.contextInfo())});
     EXPECT_FALSE(partial.Has<CHealth>());
     EXPECT_EQ(ContextExtension::GetEntities(ctx, TypedMatcher<GameCtx, CHealth>::All()).size(), 2u);
 }

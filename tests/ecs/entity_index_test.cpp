@@ -105,7 +105,8 @@ TEST_F(EntityIndexTest, PrimaryIndexOneEntityPerKey) {
         PrimaryEntityIndex<int> index("id", counted(), &Key);
         FAIL();
     } catch (const EntityIndexException& e) {
-        EXPECT_STREQ(e.what(), "Entity for key '10' already exists!\nOnly one entity for a primary key is allowed.");
+        EXPECT_STREQ(e.what(),
+                     "Entity for key '10' already exists!\nOnly one entity for a primary key is allowed.");
     }
     EXPECT_EQ(a.retainCount(), 2); // nothing kept by the failed index
     EXPECT_EQ(counted().OnEntityAdded.Count(), 0u);

@@ -51,8 +51,10 @@ TEST(PropertiesTest, LineWithoutEqualsIsRefused) {
 TEST(PreferencesTest, UserWinsOnReadAndWritesGoToTheFrameworkStore) {
     foundation::MemoryFileSystem files;
     std::string fw = "a = 1\nb = 2\n", user = "b = 3\nc = 4\n";
-    files.WriteAllBytes("f.properties", std::span(reinterpret_cast<const std::uint8_t*>(fw.data()), fw.size()));
-    files.WriteAllBytes("u.properties", std::span(reinterpret_cast<const std::uint8_t*>(user.data()), user.size()));
+    files.WriteAllBytes("f.properties",
+                        std::span(reinterpret_cast<const std::uint8_t*>(fw.data()), fw.size()));
+    files.WriteAllBytes("u.properties",
+                        std::span(reinterpret_cast<const std::uint8_t*>(user.data()), user.size()));
     Preferences prefs("f.properties", "u.properties", files);
     EXPECT_EQ(prefs.Get("b"), "3");
     EXPECT_EQ(prefs.keys(), (std::vector<std::string>{"a", "b", "c"}));

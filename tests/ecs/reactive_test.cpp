@@ -1,5 +1,4 @@
 #include "ecs_fixture.hpp"
-
 #include "runtime/errors.hpp"
 
 using namespace ecs;
@@ -50,7 +49,8 @@ TEST_F(ReactiveTest, CollectorsGatherByEventOnceEachInFirstCollectedOrder) {
         for (int n : c.order)
             expected.push_back(all[n - 1]);
         EXPECT_EQ(collector.GetCollectedEntities(), expected) << static_cast<int>(c.event);
-        collector.collectedEntities().ForEach([&](Entity& e) { EXPECT_EQ(e.retainCount(), 3 - (&e == &e3)); });
+        collector.collectedEntities().ForEach(
+            [&](Entity& e) { EXPECT_EQ(e.retainCount(), 3 - (&e == &e3)); });
         collector.Deactivate();
         EXPECT_EQ(collector.count(), 0);
         EXPECT_EQ(e3.retainCount(), 1); // the context only
@@ -130,9 +130,8 @@ TEST_F(ReactiveTest, MonitorHandsOverFilteredEntitiesOnceAndReleasesThem) {
 
 TEST_F(ReactiveTest, FailingProcessorStillReleasesItsEntities) {
     Group& g = context->AllOf<CA>();
-    auto monitor = GroupExtension::OnAdded(g, [](const std::vector<Entity*>&) {
-        throw runtime::InvalidOperationException("boom");
-    });
+    auto monitor = GroupExtension::OnAdded(
+        g, [](const std::vector<Entity*>&) { throw runtime::InvalidOperationException("boom"); });
     Entity& e = Make();
     e.Add<CA>();
     EXPECT_THROW(monitor->Execute(), runtime::InvalidOperationException);
@@ -144,7 +143,7 @@ TEST_F(ReactiveTest, FailingProcessorStillReleasesItsEntities) {
     EXPECT_EQ(calls, 1);
     auto bare = CollectorExtension::CreateMonitor(GroupExtension::OnAdded(g));
     e.CommitChanges<CA>();
-    bare->Execute(); // no processor: retains and releases only
+    bare->Execute();               // no processor: retains and releases only
     EXPECT_EQ(e.retainCount(), 3); // the first monitor has collected it again
 }
 
