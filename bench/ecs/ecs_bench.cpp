@@ -129,8 +129,8 @@ void ReactiveFrame(benchmark::State& state) {
             world.entities[next++ % world.entities.size()]->Set<BTimer>(v);
         systems.Execute();
     };
-    for (int i = 0; i < 10; ++i)
-        frame(); // warm up: buffers and retain lists reach their size
+    for (std::size_t i = 0; i <= world.entities.size() / 100; ++i)
+        frame(); // warm up: every entity once, so buffers and retain lists reach their size
     std::size_t before = allocations;
     std::int64_t frames = 0;
     for (auto _ : state) {

@@ -201,45 +201,37 @@ TEST_F(ReactiveTest, AddSortsByInterface) {
 }
 
 TEST_F(ReactiveTest, InitializeReactivatesBeforeEachInitializeSystem) {
-    std::vector<std::string> log;
-    auto recorder = std::make_shared<Recorder>("R", context->AllOf<CA>(), log);
-    auto a = std::make_shared<Step>();
-    auto b = std::make_shared<Step>();
-    a->init = [&] { context->CreateEntity().Add<CA>(); };
-    b->init = [&] {
-        context->CreateEntity().Add<CA>();
-        context->CreateEntity().Add<CA>();
+    // A creates one watched entity, B two; R is the reactive system. What the first execute step hands
+    // over depends on where R sits: it keeps only what the last initialize step caused.
+    struct Case {
+        std::string order;
+        std::vector<std::string> firstExecute;
     };
-    Systems systems;
-    systems.Add(a).Add(b).Add(recorder);
-    systems.Initialize();
-    log.clear();
-    systems.Execute();
-    // A's entity was dropped by the re-activation before B (and before R's own initialize step).
-    EXPECT_EQ(log, (std::vector<std::string>{}));
-    systems.DeactivateReactiveSystems();
-    recorder->Activate();
-    context->CreateEntity().Add<CA>();
-    systems.Execute();
-    EXPECT_EQ(log, (std::vector<std::string>{"R reacts 1"}));
-}
-
-TEST_F(ReactiveTest, InitializeKeepsWhatTheLastInitializeStepCaused) {
-    std::vector<std::string> log;
-    auto recorder = std::make_shared<Recorder>("R", context->AllOf<CA>(), log);
-    auto a = std::make_shared<Step>();
-    auto b = std::make_shared<Step>();
-    a->init = [&] { context->CreateEntity().Add<CA>(); };
-    b->init = [&] {
-        context->CreateEntity().Add<CA>();
-        context->CreateEntity().Add<CA>();
+    std::vector<Case> cases = {
+        {"ABR", {}},             // R's own initialize step comes last and drops everything
+        {"RAB", {"R reacts 2"}}, // A's entity dropped before B
     };
-    Systems systems;
-    systems.Add(recorder).Add(a).Add(b);
-    systems.Initialize();
-    log.clear();
-    systems.Execute();
-    EXPECT_EQ(log, (std::vector<std::string>{"R reacts 2"}));
+    for (const auto& c : cases) {
+        std::vector<std::string> log;
+        auto recorder = std::make_shared<Recorder>("R", context->AllOf<CA>(), log);
+        auto a = std::make_shared<Step>();
+        auto b = std::make_shared<Step>();
+        a->init = [&] { context->CreateEntity().Add<CA>(); };
+        b->init = [&] {
+            context->CreateEntity().Add<CA>();
+            context->CreateEntity().Add<CA>();
+        };
+        Systems systems;
+        for (char ch : c.order)
+            systems.Add(ch == 'A' ? SystemPtr(a) : ch == 'B' ? SystemPtr(b) : SystemPtr(recorder));
+        systems.Initialize();
+        log.clear();
+        systems.Execute();
+        EXPECT_EQ(log, c.firstExecute) << c.order;
+        context->CreateEntity().Add<CA>();
+        systems.Execute();
+        EXPECT_EQ(log.back(), "R reacts 1") << c.order;
+    }
 }
 
 TEST_F(ReactiveTest, ReactiveLifecycleAndNesting) {
