@@ -9,7 +9,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -ffp-
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # libstdc++ 12's std::stable_sort calls get_temporary_buffer, which clang 19 flags as deprecated
   # inside the standard headers themselves.
-  add_compile_options(-Wno-gnu-zero-variadic-macro-arguments -Wno-deprecated-declarations)
+  # Option records are filled with designated initializers that name only what differs from the
+  # defaults; clang 19 counts every other member as missing.
+  add_compile_options(-Wno-gnu-zero-variadic-macro-arguments -Wno-deprecated-declarations
+                      -Wno-missing-designated-field-initializers)
 endif()
 
 if(PETAL_SANITIZE)
