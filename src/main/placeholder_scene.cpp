@@ -92,7 +92,8 @@ struct PlaceholderScene::Impl {
         AddEllipse(shapes, {centre.x, centre.y - unit * 0.22f}, {unit * 0.02f, unit * 0.14f}, 0, Leaf);
         for (int i = 0; i < 5; ++i) {
             const float a = turn + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 5.0f;
-            const engine::Vector2 at{centre.x + std::cos(a) * unit * 0.09f, centre.y + std::sin(a) * unit * 0.09f};
+            const engine::Vector2 at{centre.x + std::cos(a) * unit * 0.09f,
+                                     centre.y + std::sin(a) * unit * 0.09f};
             AddEllipse(shapes, at, {unit * 0.085f, unit * 0.055f}, a, Heart);
         }
         AddEllipse(shapes, centre, {unit * 0.06f, unit * 0.06f}, 0, Coin);

@@ -50,7 +50,8 @@ const char* PhaseName(FramePhase phase) {
 }
 
 double Seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 ScreenMetrics MetricsOf(const Window& window) {
@@ -116,8 +117,8 @@ runtime::Connection Application::AddDrawHook(std::function<void(Renderer2D&)> ho
     return _draw.Subscribe(Guarded(PhaseName(FramePhase::Draw), std::move(hook)));
 }
 
-std::pair<runtime::Connection, runtime::Connection> Application::AttachContainer(
-    runtime::di::Container& container) {
+std::pair<runtime::Connection, runtime::Connection>
+Application::AttachContainer(runtime::di::Container& container) {
     return {AddHook(FramePhase::Tick, [&container] { container.Tick(); }),
             AddHook(FramePhase::LateTick, [&container] { container.LateTick(); })};
 }

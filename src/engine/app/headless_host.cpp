@@ -98,7 +98,8 @@ void HeadlessHost::TapAt(Vector2 pixels) {
 void HeadlessHost::PushMouse(std::uint32_t type, Vector2 pixels) {
     // Pixels with y up become window points with y down, as the system reports a click.
     const ScreenMetrics& m = _app->GetInput().Metrics();
-    const float sx = m.pixelWidth > 0 ? static_cast<float>(m.windowWidth) / static_cast<float>(m.pixelWidth) : 1;
+    const float sx =
+        m.pixelWidth > 0 ? static_cast<float>(m.windowWidth) / static_cast<float>(m.pixelWidth) : 1;
     const float sy =
         m.pixelHeight > 0 ? static_cast<float>(m.windowHeight) / static_cast<float>(m.pixelHeight) : 1;
     const int x = static_cast<int>(std::lround(pixels.x * sx));
