@@ -69,8 +69,8 @@ TEST_F(FrameLoopTest, RunsTheStepsOfAFrameInOrder) {
     auto first = ResumeNextFrame(&app().Scheduler(), &log, "resume first");
     auto second = ResumeNextFrame(&app().Scheduler(), &log, "resume second");
     ASSERT_EQ(host().Step(), 1);
-    EXPECT_EQ(log, (Log{"resume first", "resume second", "container Tick", "Tick", "Update", "container LateTick",
-                        "LateTick", "LateUpdate", "AfterLateUpdate", "Draw"}));
+    EXPECT_EQ(log, (Log{"resume first", "resume second", "container Tick", "Tick", "Update",
+                        "container LateTick", "LateTick", "LateUpdate", "AfterLateUpdate", "Draw"}));
     EXPECT_TRUE(first.IsCompleted());
     EXPECT_TRUE(second.IsCompleted());
 }

@@ -27,8 +27,8 @@ TEST_F(HeadlessHostTest, SavesTheFrameAsAPngThatReadsBack) {
         ++draws;
         const std::uint32_t c = Coral.Packed();
         r.Begin(CameraPass(Camera2D::PixelPerfect({320, 240})));
-        r.SubmitQuad({}, {Vertex{{20, 20}, {0, 0}, c}, Vertex{{20, 60}, {0, 1}, c}, Vertex{{60, 60}, {1, 1}, c},
-                          Vertex{{60, 20}, {1, 0}, c}});
+        r.SubmitQuad({}, {Vertex{{20, 20}, {0, 0}, c}, Vertex{{20, 60}, {0, 1}, c},
+                          Vertex{{60, 60}, {1, 1}, c}, Vertex{{60, 20}, {1, 0}, c}});
         r.End();
     });
     EXPECT_EQ(host().Step(3), 3);
