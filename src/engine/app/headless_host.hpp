@@ -54,7 +54,8 @@ public:
     SteppedFrameClock& Clock() const { return *_clock; }
     std::uint64_t Seed() const { return _options.seed; }
 
-    /// Runs up to `frames` frames; fewer when the application quits. Answers the number run.
+    /// Runs the loop `frames` times, fewer when the application quits; answers how many times it ran.
+    /// While paused (a minimise was simulated) a turn of the loop runs no frame.
     int Step(int frames = 1);
     /// Runs frames until `done` answers true (checked before each frame) or `maxFrames` ran; whether
     /// it answered true.
