@@ -16,6 +16,11 @@
 
 #include <string>
 
+namespace runtime {
+template <typename T>
+class ClassBuilder;
+}
+
 namespace engine {
 
 class SceneObject;

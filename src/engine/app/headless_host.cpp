@@ -1,0 +1,139 @@
+#include "engine/app/headless_host.hpp"
+
+#include "engine/app/frame_clock.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/image.hpp"
+#include "engine/scene/rect_transform.hpp"
+#include "engine/scene/world.hpp"
+#include "foundation/random/global_random.hpp"
+#include "runtime/errors.hpp"
+
+#include <SDL.h>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+Vector2 DefaultLocation(const SceneObject& object) {
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform())) {
+        auto corners = rect->GetWorldCorners();
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    Vector3 p = object.GetTransform().Position();
+    return {p.x, p.y};
+}
+
+} // namespace
+
+HeadlessHost::HeadlessHost(HeadlessOptions options)
+    : _options(options)
+    , _clock(std::make_shared<SteppedFrameClock>(options.frameSeconds))
+    , _locator(DefaultLocation) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    foundation::GlobalRandom::Default().Reseed(options.seed);
+    ApplicationOptions app;
+    app.window = {.title = "Petal Rush (off screen)",
+                  .width = options.width,
+                  .height = options.height,
+                  .vsync = false,
+                  .hidden = true};
+    app.clock = _clock;
+    app.sound = false;
+    app.drawing = options.drawing;
+    app.catchTerminationSignals = false;
+    app.idleWhilePaused = false;
+    _app = std::make_unique<Application>(std::move(app));
+    // Events left over from an earlier window of this process are not this run's.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+World& HeadlessHost::GetWorld() const {
+    return _app->GetWorld();
+}
+
+Input& HeadlessHost::GetInput() const {
+    return _app->GetInput();
+}
+
+int HeadlessHost::Step(int frames) {
+    int run = 0;
+    while (run < frames && _app->RunFrame())
+        ++run;
+    return run;
+}
+
+bool HeadlessHost::StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done())
+            return true;
+        if (!_app->RunFrame())
+            return done();
+    }
+    return done();
+}
+
+Vector2 HeadlessHost::ScreenPositionOf(std::string_view path) const {
+    SceneObject* object = _app->GetWorld().Find(path);
+    if (!object)
+        throw runtime::KeyNotFoundException("No scene object at \"" + std::string(path) + "\" to tap");
+    return _locator(*object);
+}
+
+void HeadlessHost::Tap(std::string_view path) {
+    TapAt(ScreenPositionOf(path));
+}
+
+void HeadlessHost::TapAt(Vector2 pixels) {
+    PushMouse(SDL_MOUSEMOTION, pixels);
+    PushMouse(SDL_MOUSEBUTTONDOWN, pixels);
+    PushMouse(SDL_MOUSEBUTTONUP, pixels);
+    Step(2);
+}
+
+void HeadlessHost::PushMouse(std::uint32_t type, Vector2 pixels) {
+    // Pixels with y up become window points with y down, as the system reports a click.
+    const ScreenMetrics& m = _app->GetInput().Metrics();
+    const float sx =
+        m.pixelWidth > 0 ? static_cast<float>(m.windowWidth) / static_cast<float>(m.pixelWidth) : 1;
+    const float sy =
+        m.pixelHeight > 0 ? static_cast<float>(m.windowHeight) / static_cast<float>(m.pixelHeight) : 1;
+    const int x = static_cast<int>(std::lround(pixels.x * sx));
+    const int y = static_cast<int>(std::lround((static_cast<float>(m.pixelHeight) - pixels.y) * sy));
+
+    SDL_Event event{};
+    event.type = type;
+    const Uint32 window = SDL_GetWindowID(_app->GetWindow().Handle());
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = window;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.windowID = window;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    if (SDL_PushEvent(&event) < 0)
+        throw runtime::InvalidOperationException(std::string("A tap could not be queued: ") + SDL_GetError());
+}
+
+void HeadlessHost::SetDrawing(bool drawing) {
+    _app->SetDrawing(drawing);
+}
+
+Image HeadlessHost::Capture() {
+    return _app->CaptureFrame();
+}
+
+void HeadlessHost::SaveScreenshot(const std::string& path) {
+    SavePng(Capture(), path);
+}
+
+} // namespace engine

@@ -1,0 +1,122 @@
+// The desktop game: parses the command line, opens the window and runs the frame loop until the
+// window closes or a termination signal arrives.
+//
+//   petal-rush [--data-dir DIR] [--size WIDTHxHEIGHT] [--frames N] [--screenshot FILE.png] [--verbose]
+//
+// --frames ends the run after N frames; --screenshot saves the last frame (after --frames, 1 by
+// default) as a PNG and ends the run. Both are for automated runs. Exit status: 0 after a normal end,
+// 1 when the game cannot start (no GLES 3 context, for instance), 2 for a bad command line.
+#include "engine/app/application.hpp"
+#include "engine/device/app_lifecycle.hpp"
+#include "engine/device/data_folder.hpp"
+#include "engine/render/image.hpp"
+#include "main/placeholder_scene.hpp"
+#include "runtime/log.hpp"
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct CommandLine {
+    std::optional<std::int64_t> frames;
+    std::optional<std::string> screenshot;
+    int width = 1280;
+    int height = 720;
+    bool verbose = false;
+};
+
+int ParseInt(std::string_view text, std::string_view option) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value <= 0)
+        throw std::invalid_argument(std::string(option) + " needs a positive whole number, not \"" +
+                                    std::string(text) + "\"");
+    return value;
+}
+
+// The options this file reads; --data-dir is the data folder's own and is skipped here.
+CommandLine Parse(int argc, char** argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc)
+                throw std::invalid_argument(std::string(arg) + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--frames") {
+            line.frames = ParseInt(value(), arg);
+        } else if (arg == "--screenshot") {
+            line.screenshot = std::string(value());
+        } else if (arg == "--size") {
+            const std::string_view size = value();
+            const auto x = size.find('x');
+            if (x == std::string_view::npos)
+                throw std::invalid_argument("--size needs WIDTHxHEIGHT, not \"" + std::string(size) + "\"");
+            line.width = ParseInt(size.substr(0, x), arg);
+            line.height = ParseInt(size.substr(x + 1), arg);
+        } else if (arg == "--verbose") {
+            line.verbose = true;
+        } else if (arg == "--data-dir") {
+            ++i;
+        } else if (!arg.starts_with("--data-dir=")) {
+            throw std::invalid_argument("unknown option \"" + std::string(arg) + "\"");
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line;
+    std::string dataFolder;
+    try {
+        line = Parse(argc, argv);
+        dataFolder = engine::ResolveDataFolder(argc, argv, "PetalRush", "Petal Rush");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "petal-rush: %s\n", e.what());
+        std::fprintf(stderr, "usage: petal-rush [--data-dir DIR] [--size WIDTHxHEIGHT] [--frames N] "
+                             "[--screenshot FILE.png] [--verbose]\n");
+        return 2;
+    }
+    if (line.verbose)
+        runtime::Log::SetMinimumLevel(runtime::LogLevel::Info);
+
+    std::unique_ptr<engine::Application> app;
+    try {
+        engine::ApplicationOptions options;
+        options.window = {.title = "Petal Rush", .width = line.width, .height = line.height};
+        app = std::make_unique<engine::Application>(std::move(options));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "petal-rush: %s\n", e.what());
+        return 1;
+    }
+    runtime::Log::Info("[App] Data folder " + dataFolder);
+
+    auto paused = app->Lifecycle().PauseChanged.Subscribe(
+        [](bool pause) { runtime::Log::Info(pause ? "[App] Paused" : "[App] Resumed"); });
+    auto quit = app->Lifecycle().QuitRequested.Subscribe([] { runtime::Log::Info("[App] Quitting"); });
+
+    try {
+        petal::PlaceholderScene scene(*app);
+        if (line.screenshot) {
+            app->Run(line.frames.value_or(1));
+            engine::SavePng(app->CaptureFrame(), *line.screenshot);
+            runtime::Log::Info("[App] Saved " + *line.screenshot);
+        } else {
+            app->Run(line.frames);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "petal-rush: %s\n", e.what());
+        return 1;
+    }
+    runtime::Log::Info("[App] Ended after " + std::to_string(app->FrameCount()) + " frames");
+    return 0;
+}
