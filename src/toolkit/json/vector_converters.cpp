@@ -154,7 +154,8 @@ bool QuaternionConverter::CanConvert(const runtime::TypeInfo& type) const {
 Value QuaternionConverter::Write(const void* value, const runtime::TypeInfo&,
                                  const runtime::json::JsonSerializer&) const {
     const auto e = As<engine::Quaternion>(value).EulerAngles();
-    return Array({e.x, e.y, e.z});
+    // + 0 turns a negative zero into the 0 of the 0..360 range.
+    return Array({e.x + 0.0f, e.y + 0.0f, e.z + 0.0f});
 }
 void QuaternionConverter::Read(const Value& json, const runtime::json::JsonReadTarget& target,
                                const runtime::json::JsonSerializer&) const {
