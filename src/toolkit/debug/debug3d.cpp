@@ -15,10 +15,9 @@ void DebugLineList::Submit(engine::Renderer2D& renderer, float thickness, int la
             continue;
         engine::Vector2 side = engine::Vector2{-along.y, along.x} * (thickness * 0.5f);
         const auto color = engine::ToColor32(s.color).Packed();
-        std::array<engine::Vertex, 4> quad{engine::Vertex{a - side, {0, 0}, color},
-                                           engine::Vertex{a + side, {0, 1}, color},
-                                           engine::Vertex{b + side, {1, 1}, color},
-                                           engine::Vertex{b - side, {1, 0}, color}};
+        std::array<engine::Vertex, 4> quad{
+            engine::Vertex{a - side, {0, 0}, color}, engine::Vertex{a + side, {0, 1}, color},
+            engine::Vertex{b + side, {1, 1}, color}, engine::Vertex{b - side, {1, 0}, color}};
         renderer.SubmitQuad({.layer = layer}, quad);
     }
 }
@@ -86,8 +85,8 @@ void DrawArcXZ(IDebugLines& lines, Vector2 center, float r, float fromAdeg, floa
     DrawArc(lines, {center.x, 0, center.y}, {1, 0, 0}, {0, 0, 1}, r, fromAdeg, toAdeg, sides, color);
 }
 
-void DrawCylinder(IDebugLines& lines, Vector3 center, Vector3 axisX, Vector3 axisZ, float r, float h, int sides,
-                  const Color& color) {
+void DrawCylinder(IDebugLines& lines, Vector3 center, Vector3 axisX, Vector3 axisZ, float r, float h,
+                  int sides, const Color& color) {
     if (sides < 3)
         return;
     if (std::abs(h) <= 0.0001f) {
@@ -118,7 +117,9 @@ void DrawCylinder(IDebugLines& lines, Vector3 center, Vector3 axisX, Vector3 axi
 void DrawPoint(IDebugLines& lines, Vector3 pos, const Color& color, float size) {
     const auto& m = lines.GizmoMatrix();
     const float half = size / 2;
-    auto line = [&](Vector3 a, Vector3 b) { lines.DrawLine(m.MultiplyPoint3x4(pos + a), m.MultiplyPoint3x4(pos + b), color); };
+    auto line = [&](Vector3 a, Vector3 b) {
+        lines.DrawLine(m.MultiplyPoint3x4(pos + a), m.MultiplyPoint3x4(pos + b), color);
+    };
     line({0, 0, -half}, {0, 0, half});
     line({0, half, 0}, {0, -half, 0});
     line({-half, 0, 0}, {half, 0, 0});

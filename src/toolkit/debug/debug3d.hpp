@@ -66,8 +66,8 @@ void DrawArcXZ(IDebugLines& lines, Vector2 center, float r, float fromAdeg, floa
                const Color& color);
 /// Base circle in the plane of `axisX` and `axisZ`, height along axisZ x axisX; a height of at most
 /// 0.0001 draws just the circle.
-void DrawCylinder(IDebugLines& lines, Vector3 center, Vector3 axisX, Vector3 axisZ, float r, float h, int sides,
-                  const Color& color);
+void DrawCylinder(IDebugLines& lines, Vector3 center, Vector3 axisX, Vector3 axisZ, float r, float h,
+                  int sides, const Color& color);
 /// Three segments of length `size` through `pos`, along z, y and x.
 void DrawPoint(IDebugLines& lines, Vector3 pos, const Color& color, float size);
 

@@ -33,9 +33,10 @@ constexpr Messages kVector3{"Wrong data for Vector3 type in a json, expected [x,
 constexpr Messages kVector4{"Wrong data for Vector4 type in a json, expected [x, y, z, w] but found '{0}'",
                             "Wrong data for Vector4 type in a json, expected [x, y, z, w] but found  '{0}'",
                             "Error parsing Vector4 from '{0}'"};
-constexpr Messages kQuaternion{"Wrong data for Quaternion type in a json, expected [y, p, r] but found '{0}'",
-                               "Wrong data for Quaternion type in a json, expected [y, p, r] but found  '{0}'",
-                               "Error parsing Quaternion from '{0}'"};
+constexpr Messages kQuaternion{
+    "Wrong data for Quaternion type in a json, expected [y, p, r] but found '{0}'",
+    "Wrong data for Quaternion type in a json, expected [y, p, r] but found  '{0}'",
+    "Error parsing Quaternion from '{0}'"};
 
 Value WriteFloat(float f) {
     if (std::isnan(f))
@@ -187,7 +188,8 @@ void ColorConverter::Read(const Value& json, const runtime::json::JsonReadTarget
             for (const auto& item : json.Items()) {
                 token = item.ScalarText();
                 if (item.Kind() != runtime::json::ValueKind::Integer || item.IsBigInteger())
-                    throw runtime::InvalidCastException("Colour channels are integers 0 to 255, found " + token);
+                    throw runtime::InvalidCastException("Colour channels are integers 0 to 255, found " +
+                                                        token);
                 auto n = item.AsInt64();
                 if (n < 0 || n > 255)
                     throw runtime::FormatException("Colour channel out of 0 to 255: " + token);

@@ -287,7 +287,8 @@ std::optional<Vector3> Estimate(const std::vector<T>& p, const std::vector<float
 
 } // namespace
 
-std::optional<Vector3> AccelerationSampler::LinearAcceleration(Vector3 position, int samples, double gameTime) {
+std::optional<Vector3> AccelerationSampler::LinearAcceleration(Vector3 position, int samples,
+                                                               double gameTime) {
     if (!Record(_positionRegister, _posTimeRegister, _positionSamplesTaken, position, samples, gameTime))
         return std::nullopt;
     return Estimate(_positionRegister, _posTimeRegister,
@@ -298,9 +299,10 @@ std::optional<Vector3> AccelerationSampler::AngularAcceleration(const Quaternion
                                                                 double gameTime) {
     if (!Record(_rotationRegister, _rotTimeRegister, _rotationSamplesTaken, rotation, samples, gameTime))
         return std::nullopt;
-    return Estimate(_rotationRegister, _rotTimeRegister, [](const Quaternion& next, const Quaternion& prev, float dt) {
-        return Math3D::RotDiffToSpeedVec(Math3D::SubtractRotation(next, prev), dt);
-    });
+    return Estimate(_rotationRegister, _rotTimeRegister,
+                    [](const Quaternion& next, const Quaternion& prev, float dt) {
+                        return Math3D::RotDiffToSpeedVec(Math3D::SubtractRotation(next, prev), dt);
+                    });
 }
 
 } // namespace toolkit

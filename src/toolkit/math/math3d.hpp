@@ -65,10 +65,13 @@ engine::Vector3 ProjectPointOnLine(engine::Vector3 linePoint, engine::Vector3 li
 engine::Vector3 ProjectPointOnLineSegment(engine::Vector3 linePoint1, engine::Vector3 linePoint2,
                                           engine::Vector3 point);
 /// 0 when the point's projection lies on the segment, 1 before its first end, 2 past its second.
-int PointOnWhichSideOfLineSegment(engine::Vector3 linePoint1, engine::Vector3 linePoint2, engine::Vector3 point);
-engine::Vector3 ProjectPointOnPlane(engine::Vector3 planeNormal, engine::Vector3 planePoint, engine::Vector3 point);
+int PointOnWhichSideOfLineSegment(engine::Vector3 linePoint1, engine::Vector3 linePoint2,
+                                  engine::Vector3 point);
+engine::Vector3 ProjectPointOnPlane(engine::Vector3 planeNormal, engine::Vector3 planePoint,
+                                    engine::Vector3 point);
 engine::Vector3 ProjectVectorOnPlane(engine::Vector3 planeNormal, engine::Vector3 vector);
-float SignedDistancePlanePoint(engine::Vector3 planeNormal, engine::Vector3 planePoint, engine::Vector3 point);
+float SignedDistancePlanePoint(engine::Vector3 planeNormal, engine::Vector3 planePoint,
+                               engine::Vector3 point);
 float SignedDotProduct(engine::Vector3 vectorA, engine::Vector3 vectorB, engine::Vector3 normal);
 /// Degrees, negative when `otherVector` turns clockwise about `normal`.
 float SignedVectorAngle(engine::Vector3 referenceVector, engine::Vector3 otherVector, engine::Vector3 normal);
@@ -79,20 +82,21 @@ std::pair<engine::Vector3, engine::Vector3> PlaneFrom3Points(engine::Vector3 poi
                                                              engine::Vector3 pointC);
 
 /// Corners A, B, C, D in order around the rectangle (note the order of the parameters).
-bool IsPointInRectangle(engine::Vector3 point, engine::Vector3 rectA, engine::Vector3 rectC, engine::Vector3 rectB,
-                        engine::Vector3 rectD);
+bool IsPointInRectangle(engine::Vector3 point, engine::Vector3 rectA, engine::Vector3 rectC,
+                        engine::Vector3 rectB, engine::Vector3 rectD);
 bool AreLineSegmentsCrossing(engine::Vector3 pointA1, engine::Vector3 pointA2, engine::Vector3 pointB1,
                              engine::Vector3 pointB2);
 bool IsLineInRectangle(engine::Vector3 linePoint1, engine::Vector3 linePoint2, engine::Vector3 rectA,
                        engine::Vector3 rectB, engine::Vector3 rectC, engine::Vector3 rectD);
 
 void LookRotationExtended(engine::Transform& target, engine::Vector3 alignWithVector,
-                          engine::Vector3 alignWithNormal, engine::Vector3 customForward, engine::Vector3 customUp);
+                          engine::Vector3 alignWithNormal, engine::Vector3 customForward,
+                          engine::Vector3 customUp);
 void PreciseAlign(engine::Transform& target, engine::Vector3 alignWithVector, engine::Vector3 alignWithNormal,
-                  engine::Vector3 alignWithPosition, engine::Vector3 triangleForward, engine::Vector3 triangleNormal,
-                  engine::Vector3 trianglePosition);
-void VectorsToTransform(engine::Transform& target, engine::Vector3 positionVector, engine::Vector3 directionVector,
-                        engine::Vector3 normalVector);
+                  engine::Vector3 alignWithPosition, engine::Vector3 triangleForward,
+                  engine::Vector3 triangleNormal, engine::Vector3 trianglePosition);
+void VectorsToTransform(engine::Transform& target, engine::Vector3 positionVector,
+                        engine::Vector3 directionVector, engine::Vector3 normalVector);
 
 } // namespace Math3D
 

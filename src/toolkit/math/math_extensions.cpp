@@ -136,7 +136,8 @@ float RandomRange(engine::Vector2 v, GlobalRandom& random) {
     return random.Range(v.x, v.y);
 }
 
-std::optional<std::size_t> RandomIndex(std::span<const float> chances, std::size_t count, GlobalRandom& random) {
+std::optional<std::size_t> RandomIndex(std::span<const float> chances, std::size_t count,
+                                       GlobalRandom& random) {
     if (chances.size() != count)
         throw runtime::IndexOutOfRangeException("Chances array must be in same size as item array");
     if (count == 0)

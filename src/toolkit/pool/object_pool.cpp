@@ -65,7 +65,8 @@ ObjectPool& ObjectPool::Instance() {
     auto& state = State();
     if (!state.instance) {
         if (!state.world)
-            throw runtime::InvalidOperationException("The object pool has no world: call ObjectPool::Bind first");
+            throw runtime::InvalidOperationException(
+                "The object pool has no world: call ObjectPool::Bind first");
         state.instance.reset(new ObjectPool(*state.world, *state.scheduler));
     }
     return *state.instance;
@@ -139,7 +140,8 @@ engine::Transform* ObjectPool::InstantiateObject(engine::Transform& original, en
     return &transform;
 }
 
-engine::Component* ObjectPool::CounterpartIn(engine::SceneObject& copy, const engine::Component& original) const {
+engine::Component* ObjectPool::CounterpartIn(engine::SceneObject& copy,
+                                             const engine::Component& original) const {
     const auto& from = original.Owner().Components();
     const auto& to = copy.Components();
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
@@ -149,7 +151,8 @@ engine::Component* ObjectPool::CounterpartIn(engine::SceneObject& copy, const en
 }
 
 ObjectPool::PooledObject ObjectPool::MakeEntry(engine::Component& instance) const {
-    return PooledObject{&instance, &instance.Owner(), &instance.GetTransform(), dynamic_cast<IPoolable*>(&instance)};
+    return PooledObject{&instance, &instance.Owner(), &instance.GetTransform(),
+                        dynamic_cast<IPoolable*>(&instance)};
 }
 
 void ObjectPool::CreatePool(engine::Component& component, int initialPoolSize, PoolParams poolParams) {
@@ -242,7 +245,8 @@ void ObjectPool::Recycle(engine::Ref<engine::Component> component, float delay, 
         return;
     }
     const auto id = component->InstanceId();
-    const bool pending = std::find(_pendingRecycles.begin(), _pendingRecycles.end(), id) != _pendingRecycles.end();
+    const bool pending =
+        std::find(_pendingRecycles.begin(), _pendingRecycles.end(), id) != _pendingRecycles.end();
     auto spawned = _spawnedObjects.find(id);
     if (!pending && spawned != _spawnedObjects.end()) {
         SpawnedObject entry = spawned->second;

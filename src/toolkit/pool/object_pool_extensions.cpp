@@ -4,8 +4,8 @@
 
 namespace toolkit::ObjectPoolExtensions {
 
-engine::Transform* Spawn(engine::SceneObject& sceneObject, engine::Transform* parent, engine::Vector3 position,
-                         engine::Quaternion rotation, PoolParams poolParams) {
+engine::Transform* Spawn(engine::SceneObject& sceneObject, engine::Transform* parent,
+                         engine::Vector3 position, engine::Quaternion rotation, PoolParams poolParams) {
     return ObjectPool::Instance().Spawn(sceneObject.GetTransform(), poolParams, parent, position, rotation);
 }
 

@@ -10,15 +10,18 @@ using PoolParams = ObjectPool::PoolParams;
 
 template <typename T>
 T* Spawn(T& component, engine::Transform* parent = nullptr, engine::Vector3 position = {},
-         engine::Quaternion rotation = engine::Quaternion::Identity(), PoolParams poolParams = PoolParams::Default) {
+         engine::Quaternion rotation = engine::Quaternion::Identity(),
+         PoolParams poolParams = PoolParams::Default) {
     return ObjectPool::Instance().Spawn(component, poolParams, parent, position, rotation);
 }
 /// Spawns through the object's transform and returns the instance's transform.
 engine::Transform* Spawn(engine::SceneObject& sceneObject, engine::Transform* parent = nullptr,
-                         engine::Vector3 position = {}, engine::Quaternion rotation = engine::Quaternion::Identity(),
+                         engine::Vector3 position = {},
+                         engine::Quaternion rotation = engine::Quaternion::Identity(),
                          PoolParams poolParams = PoolParams::Default);
 
-void Recycle(engine::Ref<engine::Component> component, float delay = 0, PoolParams poolParams = PoolParams::None);
+void Recycle(engine::Ref<engine::Component> component, float delay = 0,
+             PoolParams poolParams = PoolParams::None);
 /// Recycles through the object's transform.
 void Recycle(engine::SceneObject* sceneObject, float delay = 0, PoolParams poolParams = PoolParams::None);
 

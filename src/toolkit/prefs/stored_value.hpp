@@ -110,7 +110,8 @@ public:
             _isLoaded = true;
         } catch (const std::exception& e) {
             runtime::Log::Error(e.what());
-            throw runtime::Exception("Error loading prefs '" + _keyName + "': " + e.what(), std::current_exception());
+            throw runtime::Exception("Error loading prefs '" + _keyName + "': " + e.what(),
+                                     std::current_exception());
         }
     }
 
@@ -165,8 +166,8 @@ private:
             return _preferences->GetInt(_keyName, _defaultValue);
         } else if constexpr (std::is_enum_v<T>) {
             const auto& type = runtime::TypeRegistry::Current().template Get<T>();
-            auto text =
-                _preferences->GetString(_keyName, detail::EnumName(type, static_cast<std::int64_t>(_defaultValue)));
+            auto text = _preferences->GetString(
+                _keyName, detail::EnumName(type, static_cast<std::int64_t>(_defaultValue)));
             return foundation::Enums::ToEnum<T>(text, true);
         } else if constexpr (std::is_same_v<T, bool>) {
             return _preferences->GetInt(_keyName, _defaultValue ? 1 : 0) == 1;

@@ -1,13 +1,12 @@
-#include "toolkit/json/vector_converters.hpp"
-#include "toolkit/io/bin_serialization_vector_extensions.hpp"
-
 #include "engine/math/color.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/register_types.hpp"
 #include "runtime/json/serializer.hpp"
+#include "toolkit/io/bin_serialization_vector_extensions.hpp"
+#include "toolkit/json/vector_converters.hpp"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace toolkit {
@@ -77,7 +76,8 @@ TEST_F(VectorConvertersTest, ReadFailuresCarryTheExactMessages) {
          "Wrong data for Vector3 type in a json, expected [x, y, z] but found  ''"},
         {"[1, 2, 3, 4]", &VectorConvertersTest::Failure<Vector3>, "Error parsing Vector3 from ''",
          "Wrong data for Vector3 type in a json, expected [x, y, z] but found  ''"},
-        {R"({"x": 1, "y": 2, "z": 3})", &VectorConvertersTest::Failure<Vector3>, "Error parsing Vector3 from ''",
+        {R"({"x": 1, "y": 2, "z": 3})", &VectorConvertersTest::Failure<Vector3>,
+         "Error parsing Vector3 from ''",
          "Wrong data for Vector3 type in a json, expected [x, y, z] but found ''"},
         {"5", &VectorConvertersTest::Failure<Vector3>, "Error parsing Vector3 from '5'",
          "Wrong data for Vector3 type in a json, expected [x, y, z] but found '5'"},
@@ -130,7 +130,8 @@ TEST(BinSerializationVectorExtensionsTest, LittleEndianComponentsInOrder) {
     B::Write(writer, engine::Vector3Int{1, -1, 2});
     B::Write(writer, Vector2{1.5f, -2});
     B::Write(writer, engine::Color(0.25f, 0.5f, 0.75f, 1));
-    const std::vector<std::uint8_t> head{0xFF, 0x80, 0x00, 0x40, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0};
+    const std::vector<std::uint8_t> head{0xFF, 0x80, 0x00, 0x40, 1, 0, 0, 0,
+                                         0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0};
     ASSERT_EQ(writer.Bytes().size(), 4u + 12 + 8 + 16);
     EXPECT_TRUE(std::equal(head.begin(), head.end(), writer.Bytes().begin()));
 

@@ -1,8 +1,8 @@
 #include "toolkit/math/math3d.hpp"
 #include "toolkit/math/math_extensions.hpp"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace toolkit {
@@ -39,7 +39,8 @@ TEST(Math3DTest, PointOnWhichSideOfLineSegment) {
     struct Case {
         Vector3 point;
         int side;
-    } cases[] = {{{-1, 0, 0}, 1}, {{1, 5, 0}, 0}, {{3, 0, 0}, 2}, {{1, 0, 0}, 0}, {{2, 0, 0}, 0}, {{2.5f, 7, 0}, 2}};
+    } cases[] = {{{-1, 0, 0}, 1}, {{1, 5, 0}, 0}, {{3, 0, 0}, 2},
+                 {{1, 0, 0}, 0},  {{2, 0, 0}, 0}, {{2.5f, 7, 0}, 2}};
     for (auto c : cases)
         EXPECT_EQ(M::PointOnWhichSideOfLineSegment({0, 0, 0}, {2, 0, 0}, c.point), c.side)
             << c.point.x << "," << c.point.y;
@@ -86,7 +87,8 @@ TEST(MathExtensionsTest, ClampsConversionsAndRandomRanges) {
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(MathExtensions::ClampInfinity(inf), std::numeric_limits<double>::max());
     EXPECT_EQ(MathExtensions::ClampInfinity(-inf), -inf);
-    EXPECT_EQ(MathExtensions::ClampInfinity(std::numeric_limits<float>::infinity()), std::numeric_limits<float>::max());
+    EXPECT_EQ(MathExtensions::ClampInfinity(std::numeric_limits<float>::infinity()),
+              std::numeric_limits<float>::max());
     EXPECT_EQ(MathExtensions::ToBigInteger(2.9), runtime::BigInteger(2));
     EXPECT_EQ(MathExtensions::ToBigInteger(-2.9), runtime::BigInteger(-2));
     EXPECT_THROW(MathExtensions::ToBigInteger(std::nan("")), runtime::ArgumentOutOfRangeException);
@@ -114,7 +116,8 @@ TEST(MathExtensionsTest, ClampsConversionsAndRandomRanges) {
     EXPECT_GT(zero, 60);
     EXPECT_LT(zero, 140);
     const float two[] = {1, 1};
-    EXPECT_THROW(GlobalRandomExtensions::RandomItem<int>(items, two, random), runtime::IndexOutOfRangeException);
+    EXPECT_THROW(GlobalRandomExtensions::RandomItem<int>(items, two, random),
+                 runtime::IndexOutOfRangeException);
 
     EXPECT_FLOAT_EQ(GfxUtils::CurrentAspectRatio({2400, 1080}), 20.0f / 9.0f);
     EXPECT_FLOAT_EQ(GfxUtils::CurrentAspectRatio({1080, 2400}), 20.0f / 9.0f);

@@ -1,11 +1,10 @@
-#include "toolkit/pool/object_pool.hpp"
-#include "toolkit/pool/object_pool_extensions.hpp"
-
 #include "engine/register_types.hpp"
 #include "engine/scene/world.hpp"
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "toolkit/pool/object_pool.hpp"
+#include "toolkit/pool/object_pool_extensions.hpp"
 
 #include <gtest/gtest.h>
 
