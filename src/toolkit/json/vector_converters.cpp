@@ -105,78 +105,61 @@ Value Array(std::initializer_list<float> items) {
     return array;
 }
 
-} // namespace
-
-bool Vector2Converter::CanConvert(const runtime::TypeInfo& type) const {
-    return type.Id() == typeid(engine::Vector2);
-}
-Value Vector2Converter::Write(const void* value, const runtime::TypeInfo&,
-                              const runtime::json::JsonSerializer&) const {
+Value WriteAs(engine::Vector2*, const void* value, const runtime::TypeInfo&,
+              const runtime::json::JsonSerializer&) {
     const auto& v = As<engine::Vector2>(value);
     return Array({v.x, v.y});
 }
-void Vector2Converter::Read(const Value& json, const runtime::json::JsonReadTarget& target,
-                            const runtime::json::JsonSerializer&) const {
+void ReadAs(engine::Vector2*, const Value& json, const runtime::json::JsonReadTarget& target,
+            const runtime::json::JsonSerializer&) {
     auto n = ReadFloats<2>(json, kVector2);
     Assign(target, engine::Vector2{n[0], n[1]});
 }
 
-bool Vector3Converter::CanConvert(const runtime::TypeInfo& type) const {
-    return type.Id() == typeid(engine::Vector3);
-}
-Value Vector3Converter::Write(const void* value, const runtime::TypeInfo&,
-                              const runtime::json::JsonSerializer&) const {
+Value WriteAs(engine::Vector3*, const void* value, const runtime::TypeInfo&,
+              const runtime::json::JsonSerializer&) {
     const auto& v = As<engine::Vector3>(value);
     return Array({v.x, v.y, v.z});
 }
-void Vector3Converter::Read(const Value& json, const runtime::json::JsonReadTarget& target,
-                            const runtime::json::JsonSerializer&) const {
+void ReadAs(engine::Vector3*, const Value& json, const runtime::json::JsonReadTarget& target,
+            const runtime::json::JsonSerializer&) {
     auto n = ReadFloats<3>(json, kVector3);
     Assign(target, engine::Vector3{n[0], n[1], n[2]});
 }
 
-bool Vector4Converter::CanConvert(const runtime::TypeInfo& type) const {
-    return type.Id() == typeid(engine::Vector4);
-}
-Value Vector4Converter::Write(const void* value, const runtime::TypeInfo&,
-                              const runtime::json::JsonSerializer&) const {
+Value WriteAs(engine::Vector4*, const void* value, const runtime::TypeInfo&,
+              const runtime::json::JsonSerializer&) {
     const auto& v = As<engine::Vector4>(value);
     return Array({v.x, v.y, v.z, v.w});
 }
-void Vector4Converter::Read(const Value& json, const runtime::json::JsonReadTarget& target,
-                            const runtime::json::JsonSerializer&) const {
+void ReadAs(engine::Vector4*, const Value& json, const runtime::json::JsonReadTarget& target,
+            const runtime::json::JsonSerializer&) {
     auto n = ReadFloats<4>(json, kVector4);
     Assign(target, engine::Vector4{n[0], n[1], n[2], n[3]});
 }
 
-bool QuaternionConverter::CanConvert(const runtime::TypeInfo& type) const {
-    return type.Id() == typeid(engine::Quaternion);
-}
-Value QuaternionConverter::Write(const void* value, const runtime::TypeInfo&,
-                                 const runtime::json::JsonSerializer&) const {
+Value WriteAs(engine::Quaternion*, const void* value, const runtime::TypeInfo&,
+              const runtime::json::JsonSerializer&) {
     const auto e = As<engine::Quaternion>(value).EulerAngles();
     // + 0 turns a negative zero into the 0 of the 0..360 range.
     return Array({e.x + 0.0f, e.y + 0.0f, e.z + 0.0f});
 }
-void QuaternionConverter::Read(const Value& json, const runtime::json::JsonReadTarget& target,
-                               const runtime::json::JsonSerializer&) const {
+void ReadAs(engine::Quaternion*, const Value& json, const runtime::json::JsonReadTarget& target,
+            const runtime::json::JsonSerializer&) {
     auto n = ReadFloats<3>(json, kQuaternion);
     Assign(target, engine::Quaternion::Euler(n[0], n[1], n[2]));
 }
 
-bool ColorConverter::CanConvert(const runtime::TypeInfo& type) const {
-    return type.Id() == typeid(engine::Color);
-}
-Value ColorConverter::Write(const void* value, const runtime::TypeInfo&,
-                            const runtime::json::JsonSerializer&) const {
+Value WriteAs(engine::Color*, const void* value, const runtime::TypeInfo&,
+              const runtime::json::JsonSerializer&) {
     const auto c = engine::ToColor32(As<engine::Color>(value));
     Value array = Value::Array();
     for (int channel : {int{c.r}, int{c.g}, int{c.b}, int{c.a}})
         array.Append(Value::Integer(channel));
     return array;
 }
-void ColorConverter::Read(const Value& json, const runtime::json::JsonReadTarget& target,
-                          const runtime::json::JsonSerializer&) const {
+void ReadAs(engine::Color*, const Value& json, const runtime::json::JsonReadTarget& target,
+            const runtime::json::JsonSerializer&) {
     constexpr const char* kWrong =
         "Wrong data for Color type in a json, expected [r, g, b, a] or '#RRGGBB' or '#RRGGBBAA'";
     std::string token = json.ScalarText();
@@ -216,6 +199,29 @@ void ColorConverter::Read(const Value& json, const runtime::json::JsonReadTarget
                                        std::current_exception());
     }
 }
+
+} // namespace
+
+template <typename T>
+bool MathJsonConverter<T>::CanConvert(const runtime::TypeInfo& type) const {
+    return type.Id() == typeid(T);
+}
+template <typename T>
+Value MathJsonConverter<T>::Write(const void* value, const runtime::TypeInfo& type,
+                                  const runtime::json::JsonSerializer& serializer) const {
+    return WriteAs(static_cast<T*>(nullptr), value, type, serializer);
+}
+template <typename T>
+void MathJsonConverter<T>::Read(const Value& json, const runtime::json::JsonReadTarget& target,
+                                const runtime::json::JsonSerializer& serializer) const {
+    ReadAs(static_cast<T*>(nullptr), json, target, serializer);
+}
+
+template class MathJsonConverter<engine::Vector2>;
+template class MathJsonConverter<engine::Vector3>;
+template class MathJsonConverter<engine::Vector4>;
+template class MathJsonConverter<engine::Color>;
+template class MathJsonConverter<engine::Quaternion>;
 
 std::vector<std::shared_ptr<const runtime::json::JsonConverter>> VectorConverters() {
     return {std::make_shared<Vector2Converter>(), std::make_shared<Vector3Converter>(),

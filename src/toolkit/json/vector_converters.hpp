@@ -14,11 +14,22 @@
 #include "runtime/json/converter.hpp"
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
+
+namespace engine {
+struct Vector2;
+struct Vector3;
+struct Vector4;
+struct Color;
+struct Quaternion;
+} // namespace engine
 
 namespace toolkit {
 
-class Vector2Converter final : public runtime::json::JsonConverter {
+/// One converter class per value type; `CanConvert` matches exactly that type.
+template <typename T>
+class MathJsonConverter final : public runtime::json::JsonConverter {
 public:
     bool CanConvert(const runtime::TypeInfo& type) const override;
     runtime::json::Value Write(const void* value, const runtime::TypeInfo& type,
@@ -27,41 +38,17 @@ public:
               const runtime::json::JsonSerializer& serializer) const override;
 };
 
-class Vector3Converter final : public runtime::json::JsonConverter {
-public:
-    bool CanConvert(const runtime::TypeInfo& type) const override;
-    runtime::json::Value Write(const void* value, const runtime::TypeInfo& type,
-                               const runtime::json::JsonSerializer& serializer) const override;
-    void Read(const runtime::json::Value& json, const runtime::json::JsonReadTarget& target,
-              const runtime::json::JsonSerializer& serializer) const override;
-};
+extern template class MathJsonConverter<engine::Vector2>;
+extern template class MathJsonConverter<engine::Vector3>;
+extern template class MathJsonConverter<engine::Vector4>;
+extern template class MathJsonConverter<engine::Color>;
+extern template class MathJsonConverter<engine::Quaternion>;
 
-class Vector4Converter final : public runtime::json::JsonConverter {
-public:
-    bool CanConvert(const runtime::TypeInfo& type) const override;
-    runtime::json::Value Write(const void* value, const runtime::TypeInfo& type,
-                               const runtime::json::JsonSerializer& serializer) const override;
-    void Read(const runtime::json::Value& json, const runtime::json::JsonReadTarget& target,
-              const runtime::json::JsonSerializer& serializer) const override;
-};
-
-class ColorConverter final : public runtime::json::JsonConverter {
-public:
-    bool CanConvert(const runtime::TypeInfo& type) const override;
-    runtime::json::Value Write(const void* value, const runtime::TypeInfo& type,
-                               const runtime::json::JsonSerializer& serializer) const override;
-    void Read(const runtime::json::Value& json, const runtime::json::JsonReadTarget& target,
-              const runtime::json::JsonSerializer& serializer) const override;
-};
-
-class QuaternionConverter final : public runtime::json::JsonConverter {
-public:
-    bool CanConvert(const runtime::TypeInfo& type) const override;
-    runtime::json::Value Write(const void* value, const runtime::TypeInfo& type,
-                               const runtime::json::JsonSerializer& serializer) const override;
-    void Read(const runtime::json::Value& json, const runtime::json::JsonReadTarget& target,
-              const runtime::json::JsonSerializer& serializer) const override;
-};
+using Vector2Converter = MathJsonConverter<engine::Vector2>;
+using Vector3Converter = MathJsonConverter<engine::Vector3>;
+using Vector4Converter = MathJsonConverter<engine::Vector4>;
+using ColorConverter = MathJsonConverter<engine::Color>;
+using QuaternionConverter = MathJsonConverter<engine::Quaternion>;
 
 /// The five in the profile's order: Vector2, Vector3, Vector4, Color, Quaternion.
 std::vector<std::shared_ptr<const runtime::json::JsonConverter>> VectorConverters();
