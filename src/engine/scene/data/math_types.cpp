@@ -116,7 +116,7 @@ private:
 template <typename T>
 void Add(runtime::ModuleBuilder& m, const char* name,
          std::shared_ptr<const runtime::json::JsonConverter> converter) {
-    m.Struct<T>(name).template Attr<runtime::json::JsonConverterAttribute>(std::move(converter));
+    m.Struct<T>(name).template Attr<runtime::json::JsonConverterAttribute>(std::move(converter), true);
 }
 
 float F(double n) {
