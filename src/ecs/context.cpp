@@ -43,7 +43,9 @@ Context::Context(int totalComponents, int startCreationIndex, std::shared_ptr<co
 }
 
 // Members go in reverse order: groups, then entity objects; nothing is raised.
-Context::~Context() = default;
+Context::~Context() {
+    _entityIndices.clear(); // indices let go of their groups while those still exist
+}
 
 void Context::SubscribeBookkeeping() {
     OnEntityCreated.Add(ContextEntityChanged::Bind<&Context::AddToLookup>(this));

@@ -103,6 +103,36 @@ public:
     double GetDouble() {
         return Get<T>(0.0);
     }
+    template <ValueComponentType T>
+        requires std::same_as<typename T::ValueType, runtime::BigInteger>
+    runtime::BigInteger GetBigInt(const std::optional<runtime::BigInteger>& defaultVal = std::nullopt) {
+        return Get<T>(defaultVal.value_or(runtime::BigInteger()));
+    }
+    template <ValueComponentType T>
+        requires std::same_as<typename T::ValueType, runtime::DateTime>
+    runtime::DateTime GetDateTime(const std::optional<runtime::DateTime>& defaultVal = std::nullopt) {
+        return Get<T>(defaultVal.value_or(runtime::DateTime::MinValue()));
+    }
+    template <ValueComponentType T>
+        requires std::same_as<typename T::ValueType, runtime::DateTime>
+    std::int64_t GetTicks(const std::optional<runtime::DateTime>& defaultVal = std::nullopt) {
+        return GetDateTime<T>(defaultVal).Ticks();
+    }
+    /// Ticks below 1 (or none) remove the carrier; otherwise `Set` of the UTC date with those ticks.
+    template <ValueComponentType T>
+        requires std::same_as<typename T::ValueType, runtime::DateTime>
+    void SetFromTicks(std::optional<std::int64_t> ticksUtc) {
+        if (!ticksUtc || *ticksUtc < 1)
+            Remove<T>();
+        else
+            Set<T>(runtime::DateTime(*ticksUtc, runtime::DateTimeKind::Utc));
+    }
+    /// `Set(current + delta)`, current being the minimum date without a carrier.
+    template <ValueComponentType T>
+        requires std::same_as<typename T::ValueType, runtime::DateTime>
+    void Change(runtime::TimeSpan delta) {
+        Set<T>(GetDateTime<T>() + delta);
+    }
 
 private:
     Context& Ctx() { return static_cast<Self*>(this)->Raw(); }

@@ -1,5 +1,6 @@
 #include "ecs/context_info.hpp"
 
+#include "ecs/contexts.hpp"
 #include "ecs/errors.hpp"
 #include "ecs/string_extensions.hpp"
 
@@ -79,6 +80,9 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Interface<IModifiable>("Tavrin.IModifiable");
     m.Interface<IResetable>("Tavrin.IResetable");
     m.Interface<IEntityIdRef>("Tavrin.IEntityIdRef");
+    m.Class<ContextAttribute>("Tavrin.ContextAttribute");
+    m.Class<Default>("Tavrin.Default").Base<ContextAttribute>();
+    m.Class<Shared>("Tavrin.Shared");
 }
 
 std::shared_ptr<const ContextInfo> ComponentCatalogue::Build(std::string contextName, bool isDefault) const {

@@ -14,6 +14,7 @@
 
 #include "ecs/component.hpp"
 #include "ecs/matcher.hpp"
+#include "runtime/types/attribute.hpp"
 #include "runtime/types/type_registry.hpp"
 
 #include <memory>
@@ -156,6 +157,37 @@ Matcher ContextInfo::NoneOf(const Matcher& matcher) const {
     return matcher.NoneOf(std::vector<int>{ComponentIndex<Ts>::FindIn(this)...});
 }
 
+/// What the scan needs to make and index a component class; attached by `DeclareComponent`.
+class ComponentTypeAttribute final : public runtime::Attribute {
+public:
+    ComponentTypeAttribute(int typeId, ComponentPtr (*create)())
+        : typeId(typeId)
+        , create(create) {}
+    bool Inherited() const override { return false; }
+    int typeId;
+    ComponentPtr (*create)();
+};
+
+/// Registers a component class in `module` (implementing `IComponent` and the hooks it derives from)
+/// so that the context scan can find it; add context markers on the returned builder.
+template <typename T>
+runtime::ClassBuilder<T> DeclareComponent(runtime::ModuleBuilder& module, std::string fullName) {
+    static_assert(std::is_base_of_v<IComponent, T>);
+    auto c = module.template Class<T>(std::move(fullName));
+    c.template Implements<IComponent>();
+    if constexpr (std::is_base_of_v<IUnique, T>)
+        c.template Implements<IUnique>();
+    if constexpr (std::is_base_of_v<IModifiable, T>)
+        c.template Implements<IModifiable>();
+    if constexpr (std::is_base_of_v<IResetable, T>)
+        c.template Implements<IResetable>();
+    if constexpr (std::is_base_of_v<IEntityIdRef, T>)
+        c.template Implements<IEntityIdRef>();
+    c.template Attr<ComponentTypeAttribute>(ComponentTypeId<T>(),
+                                            []() -> ComponentPtr { return std::make_shared<T>(); });
+    return c;
+}
+
 /// Registers the framework's interfaces (module "Tavrin"). Call once, before any catalogue.
 void RegisterTypes(runtime::TypeRegistry& registry);
 
@@ -171,18 +203,8 @@ public:
     /// component that several contexts share is registered by its first catalogue).
     template <typename T>
     ComponentCatalogue& Add(std::string fullName) {
-        if (!_registry.Find(typeid(T))) {
-            auto c = _module.Class<T>(std::move(fullName));
-            c.template Implements<IComponent>();
-            if constexpr (std::is_base_of_v<IUnique, T>)
-                c.template Implements<IUnique>();
-            if constexpr (std::is_base_of_v<IModifiable, T>)
-                c.template Implements<IModifiable>();
-            if constexpr (std::is_base_of_v<IResetable, T>)
-                c.template Implements<IResetable>();
-            if constexpr (std::is_base_of_v<IEntityIdRef, T>)
-                c.template Implements<IEntityIdRef>();
-        }
+        if (!_registry.Find(typeid(T)))
+            DeclareComponent<T>(_module, std::move(fullName));
         _types.push_back(ComponentType::Of<T>(_registry));
         return *this;
     }

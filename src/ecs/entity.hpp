@@ -19,6 +19,7 @@
 #include "ecs/math_operator.hpp"
 #include "ecs/retain_counter.hpp"
 #include "ecs/snapshot.hpp"
+#include "runtime/time/date_time.hpp"
 
 #include <exception>
 #include <memory>
@@ -207,6 +208,38 @@ public:
         requires std::same_as<typename T::ValueType, double>
     double GetDouble() const {
         return Get<T>(0.0);
+    }
+
+    template <ValueComponentType T>
+        requires std::same_as<typename T::ValueType, runtime::BigInteger>
+    runtime::BigInteger GetBigInt(const std::optional<runtime::BigInteger>& defaultVal = std::nullopt) const {
+        return Get<T>(defaultVal.value_or(runtime::BigInteger()));
+    }
+    /// The date, or `defaultVal` (the minimum date when none) when absent.
+    template <ValueComponentType T>
+        requires std::same_as<typename T::ValueType, runtime::DateTime>
+    runtime::DateTime GetDateTime(const std::optional<runtime::DateTime>& defaultVal = std::nullopt) const {
+        return Get<T>(defaultVal.value_or(runtime::DateTime::MinValue()));
+    }
+    template <ValueComponentType T>
+        requires std::same_as<typename T::ValueType, runtime::DateTime>
+    std::int64_t GetTicks(const std::optional<runtime::DateTime>& defaultVal = std::nullopt) const {
+        return GetDateTime<T>(defaultVal).Ticks();
+    }
+    /// Ticks below 1 remove T; otherwise `Set` of the UTC date with those ticks.
+    template <ValueComponentType T>
+        requires std::same_as<typename T::ValueType, runtime::DateTime>
+    void SetFromTicks(std::optional<std::int64_t> ticksUtc) {
+        if (!ticksUtc || *ticksUtc < 1)
+            Remove<T>(true);
+        else
+            Set<T>(runtime::DateTime(*ticksUtc, runtime::DateTimeKind::Utc));
+    }
+    /// `Set(current + delta)`, current being the minimum date when absent.
+    template <ValueComponentType T>
+        requires std::same_as<typename T::ValueType, runtime::DateTime>
+    void Change(runtime::TimeSpan delta) {
+        Set<T>(GetDateTime<T>() + delta);
     }
 
 private:

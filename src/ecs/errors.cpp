@@ -94,6 +94,15 @@ SingleEntityException::SingleEntityException(int count)
                    "Use collection.SingleEntity() only when you are sure that there is exactly one entity.") {
 }
 
+CollectorException::CollectorException(const std::string& message, const std::string& hint)
+    : EcsException(message, hint) {}
+
+EntityIndexException::EntityIndexException(const std::string& message, const std::string& hint)
+    : EcsException(message, hint) {}
+
+ContextsException::ContextsException(const std::string& message)
+    : EcsException(message) {}
+
 MatcherException::MatcherException(int length)
     : runtime::Exception("matcher.indices.Length must be 1 but was " + std::to_string(length)) {}
 

@@ -89,6 +89,23 @@ public:
     explicit SingleEntityException(int count);
 };
 
+class CollectorException : public EcsException {
+public:
+    CollectorException(const std::string& message, const std::string& hint);
+};
+
+class EntityIndexException : public EcsException {
+public:
+    EntityIndexException(const std::string& message, const std::string& hint);
+};
+
+/// Registry construction: two context classes with one name, or a component class declared without
+/// `DeclareComponent`.
+class ContextsException : public EcsException {
+public:
+    explicit ContextsException(const std::string& message);
+};
+
 /// Building a matcher from matchers that do not name exactly one index. Not one of the framework's own
 /// errors.
 class MatcherException : public runtime::Exception {

@@ -1,8 +1,10 @@
 // Addition over the value types that components count in: 32-bit integers, single and double floats
-// (and arbitrary-precision integers once that type exists: specialise `MathOperatorTraits` for it).
+// and arbitrary-precision integers. 64-bit integers are refused on purpose.
 // Any other type compiles but fails at run time with an argument-out-of-range error for "a" whose
 // message is "Unsupported type " and the type's registered full name.
 #pragma once
+
+#include "runtime/numeric/big_integer.hpp"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +24,20 @@ struct MathOperatorTraits<V> {
     static V Add(const V& a, const V& b) { return a + b; }
     static V Subtract(const V& a, const V& b) { return a - b; }
     static V Mul(const V& a, const V& b) { return a * b; }
+};
+
+template <>
+struct MathOperatorTraits<runtime::BigInteger> {
+    static constexpr bool supported = true;
+    static runtime::BigInteger Add(const runtime::BigInteger& a, const runtime::BigInteger& b) {
+        return a + b;
+    }
+    static runtime::BigInteger Subtract(const runtime::BigInteger& a, const runtime::BigInteger& b) {
+        return a - b;
+    }
+    static runtime::BigInteger Mul(const runtime::BigInteger& a, const runtime::BigInteger& b) {
+        return a * b;
+    }
 };
 
 namespace MathOperator {

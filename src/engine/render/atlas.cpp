@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -53,6 +54,7 @@ AtlasSheet ParseAtlasSheet(std::string_view json, std::string_view sheetName) {
     const Value* sprites = root.Find("sprites");
     if (!sprites || !sprites->IsArray())
         Fail(sheetName, "", "field \"sprites\" must be an array");
+    std::set<std::string, std::less<>> names;
     for (std::size_t i = 0; i < sprites->Size(); ++i) {
         const Value& item = (*sprites)[i];
         std::string where = SpriteWhere(i, "");
@@ -81,9 +83,8 @@ AtlasSheet ParseAtlasSheet(std::string_view json, std::string_view sheetName) {
                 entry.border[k] = static_cast<float>((*border)[k].AsDouble());
             }
         }
-        for (const auto& earlier : sheet.sprites)
-            if (earlier.name == entry.name)
-                Fail(sheetName, where, "the name is used twice");
+        if (!names.insert(entry.name).second)
+            Fail(sheetName, where, "the name is used twice");
         sheet.sprites.push_back(std::move(entry));
     }
     return sheet;

@@ -24,27 +24,23 @@ void main() {
 }
 )";
 
-constexpr const char* DefaultFragment = R"(#version 300 es
+// What every sprite fragment shader starts with.
+constexpr const char* FragmentPrelude = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vWorld;
 out vec4 outColor;
-void main() {
+)";
+
+constexpr const char* DefaultFragment = R"(void main() {
     outColor = texture(uTexture, vUv) * vColor;
 }
 )";
 
-constexpr const char* GreyOutFragment = R"(#version 300 es
-precision highp float;
-uniform sampler2D uTexture;
-uniform float uSaturation;
+constexpr const char* GreyOutFragment = R"(uniform float uSaturation;
 uniform vec4 uColor;
-in vec2 vUv;
-in vec4 vColor;
-in vec2 vWorld;
-out vec4 outColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * vColor;
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
@@ -53,16 +49,9 @@ void main() {
 }
 )";
 
-constexpr const char* CutoutFragment = R"(#version 300 es
-precision highp float;
-uniform sampler2D uTexture;
-uniform vec2 uCenter;
+constexpr const char* CutoutFragment = R"(uniform vec2 uCenter;
 uniform float uRadius;
 uniform float uSoftness;
-in vec2 vUv;
-in vec4 vColor;
-in vec2 vWorld;
-out vec4 outColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * vColor;
     float d = distance(vWorld, uCenter);
@@ -102,9 +91,9 @@ void main() {
 }
 )";
 
-EffectProgram Build(std::string_view name, const char* vertex, const char* fragment) {
+EffectProgram Build(std::string_view name, const char* vertex, const std::string& fragment) {
     EffectProgram p;
-    p.id = gl::BuildProgram(name, vertex, fragment);
+    p.id = gl::BuildProgram(name, vertex, fragment.c_str());
     p.viewProjection = glGetUniformLocation(p.id, "uViewProjection");
     p.textureST = glGetUniformLocation(p.id, "uTextureST");
     p.texture = glGetUniformLocation(p.id, "uTexture");
@@ -120,11 +109,12 @@ EffectProgram Build(std::string_view name, const char* vertex, const char* fragm
 } // namespace
 
 EffectLibrary::EffectLibrary() {
-    _programs[0] = Build(EffectNames::Default, SpriteVertex, DefaultFragment);
-    _programs[1] = Build(EffectNames::GreyOut, SpriteVertex, GreyOutFragment);
+    const std::string prelude = FragmentPrelude;
+    _programs[0] = Build(EffectNames::Default, SpriteVertex, prelude + DefaultFragment);
+    _programs[1] = Build(EffectNames::GreyOut, SpriteVertex, prelude + GreyOutFragment);
     // A blurred batch draws its pre-blurred texture with the default program.
     _programs[2] = _programs[0];
-    _programs[3] = Build(EffectNames::CircleCutout, SpriteVertex, CutoutFragment);
+    _programs[3] = Build(EffectNames::CircleCutout, SpriteVertex, prelude + CutoutFragment);
     _blurPass = Build(EffectNames::Blur, BlurVertex, BlurFragment);
 }
 

@@ -99,6 +99,8 @@ void Renderer2D::Begin(const RenderPass& pass) {
     _items.clear();
     _vertices.clear();
     _indices.clear();
+    if (!_drawing)
+        return;
     BindPassState();
     if (pass.clearColor) {
         const Color& c = *pass.clearColor;
@@ -215,7 +217,8 @@ void Renderer2D::End() {
         _drawIndices.insert(_drawIndices.end(), _indices.begin() + item.firstIndex,
                             _indices.begin() + item.firstIndex + item.indexCount);
     }
-    Upload();
+    if (_drawing)
+        Upload();
 
     std::uint32_t offset = 0;
     std::size_t k = 0;
@@ -234,7 +237,8 @@ void Renderer2D::End() {
         offset += count;
         k = j;
     }
-    gl::CheckError("drawing a render pass");
+    if (_drawing)
+        gl::CheckError("drawing a render pass");
 }
 
 RectInt Renderer2D::ScissorFor(const Item& item) const {
@@ -257,6 +261,10 @@ void Renderer2D::DrawBatch(const Item& first, std::uint32_t indexOffset, std::ui
     if (scissor.width <= 0 || scissor.height <= 0)
         return;
     EffectKind kind = _effects.Resolve(first.material);
+    if (!_drawing) {
+        _stats.drawCalls += kind == EffectKind::Blur ? 3 : 1; // a blur adds its two passes
+        return;
+    }
     const Texture* texture = first.texture ? first.texture : _white.get();
     if (kind == EffectKind::Blur) {
         if (!_blurTemp) {
@@ -327,6 +335,8 @@ void Renderer2D::BlurPasses(const Texture& source, RenderTarget& temp, RenderTar
 void Renderer2D::Blur(const Texture& source, RenderTarget& destination, float radius) {
     if (_inPass)
         throw runtime::InvalidOperationException("Blur cannot run inside a render pass.");
+    if (!_drawing)
+        return;
     if (!_blurTemp) {
         _blurTemp = std::make_unique<RenderTarget>(destination.Width(), destination.Height());
         _blurResult = std::make_unique<RenderTarget>(destination.Width(), destination.Height());
@@ -334,6 +344,11 @@ void Renderer2D::Blur(const Texture& source, RenderTarget& destination, float ra
     _blurTemp->Resize(destination.Width(), destination.Height());
     BlurPasses(source, *_blurTemp, destination, radius);
     gl::CheckError("blurring a texture");
+}
+
+void Renderer2D::Finish() {
+    if (_drawing)
+        glFinish();
 }
 
 } // namespace engine

@@ -81,6 +81,11 @@ public:
     Renderer2D(const Renderer2D&) = delete;
     Renderer2D& operator=(const Renderer2D&) = delete;
 
+    /// With drawing off, passes still sort, batch and count (statistics stay those of a drawn frame)
+    /// but nothing reaches the GPU: for runs that only need the logic, and for timing the CPU side.
+    void SetDrawingEnabled(bool enabled) { _drawing = enabled; }
+    bool DrawingEnabled() const { return _drawing; }
+
     /// Starts counting a new frame's statistics.
     void BeginFrame() { _stats = {}; }
     const RenderStats& Stats() const { return _stats; }
@@ -103,8 +108,11 @@ public:
     void End();
 
     /// Blurs `source` into `destination` in two passes (across, then up) with a Gaussian of `radius`
-    /// texels (at most 32). Outside a pass only.
+    /// texels (at most 32). Outside a pass only; nothing happens with drawing off.
     void Blur(const Texture& source, RenderTarget& destination, float radius);
+
+    /// Waits until the GPU has drawn everything submitted so far (for timing and read-back).
+    void Finish();
 
     const Texture& WhiteTexture() const { return *_white; }
 
@@ -135,6 +143,7 @@ private:
     std::unique_ptr<RenderTarget> _blurTemp;
     std::unique_ptr<RenderTarget> _blurResult;
 
+    bool _drawing = true;
     bool _inPass = false;
     RenderPass _pass;
     RectInt _viewport;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -86,6 +87,28 @@ public:
     }
 
     const std::shared_ptr<ObjectLife>& Life() const { return _life; }
+
+    // The type registry's view of a Ref (a Handle-shaped type): targets pass as `Object*` in a `void*`.
+    using HandleTarget = T;
+    static void* HandleGet(const void* handle) {
+        T* target = static_cast<const Ref*>(handle)->Get();
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<Object*>(target);
+        else
+            return dynamic_cast<Object*>(target);
+    }
+    static bool HandleSet(void* handle, void* target) {
+        auto& ref = *static_cast<Ref*>(handle);
+        if (!target) {
+            ref.Reset();
+            return true;
+        }
+        T* typed = dynamic_cast<T*>(static_cast<Object*>(target));
+        if (!typed)
+            return false;
+        ref = Ref(typed);
+        return true;
+    }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a.Alive(); }

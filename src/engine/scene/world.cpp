@@ -57,6 +57,10 @@ SceneObject& World::CreateUIObject(std::string name, Transform* parent) {
     return Make(std::move(name), parent, nullptr, true);
 }
 
+SceneObject& World::CreateUIObject(std::string name, Scene& scene) {
+    return Make(std::move(name), nullptr, &scene, true);
+}
+
 void World::Destroy(Object& target, float delaySeconds) {
     if (!target.Life()->alive || target.Life()->destroyRequested)
         return;

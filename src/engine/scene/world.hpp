@@ -48,6 +48,8 @@ public:
     SceneObject& CreateObject(std::string name, Transform& parent);
     /// The same with a `RectTransform`.
     SceneObject& CreateUIObject(std::string name, Transform* parent = nullptr);
+    /// A new active root object of `scene` with a `RectTransform`.
+    SceneObject& CreateUIObject(std::string name, Scene& scene);
 
     /// Destroys an object (with its children) or a component at the end of the frame, or once
     /// `delaySeconds` of scaled time have passed. Asking again changes nothing.

@@ -48,7 +48,8 @@ enum class TypeCode : std::uint8_t {
 };
 
 /// The container form of a constructed type.
-enum class TypeShape : std::uint8_t { None, List, Map, Set, Optional, Pointer };
+/// `Handle` is a non-owning reference to an object that lives elsewhere (the engine's `Ref<T>`).
+enum class TypeShape : std::uint8_t { None, List, Map, Set, Optional, Pointer, Handle };
 
 /// The template a constructed type was made from (`std::vector` is List, `OrderedMap` Dictionary,
 /// `OrderedSet` HashSet, ...); None for every other type.
@@ -63,6 +64,7 @@ enum class GenericDefinition : std::uint8_t {
     Nullable,
     Shared,
     Unique,
+    Handle,
 };
 
 enum class MemberKind : std::uint8_t { Field, Property };
@@ -126,6 +128,16 @@ struct PointerOps {
     void (*adopt)(void* holder, std::shared_ptr<void> object, void* asElement);
 };
 
+/// A handle type: a non-owning reference whose element type is its target's declared class. The handle's
+/// family has one root class (for the engine's `Ref<T>`, `engine::Object`); targets pass in and out as
+/// `void*` pointing at that root class. Runtime code never dereferences them.
+struct HandleOps {
+    void* (*get)(const void* handle); ///< the live target as a root-class pointer; null when none
+    /// Points the handle at `target` (a root-class pointer, or null to empty it); false, leaving the
+    /// handle as it was, when the target is not an instance of the element type.
+    bool (*set)(void* handle, void* target);
+};
+
 struct EnumInfo {
     struct Member {
         std::string name;
@@ -149,6 +161,7 @@ void InstallMap(TypeInfo& info, MapOps ops);
 void InstallSet(TypeInfo& info, SetOps ops);
 void InstallOptional(TypeInfo& info, OptionalOps ops);
 void InstallPointer(TypeInfo& info, PointerOps ops);
+void InstallHandle(TypeInfo& info, HandleOps ops);
 void SetDefinition(TypeInfo& info, GenericDefinition definition);
 } // namespace detail
 
@@ -286,6 +299,7 @@ public:
     const SetOps* AsSet() const { return _set.get(); }
     const OptionalOps* AsOptional() const { return _optional.get(); }
     const PointerOps* AsPointer() const { return _pointer.get(); }
+    const HandleOps* AsHandle() const { return _handle.get(); }
     const EnumInfo* AsEnum() const { return _enum.get(); }
 
 private:
@@ -304,6 +318,7 @@ private:
     friend void detail::InstallSet(TypeInfo&, SetOps);
     friend void detail::InstallOptional(TypeInfo&, OptionalOps);
     friend void detail::InstallPointer(TypeInfo&, PointerOps);
+    friend void detail::InstallHandle(TypeInfo&, HandleOps);
     friend void detail::SetDefinition(TypeInfo&, GenericDefinition);
 
     TypeInfo(TypeRegistry& registry, std::type_index id);
@@ -340,6 +355,7 @@ private:
     std::unique_ptr<SetOps> _set;
     std::unique_ptr<OptionalOps> _optional;
     std::unique_ptr<PointerOps> _pointer;
+    std::unique_ptr<HandleOps> _handle;
     std::unique_ptr<EnumInfo> _enum;
 };
 

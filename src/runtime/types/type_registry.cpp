@@ -306,6 +306,10 @@ void InstallPointer(TypeInfo& info, PointerOps ops) {
     info._pointer = std::make_unique<PointerOps>(ops);
 }
 
+void InstallHandle(TypeInfo& info, HandleOps ops) {
+    info._handle = std::make_unique<HandleOps>(ops);
+}
+
 void SetDefinition(TypeInfo& info, GenericDefinition definition) {
     info._definition = definition;
 }

@@ -11,6 +11,9 @@
 // A class may instead list its members itself in `static void Reflect(runtime::ClassBuilder<T>&)`, which
 // `Class<T>` calls. Containers and pointers of registered types (`std::vector<T>`, `std::optional<T>`,
 // `std::shared_ptr<T>`, `OrderedMap<K, V>`, ...) are described on first use and belong to no module.
+// So are handle types: a class that names its target in `using HandleTarget = T;` and provides
+// `static void* HandleGet(const void* handle)` and `static bool HandleSet(void* handle, void* target)`
+// (see `HandleOps`) becomes a Handle-shaped type with T as its element.
 //
 // Lookups by `std::type_index` and by name are hash lookups. Nothing registers itself from a static.
 #pragma once
@@ -20,6 +23,7 @@
 #include "runtime/types/type_info.hpp"
 
 #include <array>
+#include <concepts>
 #include <deque>
 #include <map>
 #include <memory>
@@ -586,6 +590,14 @@ struct Constructed<std::unique_ptr<T>> {
     static constexpr GenericDefinition definition = GenericDefinition::Unique;
 };
 
+/// A type that describes itself as a handle (see the file comment).
+template <typename T>
+concept SelfDescribedHandle = requires(const void* c, void* m) {
+    typename T::HandleTarget;
+    { T::HandleGet(c) } -> std::same_as<void*>;
+    { T::HandleSet(m, m) } -> std::same_as<bool>;
+};
+
 [[noreturn]] void ThrowUnregistered();
 
 } // namespace detail
@@ -595,7 +607,14 @@ const TypeInfo& TypeRegistry::Get() {
     if (auto* known = Find(typeid(T)))
         return *known;
     using C = detail::Constructed<T>;
-    if constexpr (C::value) {
+    if constexpr (detail::SelfDescribedHandle<T>) {
+        auto& info = DeclareConstructed(typeid(T), "Handle");
+        detail::FinishConstructed(info, TypeShape::Handle, {detail::RefOf<typename T::HandleTarget>()},
+                                  detail::MakeValueOps<T>(), detail::MakeFactory<T>());
+        detail::SetDefinition(info, GenericDefinition::Handle);
+        detail::InstallHandle(info, HandleOps{&T::HandleGet, &T::HandleSet});
+        return info;
+    } else if constexpr (C::value) {
         auto& info = DeclareConstructed(typeid(T), C::name);
         C::Describe(info);
         detail::SetDefinition(info, C::definition);

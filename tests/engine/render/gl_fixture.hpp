@@ -77,4 +77,15 @@ inline ::testing::AssertionResult Near(Color32 actual, Color32 expected, int tol
            << int(expected.a) << ")";
 }
 
+struct Probe {
+    int x, y; ///< from the image's top-left
+    Color32 expected;
+};
+
+/// Checks each probed pixel of an image.
+inline void ExpectPixels(const Image& image, std::initializer_list<Probe> probes, int tolerance = 2) {
+    for (const Probe& p : probes)
+        EXPECT_TRUE(Near(image.At(p.x, p.y), p.expected, tolerance)) << "at " << p.x << "," << p.y;
+}
+
 } // namespace engine::testing

@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 
+using testing::ExpectPixels;
 using testing::GlTest;
 using testing::Near;
 
@@ -46,12 +47,8 @@ TEST_F(Renderer2DTest, TexturedQuadLandsWhereItWasPutTheRightWayUp) {
     Image image = Draw(8, 8, Color::Black(), [&](Renderer2D& r) {
         r.SubmitQuad({.texture = &texture}, Quad({2, 2, 4, 4})); // y up: covers image rows 2..5
     });
-    EXPECT_TRUE(Near(image.At(2, 2), Red));
-    EXPECT_TRUE(Near(image.At(5, 2), Green));
-    EXPECT_TRUE(Near(image.At(2, 5), Blue));
-    EXPECT_TRUE(Near(image.At(5, 5), White));
-    EXPECT_TRUE(Near(image.At(1, 1), Black));
-    EXPECT_TRUE(Near(image.At(6, 6), Black));
+    ExpectPixels(image,
+                 {{2, 2, Red}, {5, 2, Green}, {2, 5, Blue}, {5, 5, White}, {1, 1, Black}, {6, 6, Black}});
 }
 
 TEST_F(Renderer2DTest, BlendsStraightVertexAlphaAndTextureAlphaOverTheTarget) {
@@ -73,12 +70,9 @@ TEST_F(Renderer2DTest, ReadBackOfATranslucentTargetIsStraightAlpha) {
 TEST_F(Renderer2DTest, ClipRectangleKeepsDrawingInside) {
     Image image = Draw(8, 8, Color::Black(),
                        [](Renderer2D& r) { r.SubmitQuad({.clip = Rect{1, 2, 3, 4}}, Quad({0, 0, 8, 8})); });
-    EXPECT_TRUE(Near(image.At(1, 2), White)); // world (1..4, 2..6) is image columns 1..3, rows 2..5
-    EXPECT_TRUE(Near(image.At(3, 5), White));
-    EXPECT_TRUE(Near(image.At(0, 3), Black));
-    EXPECT_TRUE(Near(image.At(4, 3), Black));
-    EXPECT_TRUE(Near(image.At(2, 1), Black));
-    EXPECT_TRUE(Near(image.At(2, 6), Black));
+    // World (1..4, 2..6) is image columns 1..3 and rows 2..5.
+    ExpectPixels(image,
+                 {{1, 2, White}, {3, 5, White}, {0, 3, Black}, {4, 3, Black}, {2, 1, Black}, {2, 6, Black}});
 }
 
 TEST_F(Renderer2DTest, SortsByLayerThenOrderThenSubmission) {
@@ -93,9 +87,7 @@ TEST_F(Renderer2DTest, SortsByLayerThenOrderThenSubmission) {
         r.SubmitQuad({}, Quad({2, 0, 1, 1}, Green));
         r.SubmitQuad({}, Quad({2, 0, 1, 1}, Red));
     });
-    EXPECT_TRUE(Near(image.At(0, 0), Red));
-    EXPECT_TRUE(Near(image.At(1, 0), Blue));
-    EXPECT_TRUE(Near(image.At(2, 0), Red));
+    ExpectPixels(image, {{0, 0, Red}, {1, 0, Blue}, {2, 0, Red}});
 }
 
 TEST_F(Renderer2DTest, BatchesBreakOnTextureMaterialOrClipChanges) {
@@ -150,6 +142,16 @@ TEST_F(Renderer2DTest, BatchesBreakOnTextureMaterialOrClipChanges) {
     Draw(4, 4, Color::Black(), cases[0].submit);
     EXPECT_EQ(renderer().Stats().vertices, 200);
     EXPECT_EQ(renderer().Stats().items, 50);
+
+    // With drawing off the counts are those of a drawn frame.
+    renderer().SetDrawingEnabled(false);
+    Material blur(EffectNames::Blur);
+    Draw(4, 4, Color::Black(), [&](Renderer2D& r) {
+        cases[1].submit(r);
+        r.SubmitQuad({.material = &blur}, Quad({0, 0, 1, 1}));
+    });
+    renderer().SetDrawingEnabled(true);
+    EXPECT_EQ(renderer().Stats().drawCalls, 4 + 3);
 }
 
 TEST_F(Renderer2DTest, RepeatWrapAndTextureScaleTileTheTexture) {
