@@ -103,7 +103,7 @@ void AnimatedView::Step() {
 void AnimatedView::Apply() {
     const bool hiding = _state == ViewState::Hiding || _state == ViewState::Hidden;
     const ViewAnimationKind kind = hiding ? hideAnimation : showAnimation;
-    const float shown = _state == ViewState::Showing ? ApplyViewEase(showEase, _progress)
+    const float shown = _state == ViewState::Showing  ? ApplyViewEase(showEase, _progress)
                         : _state == ViewState::Hiding ? 1 - ApplyViewEase(hideEase, 1 - _progress)
                                                       : _progress;
     Transform& t = GetTransform();

@@ -16,7 +16,15 @@
 
 namespace engine {
 
-enum class ViewAnimationKind : std::uint8_t { None, Fade, ScalePop, SlideUp, SlideDown, SlideLeft, SlideRight };
+enum class ViewAnimationKind : std::uint8_t {
+    None,
+    Fade,
+    ScalePop,
+    SlideUp,
+    SlideDown,
+    SlideLeft,
+    SlideRight
+};
 enum class ViewEase : std::uint8_t { Linear, InCubic, OutCubic, InOutCubic, OutBack };
 enum class ViewState : std::uint8_t { Hidden, Showing, Shown, Hiding };
 
@@ -28,9 +36,9 @@ public:
     float hideDuration = 0.2f;  ///< seconds from shown to hidden
     ViewEase showEase = ViewEase::OutCubic;
     ViewEase hideEase = ViewEase::InCubic;
-    float popScale = 0.8f;        ///< the scale a pop starts from (and a hide pops to)
-    float slideDistance = 300;    ///< how far a slide starts away, in the parent's units
-    bool startVisible = true;     ///< the state before the first show or hide
+    float popScale = 0.8f;     ///< the scale a pop starts from (and a hide pops to)
+    float slideDistance = 300; ///< how far a slide starts away, in the parent's units
+    bool startVisible = true;  ///< the state before the first show or hide
 
     /// Raised with the progress on every change (each frame of an animation, and instant changes).
     runtime::Event<float> ProgressChanged;

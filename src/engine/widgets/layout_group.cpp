@@ -65,7 +65,8 @@ void ContentSizeFitter::Reflect(runtime::ClassBuilder<ContentSizeFitter>&) {}
 RectTransform& LayoutGroup::Rect() const {
     auto* rect = Owner().GetRectTransform();
     if (!rect)
-        throw runtime::InvalidOperationException(GetTransform().Path() + ": a layout group needs a rectangle");
+        throw runtime::InvalidOperationException(GetTransform().Path() +
+                                                 ": a layout group needs a rectangle");
     return *rect;
 }
 
@@ -114,8 +115,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required =
-        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
+    const float required = requiredSpaceWithoutPadding +
+                           static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
     const float available = At(Rect().Size(), axis);
     const float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
@@ -137,20 +138,25 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 }
 
 void LayoutGroup::Reflect(runtime::ClassBuilder<LayoutGroup>& t) {
-    t.Property("paddingLeft", [](const LayoutGroup& g) { return g.padding.left; },
-               [](LayoutGroup& g, int v) { g.padding.left = v; })
-        .Property("paddingRight", [](const LayoutGroup& g) { return g.padding.right; },
-                  [](LayoutGroup& g, int v) { g.padding.right = v; })
-        .Property("paddingTop", [](const LayoutGroup& g) { return g.padding.top; },
-                  [](LayoutGroup& g, int v) { g.padding.top = v; })
-        .Property("paddingBottom", [](const LayoutGroup& g) { return g.padding.bottom; },
-                  [](LayoutGroup& g, int v) { g.padding.bottom = v; });
+    t.Property(
+         "paddingLeft", [](const LayoutGroup& g) { return g.padding.left; },
+         [](LayoutGroup& g, int v) { g.padding.left = v; })
+        .Property(
+            "paddingRight", [](const LayoutGroup& g) { return g.padding.right; },
+            [](LayoutGroup& g, int v) { g.padding.right = v; })
+        .Property(
+            "paddingTop", [](const LayoutGroup& g) { return g.padding.top; },
+            [](LayoutGroup& g, int v) { g.padding.top = v; })
+        .Property(
+            "paddingBottom", [](const LayoutGroup& g) { return g.padding.bottom; },
+            [](LayoutGroup& g, int v) { g.padding.bottom = v; });
 }
 
 // ---- horizontal and vertical ----
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool control, bool expand,
-                                                    float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool control,
+                                                    bool expand, float& min, float& preferred,
+                                                    float& flexible) const {
     if (!control) {
         min = At(child.SizeDelta(), axis);
         preferred = min;
@@ -203,12 +209,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (auto* child : RectChildren()) {
             float min, preferred, flexible;
             GetChildSizes(*child, axis, control, expand, min, preferred, flexible);
-            const float required = std::clamp(inner, min, flexible > 0 ? std::max(min, size) : std::max(min, preferred));
+            const float required =
+                std::clamp(inner, min, flexible > 0 ? std::max(min, size) : std::max(min, preferred));
             const float start = GetStartOffset(axis, required);
             if (control)
                 SetChildAlongAxis(*child, axis, start, required);
             else
-                SetChildAlongAxis(*child, axis, start + (required - At(child->SizeDelta(), axis)) * alignment);
+                SetChildAlongAxis(*child, axis,
+                                  start + (required - At(child->SizeDelta(), axis)) * alignment);
         }
         return;
     }
@@ -223,7 +231,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0;
     if (TotalMin(axis) != TotalPreferred(axis))
-        minMaxLerp = std::clamp((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)), 0.0f, 1.0f);
+        minMaxLerp =
+            std::clamp((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)), 0.0f, 1.0f);
     for (auto* child : RectChildren()) {
         float min, preferred, flexible;
         GetChildSizes(*child, axis, control, expand, min, preferred, flexible);
@@ -270,7 +279,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     }
     const float pad = static_cast<float>(padding.Horizontal());
     SetLayoutInputForAxis(pad + (cellSize.x + spacing.x) * static_cast<float>(minColumns) - spacing.x,
-                          pad + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x, -1, 0);
+                          pad + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x,
+                          -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -282,13 +292,14 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount;
     } else {
         const float width = Rect().Size().x;
-        const int columns = std::max(
-            1, static_cast<int>(std::floor((width - static_cast<float>(padding.Horizontal()) + spacing.x + 0.001f) /
-                                           (cellSize.x + spacing.x))));
+        const int columns =
+            std::max(1, static_cast<int>(std::floor(
+                            (width - static_cast<float>(padding.Horizontal()) + spacing.x + 0.001f) /
+                            (cellSize.x + spacing.x))));
         minRows = (count + columns - 1) / columns;
     }
-    const float space =
-        static_cast<float>(padding.Vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    const float space = static_cast<float>(padding.Vertical()) +
+                        (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
@@ -333,8 +344,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellsY, 1, std::max(1, count));
         actualX = std::clamp(cellsX, 1, lines);
     }
-    const Vector2 required{static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
-                           static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y};
+    const Vector2 required{
+        static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
+        static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int x = startAxis == Axis::Horizontal ? i % perMain : i / perMain;
@@ -351,7 +363,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 }
 
 void GridLayoutGroup::Reflect(runtime::ClassBuilder<GridLayoutGroup>& t) {
-    t.Field("constraintCount", &GridLayoutGroup::constraintCount);
+    t.Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing)
+        .Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
 } // namespace engine

@@ -41,8 +41,9 @@ float GetMinSize(const RectTransform& rect, int axis) {
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred = axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); })
-                                      : Property(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); });
+    const float preferred = axis == 0
+                                ? Property(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); })
+                                : Property(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); });
     return std::max(GetMinSize(rect, axis), preferred);
 }
 

@@ -3,8 +3,8 @@
 #include "engine/input/pointer/event_system.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/widgets/raycast_blocking.hpp"
 #include "engine/widgets/button.hpp"
+#include "engine/widgets/raycast_blocking.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "runtime/types/type_registry.hpp"
 

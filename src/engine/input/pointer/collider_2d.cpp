@@ -22,8 +22,12 @@ bool CircleCollider2D::ContainsLocal(Vector2 local) const {
     return local.x * local.x + local.y * local.y <= radius * radius;
 }
 
-void Collider2D::Reflect(runtime::ClassBuilder<Collider2D>&) {}
-void BoxCollider2D::Reflect(runtime::ClassBuilder<BoxCollider2D>&) {}
+void Collider2D::Reflect(runtime::ClassBuilder<Collider2D>& t) {
+    t.Field("offset", &Collider2D::offset);
+}
+void BoxCollider2D::Reflect(runtime::ClassBuilder<BoxCollider2D>& t) {
+    t.Field("size", &BoxCollider2D::size);
+}
 void CircleCollider2D::Reflect(runtime::ClassBuilder<CircleCollider2D>& t) {
     t.Field("radius", &CircleCollider2D::radius);
 }
