@@ -5,6 +5,7 @@
 #include "engine/widgets/content_size_fitter.hpp"
 #include "engine/widgets/layout_rebuilder.hpp"
 #include "engine/widgets/layout_utility.hpp"
+#include "engine/widgets/rect_utility.hpp"
 #include "engine/widgets/ui_frame.hpp"
 #include "runtime/types/type_registry.hpp"
 
@@ -16,12 +17,7 @@ namespace engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+using RectTransformUtility::AxisOf;
 
 } // namespace
 
@@ -104,9 +100,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
-    At(_totalMin, axis) = min;
-    At(_totalPreferred, axis) = preferred;
-    At(_totalFlexible, axis) = flexible;
+    AxisOf(_totalMin, axis) = min;
+    AxisOf(_totalPreferred, axis) = preferred;
+    AxisOf(_totalFlexible, axis) = flexible;
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
@@ -117,7 +113,7 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     const float required = requiredSpaceWithoutPadding +
                            static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
-    const float available = At(Rect().Size(), axis);
+    const float available = AxisOf(Rect().Size(), axis);
     const float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }
@@ -126,14 +122,14 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
     child.SetAnchors({0, 1}, {0, 1});
     Vector2 sizeDelta = child.SizeDelta();
     if (size >= 0) {
-        At(sizeDelta, axis) = size;
+        AxisOf(sizeDelta, axis) = size;
         child.SetSizeDelta(sizeDelta);
     } else {
-        size = At(sizeDelta, axis);
+        size = AxisOf(sizeDelta, axis);
     }
     Vector2 position = child.AnchoredPosition();
     const Vector2 pivot = child.Pivot();
-    At(position, axis) = axis == 0 ? pos + size * pivot.x : -pos - size * (1 - pivot.y);
+    AxisOf(position, axis) = axis == 0 ? pos + size * pivot.x : -pos - size * (1 - pivot.y);
     child.SetAnchoredPosition(position);
 }
 
@@ -158,7 +154,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
                                                     bool expand, float& min, float& preferred,
                                                     float& flexible) const {
     if (!control) {
-        min = At(child.SizeDelta(), axis);
+        min = AxisOf(child.SizeDelta(), axis);
         preferred = min;
         flexible = 0;
     } else {
@@ -198,7 +194,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    const float size = At(Rect().Size(), axis);
+    const float size = AxisOf(Rect().Size(), axis);
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     const float alignment = GetAlignmentOnAxis(axis);
@@ -216,7 +212,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
                 SetChildAlongAxis(*child, axis, start, required);
             else
                 SetChildAlongAxis(*child, axis,
-                                  start + (required - At(child->SizeDelta(), axis)) * alignment);
+                                  start + (required - AxisOf(child->SizeDelta(), axis)) * alignment);
         }
         return;
     }
@@ -240,7 +236,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         if (control)
             SetChildAlongAxis(*child, axis, pos, childSize);
         else
-            SetChildAlongAxis(*child, axis, pos + (childSize - At(child->SizeDelta(), axis)) * alignment);
+            SetChildAlongAxis(*child, axis, pos + (childSize - AxisOf(child->SizeDelta(), axis)) * alignment);
         pos += childSize + spacing;
     }
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/math/vector.hpp"
+#include "engine/text/text_layout.hpp"
 #include "engine/widgets/layout_element.hpp"
 
 #include <cstdint>
@@ -21,18 +22,6 @@ struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }
-};
-
-enum class TextAnchor : std::uint8_t {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
 };
 
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {

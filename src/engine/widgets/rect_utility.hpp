@@ -13,6 +13,14 @@ class RectTransform;
 
 namespace RectTransformUtility {
 
+/// One component of a vector by axis (0 = x, 1 = y).
+inline float& AxisOf(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+inline float AxisOf(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
 /// The world point on the rectangle's plane under a screen point (z of the plane).
 Vector3 ScreenPointToWorld(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
 /// The screen point in the rectangle's own space; none when the transform cannot be inverted.

@@ -14,12 +14,7 @@ namespace engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+using RectTransformUtility::AxisOf;
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0)
@@ -81,10 +76,10 @@ void ScrollRect::UpdateBounds() {
     // A content smaller than the view counts as the view's size, grown away from its pivot.
     const Vector2 pivot = c->Pivot();
     for (int axis = 0; axis < 2; ++axis) {
-        const float excess = At(_viewBounds.Size(), axis) - At(size, axis);
+        const float excess = AxisOf(_viewBounds.Size(), axis) - AxisOf(size, axis);
         if (excess > 0) {
-            At(center, axis) -= excess * (At(pivot, axis) - 0.5f);
-            At(size, axis) = At(_viewBounds.Size(), axis);
+            AxisOf(center, axis) -= excess * (AxisOf(pivot, axis) - 0.5f);
+            AxisOf(size, axis) = AxisOf(_viewBounds.Size(), axis);
         }
     }
     _contentBounds = Rect(center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y);
@@ -152,14 +147,14 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     if (!c)
         return;
     UpdateBounds();
-    const float hidden = At(_contentBounds.Size(), axis) - At(_viewBounds.Size(), axis);
-    const float contentMin = At(_viewBounds.Min(), axis) - value * hidden;
+    const float hidden = AxisOf(_contentBounds.Size(), axis) - AxisOf(_viewBounds.Size(), axis);
+    const float contentMin = AxisOf(_viewBounds.Min(), axis) - value * hidden;
     Vector2 position = c->AnchoredPosition();
-    const float target = At(position, axis) + contentMin - At(_contentBounds.Min(), axis);
-    if (std::abs(At(position, axis) - target) > 0.01f) {
-        At(position, axis) = target;
+    const float target = AxisOf(position, axis) + contentMin - AxisOf(_contentBounds.Min(), axis);
+    if (std::abs(AxisOf(position, axis) - target) > 0.01f) {
+        AxisOf(position, axis) = target;
         c->SetAnchoredPosition(position);
-        At(_velocity, axis) = 0;
+        AxisOf(_velocity, axis) = 0;
         UpdateBounds();
     }
 }
@@ -263,21 +258,22 @@ void ScrollRect::LateUpdate() {
         if (!_dragging && (offset != Vector2{} || _velocity != Vector2{})) {
             Vector2 position = c->AnchoredPosition();
             for (int axis = 0; axis < 2; ++axis) {
-                if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
-                    float speed = At(_velocity, axis);
-                    const float from = At(c->AnchoredPosition(), axis);
-                    At(position, axis) = SmoothDamp(from, from + At(offset, axis), speed, elasticity, dt);
+                if (movementType == MovementType::Elastic && AxisOf(offset, axis) != 0) {
+                    float speed = AxisOf(_velocity, axis);
+                    const float from = AxisOf(c->AnchoredPosition(), axis);
+                    AxisOf(position, axis) =
+                        SmoothDamp(from, from + AxisOf(offset, axis), speed, elasticity, dt);
                     if (std::abs(speed) < 1)
                         speed = 0;
-                    At(_velocity, axis) = speed;
+                    AxisOf(_velocity, axis) = speed;
                 } else if (inertia) {
-                    float& v = At(_velocity, axis);
+                    float& v = AxisOf(_velocity, axis);
                     v *= std::pow(decelerationRate, dt);
                     if (std::abs(v) < 1)
                         v = 0;
-                    At(position, axis) += v * dt;
+                    AxisOf(position, axis) += v * dt;
                 } else {
-                    At(_velocity, axis) = 0;
+                    AxisOf(_velocity, axis) = 0;
                 }
             }
             if (movementType == MovementType::Clamped)
