@@ -1,10 +1,23 @@
 #include "engine/register_types.hpp"
 
+#include "engine/input/pointer/collider_2d.hpp"
+#include "engine/input/pointer/event_system.hpp"
+#include "engine/input/pointer/physics_2d_raycaster.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/data/math_types.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_file.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/widgets/animated_view.hpp"
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/content_size_fitter.hpp"
+#include "engine/widgets/graphic.hpp"
+#include "engine/widgets/graphic_raycaster.hpp"
+#include "engine/widgets/layout_group.hpp"
+#include "engine/widgets/scroll_rect.hpp"
+#include "engine/widgets/toggle.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace engine {
@@ -19,6 +32,33 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Class<Transform>("Engine.Transform").Base<Component>();
     m.Class<RectTransform>("Engine.RectTransform").Base<Transform>();
     m.Class<SceneFile>("Engine.SceneFile");
+    m.Class<Camera>("Engine.Camera").Base<Behaviour>();
+    m.Enum<RenderMode>("Ui.RenderMode")
+        .Value("ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay)
+        .Value("ScreenSpaceCamera", RenderMode::ScreenSpaceCamera)
+        .Value("WorldSpace", RenderMode::WorldSpace);
+    m.Class<Canvas>("Ui.Canvas").Base<Behaviour>();
+    m.Class<Graphic>("Ui.Graphic").Base<Behaviour>();
+    // pointer input and the interaction side of the user interface
+    m.Class<EventSystem>("Ui.EventSystem").Base<Behaviour>();
+    m.Class<BaseRaycaster>("Ui.BaseRaycaster").Base<Behaviour>();
+    m.Class<GraphicRaycaster>("Ui.GraphicRaycaster").Base<BaseRaycaster>();
+    m.Class<Physics2DRaycaster>("Engine.Physics2DRaycaster").Base<BaseRaycaster>();
+    m.Class<Collider2D>("Engine.Collider2D").Base<Behaviour>();
+    m.Class<BoxCollider2D>("Engine.BoxCollider2D").Base<Collider2D>();
+    m.Class<CircleCollider2D>("Engine.CircleCollider2D").Base<Collider2D>();
+    m.Class<Selectable>("Ui.Selectable").Base<Behaviour>();
+    m.Class<Button>("Ui.Button").Base<Selectable>();
+    m.Class<Toggle>("Ui.Toggle").Base<Selectable>();
+    m.Class<ScrollRect>("Ui.ScrollRect").Base<Behaviour>();
+    m.Class<LayoutElement>("Ui.LayoutElement").Base<Behaviour>();
+    m.Class<LayoutGroup>("Ui.LayoutGroup").Base<Behaviour>();
+    m.Class<HorizontalOrVerticalLayoutGroup>("Ui.HorizontalOrVerticalLayoutGroup").Base<LayoutGroup>();
+    m.Class<HorizontalLayoutGroup>("Ui.HorizontalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
+    m.Class<VerticalLayoutGroup>("Ui.VerticalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
+    m.Class<GridLayoutGroup>("Ui.GridLayoutGroup").Base<LayoutGroup>();
+    m.Class<ContentSizeFitter>("Ui.ContentSizeFitter").Base<Behaviour>();
+    m.Class<AnimatedView>("Ui.AnimatedView").Base<Behaviour>();
 }
 
 } // namespace engine

@@ -256,6 +256,7 @@ void World::LateUpdate() {
     for (std::size_t i = 0; i < count; ++i)
         if (Behaviour* b = _updating[i]; b && b->_started)
             RunCallback(*b, &Behaviour::LateUpdate, "LateUpdate");
+    LateUpdated.Raise();
 }
 
 void World::EndFrame() {

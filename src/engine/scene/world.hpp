@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace runtime {
@@ -88,6 +90,19 @@ public:
     void Update();
     void LateUpdate();
     void EndFrame();
+    /// Raised at the end of `LateUpdate`, whatever is active: per-world systems hook in here (view
+    /// animations that must finish under inactive parents, the layout pass before drawing).
+    runtime::Event<> LateUpdated;
+
+    /// Per-world state of an engine subsystem, made by T's default constructor on first use and
+    /// destroyed with the world (after its objects).
+    template <typename T>
+    T& Extension() {
+        auto& slot = _extensions[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     runtime::TypeRegistry& Registry() const;
 
@@ -106,6 +121,7 @@ private:
     void DestroyNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
 
+    std::map<std::type_index, std::shared_ptr<void>> _extensions; ///< lookup only; declared first, freed last
     runtime::TypeRegistry* _registry;
     Time _time;
     std::int64_t _lastInstanceId = 0;

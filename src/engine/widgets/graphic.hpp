@@ -5,11 +5,13 @@
 #pragma once
 
 #include "engine/math/color.hpp"
+#include "engine/math/rect.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/vertex.hpp"
 #include "engine/scene/component.hpp"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,13 @@ class IMeshModifier {
 public:
     virtual ~IMeshModifier() = default;
     virtual void ModifyMesh(MeshBuffer& mesh) = 0;
+};
+
+/// A further mesh of a graphic, drawn right after its main mesh with its own texture (a label's other
+/// glyph pages and inline sprites).
+struct GraphicPart {
+    const Texture* texture = nullptr;
+    const MeshBuffer* mesh = nullptr;
 };
 
 class Graphic : public Behaviour {
@@ -43,8 +52,12 @@ public:
     /// The texture the mesh samples; null draws white.
     virtual const Texture* MainTexture() const { return nullptr; }
 
-    /// The mesh in the rectangle's local space, rebuilt first when dirty.
+    /// The mesh in the rectangle's local space, rebuilt first when dirty or when the rectangle changed.
     const MeshBuffer& Mesh();
+    /// Meshes drawn after `Mesh()` with other textures; valid after `Mesh()` until the next change.
+    virtual std::span<const GraphicPart> ExtraParts() const { return {}; }
+    /// How many times the mesh was built; an unchanged graphic does not add to it.
+    std::uint64_t MeshBuildCount() const { return _buildCount; }
     void SetVerticesDirty();
     void SetMaterialDirty();
     bool IsDirty() const { return _dirty; }
@@ -73,7 +86,8 @@ private:
     MeshBuffer _mesh;
     std::vector<IMeshModifier*> _modifiers;
     bool _dirty = true;
-    std::uint64_t _rectVersion = 0;
+    engine::Rect _builtRect;
+    std::uint64_t _buildCount = 0;
 };
 
 } // namespace engine

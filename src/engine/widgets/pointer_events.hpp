@@ -15,6 +15,8 @@ class Camera;
 struct RaycastResult {
     Ref<SceneObject> object;
     const Camera* eventCamera = nullptr; ///< null for overlay canvases
+    int sortPriority =
+        0; ///< of the raycaster that made the hit: overlay above camera canvases above the world
     int sortingLayer = 0;
     int sortingOrder = 0;
     int depth = 0; ///< draw position within its canvas; later is on top
