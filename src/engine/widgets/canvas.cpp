@@ -88,6 +88,13 @@ void Canvas::FitToScreen(Vector2 screenPixels) {
         rect.SetLocalPosition(position);
 }
 
+void Canvas::MarkChangedAbove(const Transform& t) {
+    for (const Transform* at = &t; at; at = at->Parent())
+        for (const auto& component : at->Owner().Components())
+            if (auto* canvas = dynamic_cast<Canvas*>(component.get()))
+                canvas->MarkChanged();
+}
+
 const Camera* Canvas::EventCamera() const {
     switch (renderMode) {
     case RenderMode::ScreenSpaceOverlay:

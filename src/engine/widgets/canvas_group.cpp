@@ -37,9 +37,7 @@ void CanvasGroup::SetAlpha(float alpha) {
 }
 
 void CanvasGroup::Redraw() {
-    for (Transform* t = &GetTransform(); t; t = t->Parent())
-        for (Canvas* canvas : t->Owner().GetComponents<Canvas>())
-            canvas->MarkChanged();
+    Canvas::MarkChangedAbove(GetTransform());
 }
 
 void CanvasGroup::OnEnable() {

@@ -18,9 +18,7 @@ void RectMask2D::SetPadding(Vector4 padding) {
 }
 
 void RectMask2D::Redraw() {
-    for (Transform* t = &GetTransform(); t; t = t->Parent())
-        for (Canvas* canvas : t->Owner().GetComponents<Canvas>())
-            canvas->MarkChanged();
+    Canvas::MarkChangedAbove(GetTransform());
 }
 
 void RectMask2D::OnEnable() {
