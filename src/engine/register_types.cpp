@@ -4,6 +4,8 @@
 #include "engine/input/pointer/event_system.hpp"
 #include "engine/input/pointer/physics_2d_raycaster.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/data/math_types.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_file.hpp"
@@ -12,12 +14,20 @@
 #include "engine/widgets/animated_view.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "engine/widgets/canvas_group.hpp"
+#include "engine/widgets/canvas_scaler.hpp"
 #include "engine/widgets/content_size_fitter.hpp"
+#include "engine/widgets/empty_graphic.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/graphic_raycaster.hpp"
+#include "engine/widgets/label.hpp"
 #include "engine/widgets/layout_group.hpp"
+#include "engine/widgets/localized_label.hpp"
+#include "engine/widgets/raw_image.hpp"
+#include "engine/widgets/rect_mask_2d.hpp"
 #include "engine/widgets/scroll_rect.hpp"
 #include "engine/widgets/toggle.hpp"
+#include "engine/widgets/ui_image.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace engine {
@@ -39,6 +49,36 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
         .Value("WorldSpace", RenderMode::WorldSpace);
     m.Class<Canvas>("Ui.Canvas").Base<Behaviour>();
     m.Class<Graphic>("Ui.Graphic").Base<Behaviour>();
+    m.Class<Sprite>("Engine.Sprite").Attr<SpriteAssetAttribute>();
+    m.Class<SpriteRenderer>("Engine.SpriteRenderer").Base<Behaviour>();
+    m.Class<CanvasScaler>("Ui.CanvasScaler").Base<Behaviour>();
+    m.Class<CanvasGroup>("Ui.CanvasGroup").Base<Behaviour>();
+    m.Class<RectMask2D>("Ui.RectMask2D").Base<Behaviour>();
+    m.Enum<ImageType>("Ui.ImageType")
+        .Value("Simple", ImageType::Simple)
+        .Value("Sliced", ImageType::Sliced)
+        .Value("Tiled", ImageType::Tiled)
+        .Value("Filled", ImageType::Filled);
+    m.Enum<FillMethod>("Ui.FillMethod")
+        .Value("Horizontal", FillMethod::Horizontal)
+        .Value("Vertical", FillMethod::Vertical)
+        .Value("Radial90", FillMethod::Radial90)
+        .Value("Radial180", FillMethod::Radial180)
+        .Value("Radial360", FillMethod::Radial360);
+    m.Class<UiImage>("Ui.Image").Base<Graphic>();
+    m.Class<RawImage>("Ui.RawImage").Base<Graphic>();
+    m.Class<EmptyGraphic>("Ui.EmptyGraphic").Base<Graphic>();
+    auto anchors = m.Enum<TextAnchor>("Ui.TextAnchor");
+    const char* anchorNames[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                 "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+    for (int i = 0; i < 9; ++i)
+        anchors.Value(anchorNames[i], static_cast<TextAnchor>(i));
+    m.Enum<TextOverflow>("Ui.TextOverflow")
+        .Value("Overflow", TextOverflow::Overflow)
+        .Value("Truncate", TextOverflow::Truncate);
+    m.Class<Label>("Ui.Label").Base<Graphic>();
+    m.Class<LocalizedLabel>("Ui.LocalizedLabel").Base<Behaviour>();
+
     // pointer input and the interaction side of the user interface
     m.Class<EventSystem>("Ui.EventSystem").Base<Behaviour>();
     m.Class<BaseRaycaster>("Ui.BaseRaycaster").Base<Behaviour>();

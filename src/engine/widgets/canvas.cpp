@@ -10,9 +10,10 @@ namespace {
 
 /// The nearest enabled canvas strictly above `canvas`'s object.
 Canvas* ParentCanvas(const Canvas& canvas) {
+    // Reads the component lists directly: this runs every frame and must not allocate.
     for (Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent())
-        for (Canvas* c : t->Owner().GetComponents<Canvas>())
-            if (c->Enabled())
+        for (const auto& component : t->Owner().Components())
+            if (auto* c = dynamic_cast<Canvas*>(component.get()); c && c->Enabled())
                 return c;
     return nullptr;
 }
@@ -85,6 +86,13 @@ void Canvas::FitToScreen(Vector2 screenPixels) {
         rect.SetLocalScale({scale, scale, 1});
     if (rect.LocalPosition() != position)
         rect.SetLocalPosition(position);
+}
+
+void Canvas::MarkChangedAbove(const Transform& t) {
+    for (const Transform* at = &t; at; at = at->Parent())
+        for (const auto& component : at->Owner().Components())
+            if (auto* canvas = dynamic_cast<Canvas*>(component.get()))
+                canvas->MarkChanged();
 }
 
 const Camera* Canvas::EventCamera() const {

@@ -42,6 +42,8 @@ public:
     /// Bumped whenever a graphic under the canvas changes; renderers cache by it.
     std::uint64_t Version() const { return _version; }
     void MarkChanged() { ++_version; }
+    /// Marks every canvas on `t` and above as changed (a group or mask below them changed).
+    static void MarkChangedAbove(const Transform& t);
 
     static void Reflect(runtime::ClassBuilder<Canvas>& t);
 

@@ -4,6 +4,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "engine/widgets/rect_mask_2d.hpp"
 #include "runtime/types/type_registry.hpp"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera2D* eventCamera) const {
     // The view is orthographic along z: the point meets the rectangle's plane where it is.
     world.z = rect.Position().z;
     Vector3 local = rect.InverseTransformPoint(world);
-    return rect.GetRect().Contains(local.XY());
+    return rect.GetRect().Contains(local.XY()) && RectMask2D::IsVisibleAt(rect, screenPoint, eventCamera);
 }
 
 void Graphic::OnPopulateMesh(MeshBuffer& mesh) {

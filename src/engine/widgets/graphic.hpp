@@ -65,7 +65,8 @@ public:
     void AddMeshModifier(IMeshModifier& modifier);
     void RemoveMeshModifier(IMeshModifier& modifier);
 
-    /// Whether a screen point hits this graphic, given the camera of its canvas (null for overlay).
+    /// Whether a screen point hits this graphic (inside its rectangle and every RectMask2D above),
+    /// given the camera of its canvas (null for overlay).
     virtual bool Raycast(Vector2 screenPoint, const Camera2D* eventCamera) const;
 
     static void Reflect(runtime::ClassBuilder<Graphic>& t);

@@ -12,14 +12,10 @@ class SceneObject;
 /// Whether the point reaches `object` through the groups and masks of its parents (itself included).
 bool RaycastPassesParents(const SceneObject& object, Vector2 screenPoint, const Camera* camera);
 
-} // namespace engine
-
-namespace engine {
 /// Whether every canvas group at or above `object` lets its controls be used.
 bool GroupsAllowInteraction(const SceneObject& object);
-} // namespace engine
 
-namespace engine {
 /// Sets the alpha of the object's canvas group, adding one when there is none.
 void SetGroupAlpha(SceneObject& object, float alpha);
+
 } // namespace engine

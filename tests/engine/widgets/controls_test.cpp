@@ -1,7 +1,9 @@
 #include "engine/widgets/animated_view.hpp"
 #include "engine/widgets/button.hpp"
+#include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/layout_group.hpp"
 #include "engine/widgets/layout_rebuilder.hpp"
+#include "engine/widgets/rect_mask_2d.hpp"
 #include "engine/widgets/scroll_rect.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "ui_test_scene.hpp"
@@ -49,6 +51,49 @@ TEST(ButtonTest, NonInteractableButtonStillGetsPointerDownButNoClick) {
     button.SetInteractable(true);
     button.Press();
     EXPECT_EQ(clicks, 2);
+}
+
+TEST(ButtonTest, CanvasGroupsAndMasksDecideWhatAPointerReaches) {
+    UiScene s;
+    auto& panel = s.world.CreateUIObject("Panel", &s.canvas->GetTransform());
+    panel.GetRectTransform()->FillParent();
+    auto& group = panel.AddComponent<CanvasGroup>();
+    auto& below = s.Box("Below", {200, 200}, {200, 100});
+    below.GetTransform().SetAsFirstSibling(); // under the panel's button
+    auto& o = s.Box("Button", {200, 200}, {200, 100}, &panel.GetTransform());
+    auto& button = o.AddComponent<Button>();
+    int clicks = 0;
+    auto c = button.onClick.Subscribe([&] { ++clicks; });
+    auto tap = [&](Vector2 at) {
+        s.input.Tap(0, at);
+        s.Frame();
+        s.Frame();
+        for (int i = 0; i < 5; ++i) // past the double-click window
+            s.Frame(0.1f);
+    };
+    s.Frame();
+
+    group.interactable = false; // still hit, but the control does not react
+    tap({200, 200});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(s.events->RaycastAll({.position = {200, 200}})[0].object.Get(), &o);
+
+    group.interactable = true;
+    group.blocksRaycasts = false; // rays pass through to what lies below
+    EXPECT_EQ(s.events->RaycastAll({.position = {200, 200}})[0].object.Get(), &below);
+    tap({200, 200});
+    EXPECT_EQ(clicks, 0);
+
+    group.blocksRaycasts = true;
+    auto& mask = panel.AddComponent<RectMask2D>();
+    panel.GetRectTransform()->SetAnchors({0, 0}, {0, 0});
+    panel.GetRectTransform()->SetSizeDelta({200, 400}); // covers x 0..200: the button's right half is clipped
+    panel.GetRectTransform()->SetAnchoredPosition({100, 200});
+    tap({250, 200});
+    EXPECT_EQ(clicks, 0);
+    tap({150, 200});
+    EXPECT_EQ(clicks, 1);
+    (void)mask;
 }
 
 TEST(ToggleTest, ClickFlipsAndShowsTheCheckMark) {

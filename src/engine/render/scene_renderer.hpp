@@ -1,0 +1,89 @@
+// Draws a world once per frame. For each enabled camera in depth order: its world items (sprite
+// renderers and world-space canvases whose object layer the camera sees, sorted by sorting layer and
+// order, ties in hierarchy order), then the screen-space canvases bound to that camera. Overlay
+// canvases (and screen-space canvases without a camera) go on top, sorted by sorting layer and order.
+// Canvases draw their graphics in hierarchy order, faded by canvas groups and clipped by rect masks;
+// inactive objects and disabled components draw nothing.
+//
+// Each root canvas keeps its built triangles and reuses them while nothing below it changed (its
+// canvases' versions and the transforms' versions), so an unchanged canvas builds no mesh and, once
+// the buffers have grown, a frame allocates nothing. Needs the renderer's GL context.
+#pragma once
+
+#include "engine/math/vector.hpp"
+#include "engine/render/renderer2d.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class SpriteRenderer;
+class Transform;
+class World;
+
+struct SceneRenderStats {
+    int drawCalls = 0;
+    int cameras = 0;
+    int canvasRebuilds = 0; ///< canvases whose triangles were gathered again
+    int meshBuilds = 0;     ///< graphics whose mesh was built again
+    int sprites = 0;
+};
+
+class SceneRenderer {
+public:
+    /// The renderer must outlive this object.
+    explicit SceneRenderer(Renderer2D& renderer);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// Draws `world` into `target` (null: the window) of `targetPixels`; fits screen-space canvases and
+    /// sets the cameras' target size. With no camera, the target is cleared to `emptyColor` first.
+    void Render(World& world, Vector2 targetPixels, RenderTarget* target = nullptr,
+                Color emptyColor = Color::Black());
+    const SceneRenderStats& Stats() const { return _stats; }
+    /// Forgets the cached canvases (they are rebuilt at the next frame).
+    void ClearCache() { _caches.clear(); }
+
+private:
+    struct CachedItem {
+        DrawState state;
+        std::uint32_t mesh;
+    };
+    struct CanvasCache {
+        std::uint64_t signature = 0;
+        bool valid = false;
+        std::vector<CachedItem> items;
+        std::vector<MeshBuffer> meshes;
+        std::uint32_t meshCount = 0;
+        bool seen = false;
+    };
+    struct WorldItem {
+        SpriteRenderer* sprite;
+        Canvas* canvas;
+        int layer; ///< the object's layer, for camera culling
+    };
+
+    void Collect(World& world);
+    void CollectFrom(Transform& t, bool underCanvas);
+    CanvasCache& Prepare(Canvas& canvas);
+    void Rebuild(Canvas& root, CanvasCache& cache);
+    void Gather(Transform& t, CanvasCache& cache);
+    void SubmitCanvas(const CanvasCache& cache);
+    void FinishPass(World& world);
+
+    Renderer2D& _renderer;
+    SceneRenderStats _stats;
+    std::vector<Camera*> _cameras;
+    std::vector<WorldItem> _worldItems;
+    std::vector<Canvas*> _screenCanvases;
+    std::map<std::int64_t, CanvasCache> _caches; ///< by the root canvas's instance id; lookup only
+    MeshBuffer _scratch;
+};
+
+} // namespace engine
