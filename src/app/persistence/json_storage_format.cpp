@@ -19,8 +19,9 @@ std::vector<std::uint8_t> JsonStorageFormat::Serialize(const IProfileData* docum
     if (!document)
         return {};
     const auto& serializer = _globals.Serializer();
-    // Through the interface, so that the root is written in its envelope.
-    const auto json = serializer.WriteValue(document, serializer.Registry().Get<IProfileData>());
+    // Held as a pointer to the interface (not owned), so that the root is written in its envelope.
+    const std::shared_ptr<IProfileData> root(std::shared_ptr<void>(), const_cast<IProfileData*>(document));
+    const auto json = serializer.Write(root);
     const std::string text = runtime::json::Write(json);
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
