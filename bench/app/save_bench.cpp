@@ -1,5 +1,6 @@
 // Building and encrypting a late-game save: the document filled from its records, written as JSON and
 // encrypted into the file's bytes, everything before the disk sync.
+#include "app/persistence/cipher_settings.hpp"
 #include "app/persistence/file_storages.hpp"
 #include "app/persistence/json_globals.hpp"
 #include "app/persistence/json_storage_format.hpp"
@@ -36,7 +37,7 @@ struct Fixture {
     std::unique_ptr<EncryptedFileStorage> storage;
     std::shared_ptr<BigRecord> record = std::make_shared<BigRecord>();
 
-    Fixture() {
+    explicit Fixture(int entries) {
         runtime::RegisterTypes(*registry);
         foundation::RegisterTypes(*registry);
         RegisterPersistenceTypes(*registry);
@@ -47,12 +48,15 @@ struct Fixture {
             .Field("amount", &Entry::amount)
             .Field("level", &Entry::level)
             .Field("claimed", &Entry::claimed);
-        RegisterProfileRecord<BigRecord>(m, "Serialization.LocationsGlobalData").Field("entries", &BigRecord::entries);
+        RegisterProfileRecord<BigRecord>(m, "Serialization.LocationsGlobalData")
+            .Field("entries", &BigRecord::entries);
         globals = std::make_unique<JsonGlobals>();
         format = std::make_unique<JsonStorageFormat>(*globals);
-        storage = std::make_unique<EncryptedFileStorage>(CipherSettings{"BenchPassword001", "BenchSaltValue02", "BenchInitVector03"});
-        for (int i = 0; i < 400; ++i)
-            record->entries.push_back({"Upgrade" + std::to_string(i), 638000000000000000 + i, i * 12.75, i % 9, i % 2 == 0});
+        storage = std::make_unique<EncryptedFileStorage>(
+            CipherSettings{"BenchPassword001", "BenchSaltValue02", "BenchInitVector03"});
+        for (int i = 0; i < entries; ++i)
+            record->entries.push_back(
+                {"Upgrade" + std::to_string(i), 638000000000000000 + i, i * 12.75, i % 9, i % 2 == 0});
     }
 
     std::shared_ptr<ProfileJsonData> Document() const {
@@ -70,7 +74,7 @@ struct Fixture {
 };
 
 void BM_BuildAndEncryptLateGameSave(benchmark::State& state) {
-    Fixture f;
+    Fixture f(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto doc = f.Document();
@@ -81,6 +85,7 @@ void BM_BuildAndEncryptLateGameSave(benchmark::State& state) {
     }
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_BuildAndEncryptLateGameSave)->Unit(benchmark::kMillisecond);
+// Nine records of N entries each: 100 gives about 70 KB of JSON, 400 about 280 KB.
+BENCHMARK(BM_BuildAndEncryptLateGameSave)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
 } // namespace

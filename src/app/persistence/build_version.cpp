@@ -45,7 +45,8 @@ std::optional<BuildVersion>& Slot() {
 
 const BuildVersion& Loaded() {
     if (!Slot())
-        throw runtime::InvalidOperationException("The build version is read before VersionService::Initialize");
+        throw runtime::InvalidOperationException(
+            "The build version is read before VersionService::Initialize");
     return *Slot();
 }
 } // namespace

@@ -32,7 +32,7 @@ std::string PadVersion(std::int32_t version) {
 
 /// Whether something is at `path`: false only when the system says it is absent.
 bool Present(const std::string& path) {
-    struct stat st {};
+    struct stat st{};
     if (::stat(path.c_str(), &st) == 0)
         return true;
     if (errno == ENOENT || errno == ENOTDIR)
@@ -87,7 +87,8 @@ std::optional<std::int32_t> FileStorageLocation::MatchVersionedName(std::string_
         fileName.substr(fileName.size() - tail.size()) != tail)
         return std::nullopt;
     const auto digits = fileName.substr(name.size() + 1, fileName.size() - name.size() - 1 - tail.size());
-    if (digits.size() < 3 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits.size() < 3 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     std::int32_t value = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -204,7 +205,8 @@ StorageReadResult FileStorageLocation::Read(const std::string& fileName) {
     } catch (const std::exception& e) {
         // Without a listing nothing tells which file is the save: keep this build's file safe.
         path = GetFileNameForWrite(fileName);
-        runtime::Log::Error("File " + fileName + " at path " + path + " generated exception " + e.what() + ".");
+        runtime::Log::Error("File " + fileName + " at path " + path + " generated exception " + e.what() +
+                            ".");
         SetAsideUnreadable(path);
         return {};
     }
@@ -214,12 +216,14 @@ StorageReadResult FileStorageLocation::Read(const std::string& fileName) {
             runtime::Log::Info("file not exists: " + fileName);
             return {};
         }
-        StorageReadResult result{GetVersionFromFileName(path), _buildVersion, _options.Storage->Read(path), path};
+        StorageReadResult result{GetVersionFromFileName(path), _buildVersion, _options.Storage->Read(path),
+                                 path};
         if (result.IsEmpty()) // a bare header or another format version
             SetAsideUnreadable(path);
         return result;
     } catch (const std::exception& e) {
-        runtime::Log::Error("File " + fileName + " at path " + path + " generated exception " + e.what() + ".");
+        runtime::Log::Error("File " + fileName + " at path " + path + " generated exception " + e.what() +
+                            ".");
         SetAsideUnreadable(path);
         return {};
     }
@@ -238,7 +242,8 @@ void FileStorageLocation::Write(const std::string& fileName, std::span<const std
         _options.Storage->Write(path, bytes);
         runtime::Log::Info("Success save " + fileName);
     } catch (const std::exception& e) {
-        runtime::Log::Error("File " + fileName + " at path " + path + " generated exception " + e.what() + ".");
+        runtime::Log::Error("File " + fileName + " at path " + path + " generated exception " + e.what() +
+                            ".");
     }
 }
 
@@ -283,8 +288,8 @@ void FileStorageLocation::SetAsideUnreadable(const std::string& path) {
         runtime::Log::Warning("The unreadable save '" + path + "' is kept as '" + FileNameOf(aside) + "'");
     } catch (const std::exception& e) {
         _protected.push_back(path);
-        runtime::Log::Error("The unreadable save '" + path + "' could not be set aside and will not be written over: " +
-                            e.what());
+        runtime::Log::Error("The unreadable save '" + path +
+                            "' could not be set aside and will not be written over: " + e.what());
     }
 }
 
@@ -298,8 +303,8 @@ void FileStorageLocation::KeepCopy(const std::string& path) {
         runtime::Log::Warning("A copy of the save '" + path + "' is kept as '" + FileNameOf(copy) + "'");
     } catch (const std::exception& e) {
         _protected.push_back(path);
-        runtime::Log::Error("No copy of the save '" + path + "' could be kept; it will not be written over: " +
-                            e.what());
+        runtime::Log::Error("No copy of the save '" + path +
+                            "' could be kept; it will not be written over: " + e.what());
     }
 }
 

@@ -19,13 +19,14 @@ void PlainFileStorage::Write(const std::string& fullPath, std::span<const std::u
 
 std::vector<std::uint8_t> PlainFileStorage::Read(const std::string& fullPath) {
     auto fail = [&](const char* what, int error) {
-        throw runtime::Exception(std::string("Cannot ") + what + " '" + fullPath + "': " + std::strerror(error));
+        throw runtime::Exception(std::string("Cannot ") + what + " '" + fullPath +
+                                 "': " + std::strerror(error));
     };
     int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         fail("open", errno);
     std::vector<std::uint8_t> bytes;
-    struct stat st {};
+    struct stat st{};
     if (::fstat(fd, &st) == 0 && st.st_size > 0)
         bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t chunk[16384];

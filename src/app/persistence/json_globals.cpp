@@ -33,7 +33,8 @@ bool ColorConverter::CanConvert(const runtime::TypeInfo& type) const {
     return type.Id() == typeid(engine::Color);
 }
 
-Value ColorConverter::Write(const void* value, const runtime::TypeInfo&, const runtime::json::JsonSerializer&) const {
+Value ColorConverter::Write(const void* value, const runtime::TypeInfo&,
+                            const runtime::json::JsonSerializer&) const {
     const auto c = engine::ToColor32(*static_cast<const engine::Color*>(value));
     Value array = Value::Array();
     for (std::uint8_t channel : {c.r, c.g, c.b, c.a})
@@ -44,7 +45,8 @@ Value ColorConverter::Write(const void* value, const runtime::TypeInfo&, const r
 void ColorConverter::Read(const Value& json, const runtime::json::JsonReadTarget& target,
                           const runtime::json::JsonSerializer&) const {
     try {
-        const char* wrong = "Wrong data for Color type in a json, expected [r, g, b, a] or '#RRGGBB' or '#RRGGBBAA'";
+        const char* wrong =
+            "Wrong data for Color type in a json, expected [r, g, b, a] or '#RRGGBB' or '#RRGGBBAA'";
         engine::Color color;
         if (json.IsString()) {
             auto parsed = engine::ParseHtmlColor(json.AsString());

@@ -32,7 +32,8 @@ std::optional<std::int32_t> StepVersion(std::string_view name) {
     return v;
 }
 
-void AddSteps(std::vector<MigrationMethod>& out, std::string_view declaring, const std::vector<NamedMigration>& steps) {
+void AddSteps(std::vector<MigrationMethod>& out, std::string_view declaring,
+              const std::vector<NamedMigration>& steps) {
     for (const auto& s : steps)
         if (auto v = StepVersion(s.name))
             out.push_back(MigrationMethod{std::string(declaring), *v, s.function});
@@ -54,8 +55,9 @@ std::vector<MigrationMethod> VersionMemberName::GetMigrationMethods(const runtim
         AddSteps(steps, type.FullName(), m->Steps);
     if (const auto* c = type.GetAttribute<CustomMigratorAttribute>(false))
         AddSteps(steps, c->MigratorType, c->Steps);
-    std::stable_sort(steps.begin(), steps.end(),
-                     [](const MigrationMethod& a, const MigrationMethod& b) { return a.ToVersion < b.ToVersion; });
+    std::stable_sort(steps.begin(), steps.end(), [](const MigrationMethod& a, const MigrationMethod& b) {
+        return a.ToVersion < b.ToVersion;
+    });
     return steps;
 }
 
@@ -69,7 +71,8 @@ std::int32_t JsonVersionUpdater::GetVersion(const Value& data) {
         return 0;
     for (auto name : VersionMemberName::SupportedVersionPropertyNames)
         if (const Value* v = data.Find(name))
-            return v->Kind() == runtime::json::ValueKind::Integer ? static_cast<std::int32_t>(v->AsInt64()) : 0;
+            return v->Kind() == runtime::json::ValueKind::Integer ? static_cast<std::int32_t>(v->AsInt64())
+                                                                  : 0;
     return 0;
 }
 
@@ -108,7 +111,8 @@ MigrationMethodVerifier::VerifyMigrationMethods(const std::vector<MigrationMetho
         if (steps[i].ToVersion != steps[i - 1].ToVersion + 1)
             results.push_back({&steps[i], VerificationResultEnum::IsNotConsecutive});
     for (const auto& s : steps)
-        results.push_back({&s, s.Function ? VerificationResultEnum::Ok : VerificationResultEnum::ParameterCountDoesntMatch});
+        results.push_back({&s, s.Function ? VerificationResultEnum::Ok
+                                          : VerificationResultEnum::ParameterCountDoesntMatch});
     return results;
 }
 
@@ -120,11 +124,10 @@ std::pair<Value, bool> HashBasedDataMigrator::TryMigrate(Value data, const runti
     const auto steps = VersionMemberName::GetMigrationMethods(type);
     const std::int32_t current = steps.empty() ? 0 : steps.back().ToVersion;
     if (current < version)
-        throw DataVersionTooHighException("Trying to load data type '" + std::string(type.FullName()) +
-                                          "' from json data at version " + std::to_string(version) +
-                                          ". However current software only supports version " +
-                                          std::to_string(current) +
-                                          ". Please update your installation with a newer version.");
+        throw DataVersionTooHighException(
+            "Trying to load data type '" + std::string(type.FullName()) + "' from json data at version " +
+            std::to_string(version) + ". However current software only supports version " +
+            std::to_string(current) + ". Please update your installation with a newer version.");
     bool ran = false;
     for (const auto& step : steps) {
         if (step.ToVersion <= version)
@@ -145,8 +148,9 @@ std::pair<Value, bool> HashBasedDataMigrator::TryMigrate(Value data, const runti
     return {std::move(data), ran};
 }
 
-std::pair<Value, bool> VerifyingJsonDataMigrator::TryMigrate(Value data, const runtime::TypeInfo& type,
-                                                             const runtime::json::JsonSerializer& serializer) {
+std::pair<Value, bool>
+VerifyingJsonDataMigrator::TryMigrate(Value data, const runtime::TypeInfo& type,
+                                      const runtime::json::JsonSerializer& serializer) {
     auto result = _inner->TryMigrate(std::move(data), type, serializer);
     if (_verifying || !result.second || !result.first.IsObject())
         return result;
@@ -181,13 +185,15 @@ std::pair<Value, bool> VerifyingJsonDataMigrator::TryMigrate(Value data, const r
         if (std::find(given.begin(), given.end(), n) == given.end())
             missing.push_back(n);
     if (!extra.empty())
-        throw MigrationException("The following properties should be removed from the serialized data because "
-                                 "they don't exist in type " +
-                                 ShortName(type.FullName()) + ": " + join(extra));
+        throw MigrationException(
+            "The following properties should be removed from the serialized data because "
+            "they don't exist in type " +
+            ShortName(type.FullName()) + ": " + join(extra));
     if (!missing.empty())
-        throw MigrationException("The following properties should be added to the serialized data because they "
-                                 "exist in type " +
-                                 std::string(type.FullName()) + ": " + join(missing));
+        throw MigrationException(
+            "The following properties should be added to the serialized data because they "
+            "exist in type " +
+            std::string(type.FullName()) + ": " + join(missing));
     return result;
 }
 

@@ -24,8 +24,8 @@ class JsonSerializer;
 
 namespace app {
 
-using MigrationFunction =
-    std::function<runtime::json::Value(runtime::json::Value data, const runtime::json::JsonSerializer& serializer)>;
+using MigrationFunction = std::function<runtime::json::Value(
+    runtime::json::Value data, const runtime::json::JsonSerializer& serializer)>;
 
 /// A named step; only names of the form "Migrate_<digits>" count as steps.
 struct NamedMigration {
@@ -115,16 +115,18 @@ class IMigrateData {
 public:
     virtual ~IMigrateData() = default;
     /// The data brought to the type's current version, and whether any step ran.
-    virtual std::pair<runtime::json::Value, bool> TryMigrate(runtime::json::Value data, const runtime::TypeInfo& type,
-                                                             const runtime::json::JsonSerializer& serializer) = 0;
+    virtual std::pair<runtime::json::Value, bool>
+    TryMigrate(runtime::json::Value data, const runtime::TypeInfo& type,
+               const runtime::json::JsonSerializer& serializer) = 0;
 };
 
 /// Runs the steps above the data's version. Data newer than the steps is a `DataVersionTooHighException`;
 /// a failing step is reported as the first numbering fault when there is one, else passed on.
 class HashBasedDataMigrator final : public IMigrateData {
 public:
-    std::pair<runtime::json::Value, bool> TryMigrate(runtime::json::Value data, const runtime::TypeInfo& type,
-                                                     const runtime::json::JsonSerializer& serializer) override;
+    std::pair<runtime::json::Value, bool>
+    TryMigrate(runtime::json::Value data, const runtime::TypeInfo& type,
+               const runtime::json::JsonSerializer& serializer) override;
 };
 
 /// Checks after each real migration that the upgraded object has exactly the type's members.
@@ -132,8 +134,9 @@ class VerifyingJsonDataMigrator final : public IMigrateData {
 public:
     explicit VerifyingJsonDataMigrator(std::shared_ptr<IMigrateData> inner)
         : _inner(std::move(inner)) {}
-    std::pair<runtime::json::Value, bool> TryMigrate(runtime::json::Value data, const runtime::TypeInfo& type,
-                                                     const runtime::json::JsonSerializer& serializer) override;
+    std::pair<runtime::json::Value, bool>
+    TryMigrate(runtime::json::Value data, const runtime::TypeInfo& type,
+               const runtime::json::JsonSerializer& serializer) override;
     bool IsVerifying() const { return _verifying; }
 
 private:

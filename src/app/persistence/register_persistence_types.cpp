@@ -12,10 +12,12 @@ void RegisterPersistenceTypes(runtime::TypeRegistry& registry) {
     m.Interface<IVersionedData>("Velmora.Persistence.IVersionedData");
     m.Interface<IProfileSegmentData>("Velmora.Persistence.IProfileSegmentData")
         .Implements<IVersionedData>()
-        .Attr<JsonConverterAttribute>(std::make_shared<foundation::DefaultAbstractConverter<IProfileSegmentData>>());
+        .Attr<JsonConverterAttribute>(
+            std::make_shared<foundation::DefaultAbstractConverter<IProfileSegmentData>>());
     m.Interface<IProfileLocationData>("Velmora.Persistence.IProfileLocationData")
         .Implements<IVersionedData>()
-        .Attr<JsonConverterAttribute>(std::make_shared<foundation::DefaultAbstractConverter<IProfileLocationData>>());
+        .Attr<JsonConverterAttribute>(
+            std::make_shared<foundation::DefaultAbstractConverter<IProfileLocationData>>());
     m.Interface<IProfileData>("Velmora.Persistence.IProfileData")
         .Implements<IVersionedData>()
         .Attr<JsonConverterAttribute>(std::make_shared<foundation::DefaultAbstractConverter<IProfileData>>());

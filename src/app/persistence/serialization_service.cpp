@@ -16,8 +16,8 @@ std::type_index ClassOf(const IProfileSegmentData& record) {
     return typeid(record);
 }
 
-constexpr std::array<SerializationScope, 3> AllScopes = {SerializationScope::System, SerializationScope::Global,
-                                                         SerializationScope::Location};
+constexpr std::array<SerializationScope, 3> AllScopes = {
+    SerializationScope::System, SerializationScope::Global, SerializationScope::Location};
 
 const char* Flag(bool b) {
     return b ? "True" : "False";
@@ -91,7 +91,8 @@ const SerializationTag& SerializationTag::DisableByGameplay() {
 
 void ThrowMismatch(std::type_index expected, const IProfileSegmentData* found) {
     const std::string foundName = found ? TypeNameOf(ClassOf(*found)) : std::string("null");
-    throw runtime::InvalidCastException("Expected data type " + TypeNameOf(expected) + " but found " + foundName);
+    throw runtime::InvalidCastException("Expected data type " + TypeNameOf(expected) + " but found " +
+                                        foundName);
 }
 
 void UnregisterFrom(SerializationService& service, IProfileSegmentSerializer& serializer) {
@@ -101,7 +102,8 @@ void UnregisterFrom(SerializationService& service, IProfileSegmentSerializer& se
 // ---- the service ---------------------------------------------------------------------------------
 
 const SerializationTag& SerializationService::WaitingForLocation() {
-    static const SerializationTag tag("WaitingForLocation", {SerializationScope::Global, SerializationScope::Location});
+    static const SerializationTag tag("WaitingForLocation",
+                                      {SerializationScope::Global, SerializationScope::Location});
     return tag;
 }
 
@@ -221,7 +223,8 @@ void SerializationService::WriteDocument() {
 }
 
 void SerializationService::Serialize() {
-    runtime::Log::Info(std::string("[Serialization] Serialize (system=") + Flag(CanWrite(SerializationScope::System)) +
+    runtime::Log::Info(std::string("[Serialization] Serialize (system=") +
+                       Flag(CanWrite(SerializationScope::System)) +
                        " global=" + Flag(CanWrite(SerializationScope::Global)) +
                        " mission=" + Flag(CanWrite(SerializationScope::Location)) + ")");
     try {
@@ -256,7 +259,8 @@ void SerializationService::Serialize() {
     }
 }
 
-void SerializationService::PartialSerialize(const std::function<bool(const IProfileSegmentSerializer&)>& selects) {
+void SerializationService::PartialSerialize(
+    const std::function<bool(const IProfileSegmentSerializer&)>& selects) {
     try {
         std::vector<IProfileSegmentSerializer*> selected;
         for (auto* s : _serializers)
@@ -273,7 +277,9 @@ void SerializationService::PartialSerialize(const std::function<bool(const IProf
         if (_locationToLoad.empty())
             throw ProfileSerializationException("Current mission Id is not set!");
         const SegmentList none;
-        auto listOf = [&](const std::optional<SegmentList>& l) -> const SegmentList& { return l ? *l : none; };
+        auto listOf = [&](const std::optional<SegmentList>& l) -> const SegmentList& {
+            return l ? *l : none;
+        };
         auto system = ReplaceDataFor(listOf(document->System()), selected, SerializationScope::System);
         auto global = ReplaceDataFor(listOf(document->Global()), selected, SerializationScope::Global);
         const IProfileLocationData* existing = nullptr;
@@ -283,8 +289,8 @@ void SerializationService::PartialSerialize(const std::function<bool(const IProf
                     existing = section.get();
                     break;
                 }
-        auto location =
-            ReplaceDataFor(existing ? listOf(existing->Data()) : none, selected, SerializationScope::Location);
+        auto location = ReplaceDataFor(existing ? listOf(existing->Data()) : none, selected,
+                                       SerializationScope::Location);
         document->System() = std::move(system);
         document->Global() = std::move(global);
         SectionFor(*document, _locationToLoad).Data() = std::move(location);
@@ -302,7 +308,8 @@ bool SerializationService::ReadScope(const std::optional<SegmentList>& records, 
     // A serializer may dispose others while it reads: walk a snapshot and skip those that left.
     const auto snapshot = _serializers;
     for (auto* s : snapshot) {
-        if (s->Scope() != scope || std::find(_serializers.begin(), _serializers.end(), s) == _serializers.end())
+        if (s->Scope() != scope ||
+            std::find(_serializers.begin(), _serializers.end(), s) == _serializers.end())
             continue;
         const auto type = s->DataType();
         auto it = std::find_if(records->begin(), records->end(),
@@ -313,15 +320,16 @@ bool SerializationService::ReadScope(const std::optional<SegmentList>& records, 
             s->Deserialize(*it);
         } catch (const std::exception& e) {
             allRead = false;
-            runtime::Log::Error("[Serialization] " + std::string(s->Name()) + " failed to read its record: " +
-                                Describe(e));
+            runtime::Log::Error("[Serialization] " + std::string(s->Name()) +
+                                " failed to read its record: " + Describe(e));
         }
     }
     return allRead;
 }
 
 void SerializationService::Deserialize() {
-    runtime::Log::Info(std::string("[Serialization] Deserialize (system=") + Flag(CanRead(SerializationScope::System)) +
+    runtime::Log::Info(std::string("[Serialization] Deserialize (system=") +
+                       Flag(CanRead(SerializationScope::System)) +
                        " global=" + Flag(CanRead(SerializationScope::Global)) +
                        " location=" + Flag(CanRead(SerializationScope::Location)) + ")");
     // Held for the whole walk: a serializer may replace the document (DeleteAll).
@@ -371,7 +379,8 @@ void SerializationService::AddLocation(const std::string& locationId, bool enabl
     if (!locations)
         locations.emplace();
     if (exists) {
-        auto it = std::find_if(locations->begin(), locations->end(), [&](const auto& s) { return s->Id() == locationId; });
+        auto it = std::find_if(locations->begin(), locations->end(),
+                               [&](const auto& s) { return s->Id() == locationId; });
         locations->erase(it);
     }
     locations->push_back(_format.CreateLocationData(locationId));

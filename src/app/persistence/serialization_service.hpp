@@ -74,7 +74,8 @@ public:
     /// the tags, and writes the file. Never throws.
     template <typename TMarker>
     void PartialSerialize() {
-        PartialSerialize([](const IProfileSegmentSerializer& s) { return dynamic_cast<const TMarker*>(&s) != nullptr; });
+        PartialSerialize(
+            [](const IProfileSegmentSerializer& s) { return dynamic_cast<const TMarker*>(&s) != nullptr; });
     }
     void PartialSerialize(const std::function<bool(const IProfileSegmentSerializer&)>& selects);
     /// Hands the open scopes' records to their serializers. Never throws.
@@ -83,8 +84,10 @@ public:
 
 private:
     static std::size_t Index(SerializationScope s) { return static_cast<std::size_t>(s); }
-    SegmentList WriteScope(const std::vector<IProfileSegmentSerializer*>& serializers, SerializationScope scope) const;
-    SegmentList ReplaceDataFor(const SegmentList& list, const std::vector<IProfileSegmentSerializer*>& serializers,
+    SegmentList WriteScope(const std::vector<IProfileSegmentSerializer*>& serializers,
+                           SerializationScope scope) const;
+    SegmentList ReplaceDataFor(const SegmentList& list,
+                               const std::vector<IProfileSegmentSerializer*>& serializers,
                                SerializationScope scope) const;
     /// The location section, created and appended when missing.
     IProfileLocationData& SectionFor(IProfileData& document, const std::string& id) const;

@@ -79,7 +79,8 @@ TEST(SaveCipher, AgreesWithTheOpensslCommand) {
 
     // The command encrypts (zero-padded input), the game decrypts.
     std::string padded = text + std::string((16 - text.size() % 16) % 16, '\0');
-    std::ofstream((dir.path / "tool.txt").string(), std::ios::binary).write(padded.data(), static_cast<std::streamsize>(padded.size()));
+    std::ofstream((dir.path / "tool.txt").string(), std::ios::binary)
+        .write(padded.data(), static_cast<std::streamsize>(padded.size()));
     const std::string toolCipher = RunCommand(enc + " -e -in " + (dir.path / "tool.txt").string());
     EXPECT_EQ(toolCipher, std::string(cipher.begin(), cipher.end()));
     const auto back = AES::Decrypt(Bytes(toolCipher), context);
@@ -97,16 +98,20 @@ TEST(SaveCipher, EncryptedFileHasHeaderThenCiphertext) {
     runtime::LogCapture log;
     std::vector<std::uint8_t> other{2, 0, 0, 0, 9, 9};
     EXPECT_TRUE(storage.Decode(other, "p").empty());
-    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "p: File version mismatch: loadedVersion=2, currentVersion=1"));
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error,
+                             "p: File version mismatch: loadedVersion=2, currentVersion=1"));
     EXPECT_THROW(storage.Decode(std::vector<std::uint8_t>{1, 0, 0}, "p"), runtime::Exception);
 }
 
 TEST(CipherSettings, RefusesMalformedSettingsWithoutShowingThem) {
-    EXPECT_EQ(ParseCipherSettings(R"({"password":"TestPassword0001","salt":"TestSaltValue002","iv":"TestInitVector03X"})")
+    EXPECT_EQ(ParseCipherSettings(
+                  R"({"password":"TestPassword0001","salt":"TestSaltValue002","iv":"TestInitVector03X"})")
                   .iv,
               "TestInitVector03X");
     const char* bad[] = {
-        "", "[]", R"({"password":"TestPassword0001","salt":"TestSaltValue002"})",
+        "",
+        "[]",
+        R"({"password":"TestPassword0001","salt":"TestSaltValue002"})",
         R"({"password":"short","salt":"TestSaltValue002","iv":"TestInitVector03X"})",
         R"({"password":"TestPassword0001","salt":"TestSaltValue002","iv":"TestInitVector03XY"})",
         R"({"password":"TestPassword000\t","salt":"TestSaltValue002","iv":"TestInitVector03X"})",

@@ -16,10 +16,13 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 struct SaveFolder : test::TempFolder {
-    std::shared_ptr<EncryptedFileStorage> storage = std::make_shared<EncryptedFileStorage>(test::TestCipher());
+    std::shared_ptr<EncryptedFileStorage> storage =
+        std::make_shared<EncryptedFileStorage>(test::TestCipher());
 
     FileStorageLocation Location(std::int32_t code) const {
-        return FileStorageLocation(FileStorageOptions{(path / "Data").string(), "save", storage, VersionHandling::Automatic, std::nullopt}, code);
+        return FileStorageLocation(FileStorageOptions{(path / "Data").string(), "save", storage,
+                                                      VersionHandling::Automatic, std::nullopt},
+                                   code);
     }
     void Put(const std::string& name, const Bytes& bytes) const {
         fs::create_directories(path / "Data");
@@ -49,7 +52,10 @@ TEST(FileStorageLocation, ReadsTheNewestFileNotLaterThanTheBuild) {
         {14, {"Profile.save"}, "Profile.save", 0},
         // Numeric, not textual: four digits sort below three as text.
         {1000, {"Profile-999.save", "Profile-1000.save", "Profile-1001.save"}, "Profile-1000.save", 1000},
-        {27, {"Profile-026.save", "Profile-27.save", "Profile-x27.save", "Other-027.save"}, "Profile-026.save", 26},
+        {27,
+         {"Profile-026.save", "Profile-27.save", "Profile-x27.save", "Other-027.save"},
+         "Profile-026.save",
+         26},
     };
     for (const auto& c : cases) {
         SaveFolder folder;
@@ -59,8 +65,11 @@ TEST(FileStorageLocation, ReadsTheNewestFileNotLaterThanTheBuild) {
         auto result = location.Read("Profile");
         EXPECT_EQ(folder.Text(result), c.expected) << c.code;
         EXPECT_EQ(result.LoadedVersion, c.loadedVersion) << c.code;
-        EXPECT_EQ(folder.Files(), [&] { auto f = c.files; std::sort(f.begin(), f.end()); return f; }())
-            << "reading leaves every readable file in place";
+        EXPECT_EQ(folder.Files(), [&] {
+            auto f = c.files;
+            std::sort(f.begin(), f.end());
+            return f;
+        }()) << "reading leaves every readable file in place";
     }
 }
 
@@ -78,7 +87,8 @@ TEST(FileStorageLocation, WritesTheBuildsFileAndDeletesEveryVersion) {
     EXPECT_EQ(location.GetAllVersions("Profile").size(), 2u); // 012 and 014
     location.DeleteAllVersions("Profile");
     EXPECT_TRUE(folder.Files().empty());
-    EXPECT_EQ(folder.Location(1234).GetFullPath("Profile", 1234), (folder.path / "Data/Profile-1234.save").string());
+    EXPECT_EQ(folder.Location(1234).GetFullPath("Profile", 1234),
+              (folder.path / "Data/Profile-1234.save").string());
 }
 
 TEST(FileStorageLocation, SetsUnreadableFilesAsideAndNeverWritesOverThem) {
@@ -89,7 +99,8 @@ TEST(FileStorageLocation, SetsUnreadableFilesAsideAndNeverWritesOverThem) {
         {1, 0, 0},             // shorter than the header
         {1, 0, 0, 0},          // a bare header
         {2, 0, 0, 0, 1, 2, 3}, // another format version
-        Bytes{1, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, // bad length
+        Bytes{1, 0,  0,  0,  1,  2,  3,  4,  5,  6,  7,  8,
+              9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, // bad length
     };
     for (const auto& bytes : cases) {
         SaveFolder f;
@@ -105,7 +116,8 @@ TEST(FileStorageLocation, SetsUnreadableFilesAsideAndNeverWritesOverThem) {
     folder.Put("Profile-027.save.unreadable-1", Bytes{9});
     auto location = folder.Location(27);
     location.SetAsideUnreadable((folder.path / "Data/Profile-027.save").string());
-    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Profile-027.save.unreadable-1", "Profile-027.save.unreadable-2"}));
+    EXPECT_EQ(folder.Files(),
+              (std::vector<std::string>{"Profile-027.save.unreadable-1", "Profile-027.save.unreadable-2"}));
 }
 
 TEST(FileStorageLocation, AFailingWriteKeepsTheOldFile) {
@@ -132,7 +144,9 @@ TEST(FileStorageLocation, AFailingWriteKeepsTheOldFile) {
 // save, the previous or the next.
 TEST(FileStorageLocation, AKilledSaveLeavesTheOldOrTheNewProfile) {
     SaveFolder folder;
-    auto text = [](int n) { return std::to_string(n) + ":" + std::string(20000 + n % 7 * 1000, 'a' + n % 26); };
+    auto text = [](int n) {
+        return std::to_string(n) + ":" + std::string(20000 + n % 7 * 1000, 'a' + n % 26);
+    };
     folder.PutSave("Profile-027.save", text(0));
     std::srand(27);
     int last = 0;

@@ -39,7 +39,8 @@ struct ProfileRegistry {
         RegisterProfileRecord<CounterData>(m, "Serialization.SystemData")
             .Field("ticks", &CounterData::ticks)
             .Field("names", &CounterData::names);
-        RegisterProfileRecord<LocationRecord>(m, "Serialization.LocationData").Field("mission", &LocationRecord::mission);
+        RegisterProfileRecord<LocationRecord>(m, "Serialization.LocationData")
+            .Field("mission", &LocationRecord::mission);
     }
 };
 

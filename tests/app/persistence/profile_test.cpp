@@ -95,9 +95,10 @@ TEST(ProfileDocument, WritesVersionFirstAndLeavesAbsentListsOut) {
     auto section = std::make_shared<ProfileLocationJsonData>("Location01");
     doc.locations = LocationList{section};
     const std::string text = Text(s.format->Serialize(&doc));
-    EXPECT_EQ(text, R"({"t":"Data.ProfileJsonData","v":{"Version":2,"System":[{"t":"Serialization.SystemData",)"
-                    R"("v":{"Version":1,"ticks":637000000000000001}}],"Global":[],"Locations":[)"
-                    R"({"t":"Data.ProfileLocationJsonData","v":{"Version":1,"Id":"Location01"}}]}})");
+    EXPECT_EQ(text,
+              R"({"t":"Data.ProfileJsonData","v":{"Version":2,"System":[{"t":"Serialization.SystemData",)"
+              R"("v":{"Version":1,"ticks":637000000000000001}}],"Global":[],"Locations":[)"
+              R"({"t":"Data.ProfileLocationJsonData","v":{"Version":1,"Id":"Location01"}}]}})");
     auto back = s.format->Deserialize(BytesOf(text + std::string(9, '\0')));
     ASSERT_TRUE(back);
     EXPECT_EQ(Text(s.format->Serialize(back.get())), text);
@@ -111,8 +112,9 @@ TEST(ProfileDocument, WritesVersionFirstAndLeavesAbsentListsOut) {
 TEST(PlayerProfileService, DropsUnknownRecordsAndKeepsUnreadableFilesAside) {
     {
         Saves s;
-        s.PutText(R"({"t":"Data.ProfileJsonData","v":{"Version":2,"Global":[{"t":"Serialization.Gone","v":{}},)"
-                  R"({"t":"Serialization.SystemData","v":{"Version":1,"ticks":5}}]}})");
+        s.PutText(
+            R"({"t":"Data.ProfileJsonData","v":{"Version":2,"Global":[{"t":"Serialization.Gone","v":{}},)"
+            R"({"t":"Serialization.SystemData","v":{"Version":1,"ticks":5}}]}})");
         s.profile.InitializeAsync();
         ASSERT_TRUE(s.profile.IsLoadedFromSave());
         EXPECT_EQ(s.profile.LoadedVersion(), 27);
@@ -191,7 +193,8 @@ TEST(SerializationService, ASaveThatFailsPartWayChangesNothing) {
     runtime::LogCapture log;
     s.service.Serialize();
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "write broke"));
-    EXPECT_EQ(Text(s.format->Serialize(s.profile.RawData().get())), before) << "no new balance beside an old location";
+    EXPECT_EQ(Text(s.format->Serialize(s.profile.RawData().get())), before)
+        << "no new balance beside an old location";
     EXPECT_EQ(s.FileText(), before);
 }
 
@@ -228,7 +231,8 @@ TEST(SerializationService, OneFailingReaderDoesNotStopTheOthers) {
     service.SetLocationToLoad("Location01");
     runtime::LogCapture log;
     init.InitializeAsync();
-    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "[Serialization] first failed to read its record: read broke"));
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error,
+                             "[Serialization] first failed to read its record: read broke"));
     EXPECT_EQ(b.ticks, 5);
     EXPECT_EQ(m.mission, 6);
     EXPECT_EQ(s.Files(), (std::vector<std::string>{"Profile-027.save", "Profile-027.save.backup-1"}));
@@ -252,7 +256,8 @@ TEST(SerializationService, AddsLocationsAndRefreshesMarkedSerializers) {
     s.service.SetLocationToLoad("C");
     runtime::LogCapture log;
     s.service.Deserialize();
-    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "Location id=C not found for loading, locations found: B,A"));
+    EXPECT_TRUE(
+        log.Contains(runtime::LogLevel::Error, "Location id=C not found for loading, locations found: B,A"));
 }
 
 TEST(ProfileTypeKeys, EveryRecordKeyResolves) {
@@ -271,9 +276,11 @@ TEST(VersionService, ReadsTheResourceAndRefusesABrokenOne) {
     engine::FolderFileAccess content(std::string(PETAL_SOURCE_DIR) + "/content");
     VersionService::Initialize(content, true);
     EXPECT_EQ(VersionService::VersionCode(), 27);
-    EXPECT_EQ(ParseBuildVersion(R"({"versionString":"1.2.3","versionCode":45})").FullVersionString(), "1.2.3 (45)");
-    for (const char* bad : {"", "{}", R"({"versionString":"1","versionCode":0})",
-                            R"({"versionString":"1","versionCode":32768})", R"({"versionString":"1","versionCode":"27"})"})
+    EXPECT_EQ(ParseBuildVersion(R"({"versionString":"1.2.3","versionCode":45})").FullVersionString(),
+              "1.2.3 (45)");
+    for (const char* bad :
+         {"", "{}", R"({"versionString":"1","versionCode":0})",
+          R"({"versionString":"1","versionCode":32768})", R"({"versionString":"1","versionCode":"27"})"})
         EXPECT_THROW(ParseBuildVersion(bad), runtime::FormatException) << bad;
     engine::MemoryFileAccess empty;
     runtime::LogCapture log;
