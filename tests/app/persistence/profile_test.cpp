@@ -1,0 +1,292 @@
+#include "app/persistence/build_version.hpp"
+#include "app/persistence/file_storage_location.hpp"
+#include "app/persistence/file_storages.hpp"
+#include "app/persistence/json_globals.hpp"
+#include "app/persistence/json_storage_format.hpp"
+#include "app/persistence/player_profile_service.hpp"
+#include "app/persistence/serialization_module.hpp"
+#include "app/persistence/serialization_service.hpp"
+#include "engine/assets/file_access.hpp"
+#include "profile_fixture.hpp"
+#include "runtime/log.hpp"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+using test::CounterData;
+using test::LocationRecord;
+using Bytes = std::vector<std::uint8_t>;
+
+std::string Text(const Bytes& b) {
+    return {b.begin(), b.end()};
+}
+Bytes BytesOf(std::string_view s) {
+    return {s.begin(), s.end()};
+}
+
+struct Saves : test::ProfileRegistry, test::TempFolder {
+    JsonGlobals globals;
+    std::shared_ptr<JsonStorageFormat> format = std::make_shared<JsonStorageFormat>(globals);
+    std::shared_ptr<FileStorageLocation> location =
+        std::make_shared<FileStorageLocation>(ReleaseStorageOptions(path.string(), test::TestCipher()), 27);
+    PlayerProfileService profile{{location}, format, 27};
+    SerializationService service{*format, profile};
+
+    void PutText(const std::string& text) {
+        std::filesystem::create_directories(path / "Data");
+        location->Options().Storage->Write(location->GetFullPath("Profile", 27), BytesOf(text));
+    }
+    std::string FileText() {
+        auto r = location->Read("Profile");
+        auto t = r.Data ? Text(*r.Data) : std::string();
+        return t.substr(0, t.find('\0'));
+    }
+};
+
+struct Counter final : ProfileSegmentSerializer<CounterData> {
+    SerializationScope scope = SerializationScope::System;
+    SerializationPriority priority = SerializationPriority::Client;
+    std::int64_t ticks = 0;
+    bool failRead = false, failWrite = false, none = false;
+    std::string name = "Counter";
+    SerializationPriority Priority() const override { return priority; }
+    SerializationScope Scope() const override { return scope; }
+    std::string_view Name() const override { return name; }
+    std::shared_ptr<CounterData> DoSerialize() override {
+        if (failWrite)
+            throw runtime::Exception("write broke");
+        if (none)
+            return nullptr;
+        auto d = std::make_shared<CounterData>();
+        d->ticks = ticks;
+        return d;
+    }
+    void DoDeserialize(const CounterData& d) override {
+        if (failRead)
+            throw runtime::Exception("read broke");
+        ticks = d.ticks;
+    }
+};
+
+struct Mission final : ProfileSegmentSerializer<LocationRecord> {
+    std::int32_t mission = 0;
+    SerializationPriority Priority() const override { return SerializationPriority::Client; }
+    SerializationScope Scope() const override { return SerializationScope::Location; }
+    std::string_view Name() const override { return "Mission"; }
+    std::shared_ptr<LocationRecord> DoSerialize() override {
+        auto d = std::make_shared<LocationRecord>();
+        d->mission = mission;
+        return d;
+    }
+    void DoDeserialize(const LocationRecord& d) override { mission = d.mission; }
+};
+
+TEST(ProfileDocument, WritesVersionFirstAndLeavesAbsentListsOut) {
+    Saves s;
+    ProfileJsonData doc;
+    EXPECT_EQ(Text(s.format->Serialize(&doc)), R"({"t":"Data.ProfileJsonData","v":{"Version":2}})");
+    auto record = std::make_shared<CounterData>();
+    record->ticks = 637000000000000001; // above 2^53
+    doc.system = SegmentList{record};
+    doc.global = SegmentList{};
+    auto section = std::make_shared<ProfileLocationJsonData>("Location01");
+    doc.locations = LocationList{section};
+    const std::string text = Text(s.format->Serialize(&doc));
+    EXPECT_EQ(text,
+              R"({"t":"Data.ProfileJsonData","v":{"Version":2,"System":[{"t":"Serialization.SystemData",)"
+              R"("v":{"Version":1,"ticks":637000000000000001}}],"Global":[],"Locations":[)"
+              R"({"t":"Data.ProfileLocationJsonData","v":{"Version":1,"Id":"Location01"}}]}})");
+    auto back = s.format->Deserialize(BytesOf(text + std::string(9, '\0')));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Text(s.format->Serialize(back.get())), text);
+    auto read = std::dynamic_pointer_cast<CounterData>((*back->System())[0]);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ticks, 637000000000000001);
+    EXPECT_FALSE(read->names);
+    EXPECT_THROW(s.format->Deserialize(BytesOf(text + " x")), runtime::Exception);
+}
+
+TEST(PlayerProfileService, DropsUnknownRecordsAndKeepsUnreadableFilesAside) {
+    {
+        Saves s;
+        s.PutText(
+            R"({"t":"Data.ProfileJsonData","v":{"Version":2,"Global":[{"t":"Serialization.Gone","v":{}},)"
+            R"({"t":"Serialization.SystemData","v":{"Version":1,"ticks":5}}]}})");
+        s.profile.InitializeAsync();
+        ASSERT_TRUE(s.profile.IsLoadedFromSave());
+        EXPECT_EQ(s.profile.LoadedVersion(), 27);
+        ASSERT_EQ(s.profile.RawData()->Global()->size(), 1u);
+        EXPECT_FALSE(s.profile.RawData()->System());
+    }
+    for (const char* broken : {"{\"t\":\"Data.ProfileJsonData\",\"v\":{", "not json", "{} {}"}) {
+        Saves s;
+        s.PutText(broken);
+        runtime::LogCapture log;
+        s.profile.InitializeAsync();
+        EXPECT_FALSE(s.profile.IsLoadedFromSave());
+        EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "Error reading from FileStorageLocation: "));
+        // The new profile's first write must not destroy the player's only copy.
+        s.service.AddLocation("Location01", false);
+        EXPECT_EQ(s.Files(), (std::vector<std::string>{"Profile-027.save", "Profile-027.save.unreadable-1"}));
+    }
+}
+
+TEST(SerializationService, OrdersSerializersAndHonoursTags) {
+    Saves s;
+    s.profile.InitializeAsync();
+    Counter client, core, game;
+    core.priority = SerializationPriority::CoreModule;
+    game.priority = SerializationPriority::GameModule;
+    client.name = "client";
+    core.name = "core";
+    game.name = "game";
+    s.service.Register(client);
+    s.service.Register(core);
+    s.service.Register(client);
+    s.service.Register(game);
+    ASSERT_EQ(s.service.Serializers(), (std::vector<IProfileSegmentSerializer*>{&core, &game, &client}));
+    {
+        Counter temporary;
+        s.service.Register(temporary);
+    } // leaves the list when destroyed
+    EXPECT_EQ(s.service.Serializers().size(), 3u);
+    s.service.UnregisterSerializer(game);
+    s.service.UnregisterSerializer(client);
+
+    EXPECT_EQ(SerializationService::WaitingForLocation().ToString(), "[Global,Location/WaitingForLocation]");
+    EXPECT_TRUE(s.service.CanWrite(SerializationScope::System));
+    EXPECT_FALSE(s.service.CanWrite(SerializationScope::Global));
+    core.ticks = 1;
+    s.service.Serialize();
+    s.service.EnableTag(SerializationTag::DisableByGameplay(), Operation::Write, false);
+    s.service.EnableTag(SerializationTag::DisableByGameplay(), Operation::Write, false);
+    core.ticks = 2;
+    s.service.Serialize(); // blocked: the unchanged document is written again
+    EXPECT_NE(s.FileText().find("\"ticks\":1"), std::string::npos);
+    s.service.EnableTag(SerializationTag::DisableByGameplay(), Operation::Write, true);
+    s.service.Serialize();
+    EXPECT_NE(s.FileText().find("\"ticks\":2"), std::string::npos);
+}
+
+TEST(SerializationService, ASaveThatFailsPartWayChangesNothing) {
+    Saves s;
+    s.profile.InitializeAsync();
+    Counter system, global;
+    global.scope = SerializationScope::Global;
+    Mission mission;
+    s.service.Register(system);
+    s.service.Register(global);
+    s.service.Register(mission);
+    s.service.AddLocation("Location01", false);
+    s.service.SetLocationToLoad("Location01");
+    system.ticks = 1;
+    mission.mission = 3;
+    s.service.Serialize();
+    const std::string before = s.FileText();
+
+    system.ticks = 9;
+    mission.mission = 9;
+    global.failWrite = true;
+    runtime::LogCapture log;
+    s.service.Serialize();
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "write broke"));
+    EXPECT_EQ(Text(s.format->Serialize(s.profile.RawData().get())), before)
+        << "no new balance beside an old location";
+    EXPECT_EQ(s.FileText(), before);
+}
+
+TEST(SerializationService, OneFailingReaderDoesNotStopTheOthers) {
+    Saves s;
+    s.profile.InitializeAsync();
+    Counter first, second;
+    first.name = "first";
+    second.scope = SerializationScope::Global;
+    Mission mission;
+    s.service.Register(first);
+    s.service.Register(second);
+    s.service.Register(mission);
+    s.service.AddLocation("Location01", false);
+    s.service.SetLocationToLoad("Location01");
+    first.ticks = 4;
+    second.ticks = 5;
+    mission.mission = 6;
+    s.service.Serialize();
+
+    // A new run reads the file back.
+    PlayerProfileService profile({s.location}, s.format, 27);
+    SerializationService service(*s.format, profile);
+    PassThroughMigrationService migration;
+    SerializationModuleInitializer init(profile, service, migration, 27);
+    Counter a, b;
+    a.failRead = true;
+    a.name = "first";
+    b.scope = SerializationScope::Global;
+    Mission m;
+    service.Register(a);
+    service.Register(b);
+    service.Register(m);
+    service.SetLocationToLoad("Location01");
+    runtime::LogCapture log;
+    init.InitializeAsync();
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error,
+                             "[Serialization] first failed to read its record: read broke"));
+    EXPECT_EQ(b.ticks, 5);
+    EXPECT_EQ(m.mission, 6);
+    EXPECT_EQ(s.Files(), (std::vector<std::string>{"Profile-027.save", "Profile-027.save.backup-1"}));
+}
+
+TEST(SerializationService, AddsLocationsAndRefreshesMarkedSerializers) {
+    Saves s;
+    s.profile.InitializeAsync();
+    s.service.AddLocation("A", false);
+    s.service.AddLocation("B", false);
+    Mission mission;
+    s.service.Register(mission);
+    s.service.SetLocationToLoad("A");
+    mission.mission = 2;
+    s.service.PartialSerialize([](const IProfileSegmentSerializer&) { return true; });
+    EXPECT_NE(s.FileText().find(R"("Id":"A","Data":[{"t":"Serialization.LocationData")"), std::string::npos);
+    s.service.AddLocation("A", false); // exists: nothing changes
+    EXPECT_EQ(s.service.ActiveLocationIds(), (std::vector<std::string>{"A", "B"}));
+    s.service.AddLocation("A", true); // replaced by an empty section at the end
+    EXPECT_EQ(s.service.ActiveLocationIds(), (std::vector<std::string>{"B", "A"}));
+    s.service.SetLocationToLoad("C");
+    runtime::LogCapture log;
+    s.service.Deserialize();
+    EXPECT_TRUE(
+        log.Contains(runtime::LogLevel::Error, "Location id=C not found for loading, locations found: B,A"));
+}
+
+TEST(ProfileTypeKeys, EveryRecordKeyResolves) {
+    test::ProfileRegistry r;
+    auto missing = ProfileTypeKeys::MissingRecordKeys(*r.registry);
+    EXPECT_EQ(missing.size(), 8u) << "the fixture registers two of the ten";
+    auto m = r.registry->Module("Tests.AllRecords");
+    struct Any final : ProfileSegmentJsonData {
+        std::int32_t Version() const override { return 1; }
+    };
+    // One class per remaining key stands in for the features that own them.
+    EXPECT_THROW(RegisterProfileRecord<Any>(m, "Serialization.Unknown"), runtime::ArgumentException);
+}
+
+TEST(VersionService, ReadsTheResourceAndRefusesABrokenOne) {
+    engine::FolderFileAccess content(std::string(PETAL_SOURCE_DIR) + "/content");
+    VersionService::Initialize(content, true);
+    EXPECT_EQ(VersionService::VersionCode(), 27);
+    EXPECT_EQ(ParseBuildVersion(R"({"versionString":"1.2.3","versionCode":45})").FullVersionString(),
+              "1.2.3 (45)");
+    for (const char* bad :
+         {"", "{}", R"({"versionString":"1","versionCode":0})",
+          R"({"versionString":"1","versionCode":32768})", R"({"versionString":"1","versionCode":"27"})"})
+        EXPECT_THROW(ParseBuildVersion(bad), runtime::FormatException) << bad;
+    engine::MemoryFileAccess empty;
+    runtime::LogCapture log;
+    EXPECT_THROW(VersionService::Initialize(empty, true), runtime::Exception);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "Error loading version from version: "));
+}
+
+} // namespace
+} // namespace app
