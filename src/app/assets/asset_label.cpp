@@ -28,8 +28,8 @@ AtlasInfoConfig AtlasInfoConfig::Parse(std::string_view json, std::string_view s
         const auto* isAtlas = entry.Find("isSpriteAtlas");
         const auto* atlas = entry.Find("atlasName");
         const auto* sprite = entry.Find("spriteName");
-        if (!isAtlas || (!isAtlas->IsNumber() && isAtlas->Kind() != runtime::json::ValueKind::Boolean) || !atlas ||
-            !atlas->IsString() || !sprite || !sprite->IsString())
+        if (!isAtlas || (!isAtlas->IsNumber() && isAtlas->Kind() != runtime::json::ValueKind::Boolean) ||
+            !atlas || !atlas->IsString() || !sprite || !sprite->IsString())
             throw fail("entry " + std::to_string(i) + " needs isSpriteAtlas, atlasName and spriteName");
         info.push_back({isAtlas->Kind() == runtime::json::ValueKind::Boolean ? isAtlas->AsBoolean()
                                                                              : isAtlas->AsDouble() != 0,
@@ -56,7 +56,8 @@ std::optional<AtlasDesc> AtlasInfoConfig::TryGetAtlas(std::string_view spriteNam
 
 void RegisterAssetLoaders(engine::AssetSystem& system) {
     system.RegisterLoader<AtlasInfoConfig>("atlasinfo", [](const engine::AssetSource& source) {
-        return std::make_shared<AtlasInfoConfig>(AtlasInfoConfig::Parse(source.Read(), source.Entry().address));
+        return std::make_shared<AtlasInfoConfig>(
+            AtlasInfoConfig::Parse(source.Read(), source.Entry().address));
     });
 }
 

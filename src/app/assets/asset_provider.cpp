@@ -45,7 +45,8 @@ runtime::Task<std::shared_ptr<void>> LabeledAssetProvider::LoadOneAsync(std::str
         co_return std::move(loaded.asset);
     } catch (...) {
         _assets.push_back({engine::AssetHandle{}, category});
-        runtime::Log::Error("Error loading asset '" + key + "': " + runtime::MessageOf(std::current_exception()));
+        runtime::Log::Error("Error loading asset '" + key +
+                            "': " + runtime::MessageOf(std::current_exception()));
         throw;
     }
 }

@@ -95,10 +95,10 @@ protected:
 
     virtual runtime::Task<std::shared_ptr<void>> LoadOneAsync(std::string key, std::string category,
                                                               TypedLoad load) = 0;
-    virtual runtime::Task<std::vector<std::shared_ptr<void>>> LoadLabelAsync(AssetLabel label, std::string category,
-                                                                             TypedLoad load) = 0;
+    virtual runtime::Task<std::vector<std::shared_ptr<void>>>
+    LoadLabelAsync(AssetLabel label, std::string category, TypedLoad load) = 0;
     virtual runtime::Task<std::shared_ptr<engine::Sprite>> LoadSpriteAsync(std::string key,
-                                                                            std::string category) = 0;
+                                                                           std::string category) = 0;
 };
 
 class LabeledAssetProvider final : public IAssetProvider, public runtime::di::IDisposable {
@@ -125,7 +125,8 @@ protected:
                                                       TypedLoad load) override;
     runtime::Task<std::vector<std::shared_ptr<void>>> LoadLabelAsync(AssetLabel label, std::string category,
                                                                      TypedLoad load) override;
-    runtime::Task<std::shared_ptr<engine::Sprite>> LoadSpriteAsync(std::string key, std::string category) override;
+    runtime::Task<std::shared_ptr<engine::Sprite>> LoadSpriteAsync(std::string key,
+                                                                   std::string category) override;
 
 private:
     struct AssetHandle {
@@ -133,15 +134,16 @@ private:
         std::string Category;
     };
 
-    runtime::Task<std::shared_ptr<engine::Sprite>> LoadFromSpriteAtlasAsync(std::string atlasName, std::string key,
-                                                                            std::string category);
+    runtime::Task<std::shared_ptr<engine::Sprite>>
+    LoadFromSpriteAtlasAsync(std::string atlasName, std::string key, std::string category);
     runtime::Task<std::shared_ptr<engine::Sprite>> LoadFromSlicedAsync(std::string atlasName, std::string key,
                                                                        std::string category);
     void Release(const AssetHandle& entry);
 
     engine::AssetSystem& _system;
     std::vector<AssetHandle> _assets;
-    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> _sprites; // by lower-case name; lookup only
+    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>>
+        _sprites; // by lower-case name; lookup only
     std::shared_ptr<AtlasInfoConfig> _atlasInfoConfig;
 };
 

@@ -8,9 +8,6 @@
 
 namespace app {
 
-
-
-
 void AssetsModuleInstaller::Bind(runtime::di::Container& container) {
     container.Bind<IAssetProvider, LabeledAssetProvider, runtime::di::IDisposable>()
         .FromMethod([](runtime::di::Container& c) {

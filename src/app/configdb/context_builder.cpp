@@ -26,11 +26,13 @@ std::shared_ptr<IDbCollection> JsonCtxBuilder::LoadCollection(const engine::Text
         throw DbLoadException(textAsset->address + ": " + e.what(), std::current_exception());
     }
     if (!table)
-        throw runtime::ArgumentException("Collection " + textAsset->address + " is invalid: Items array is null!");
+        throw runtime::ArgumentException("Collection " + textAsset->address +
+                                         " is invalid: Items array is null!");
     return table;
 }
 
-runtime::Task<std::shared_ptr<IDbContext>> JsonCtxBuilder::BuildAsync(foundation::IProgressAsync<float>* progress) {
+runtime::Task<std::shared_ptr<IDbContext>>
+JsonCtxBuilder::BuildAsync(foundation::IProgressAsync<float>* progress) {
     int step = 0;
     // A coroutine lambda would outlive its captures; a plain helper returns the task to await.
     auto report = [&](int steps) -> runtime::Task<> {

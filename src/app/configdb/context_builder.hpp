@@ -29,14 +29,16 @@ class IContextBuilder {
 public:
     virtual ~IContextBuilder() = default;
     /// `progress` may be null.
-    virtual runtime::Task<std::shared_ptr<IDbContext>> BuildAsync(foundation::IProgressAsync<float>* progress) = 0;
+    virtual runtime::Task<std::shared_ptr<IDbContext>>
+    BuildAsync(foundation::IProgressAsync<float>* progress) = 0;
 };
 
 class JsonCtxBuilder final : public IContextBuilder {
 public:
     explicit JsonCtxBuilder(IAssetProvider& assets);
 
-    runtime::Task<std::shared_ptr<IDbContext>> BuildAsync(foundation::IProgressAsync<float>* progress) override;
+    runtime::Task<std::shared_ptr<IDbContext>>
+    BuildAsync(foundation::IProgressAsync<float>* progress) override;
 
     /// One document to one table. Every failure names the asset: "{asset}: {reason}"; a document that is
     /// null reads "Collection {asset} is invalid: Items array is null!".
@@ -49,7 +51,8 @@ private:
 class MemoryCtxBuilder final : public IContextBuilder {
 public:
     explicit MemoryCtxBuilder(std::vector<std::shared_ptr<IDbCollection>> collections);
-    runtime::Task<std::shared_ptr<IDbContext>> BuildAsync(foundation::IProgressAsync<float>* progress) override;
+    runtime::Task<std::shared_ptr<IDbContext>>
+    BuildAsync(foundation::IProgressAsync<float>* progress) override;
 
 private:
     std::vector<std::shared_ptr<IDbCollection>> _collections;

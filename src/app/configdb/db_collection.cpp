@@ -34,7 +34,8 @@ const std::unordered_map<DbEntityId, IDbEntity*>& DbCollection::Map() const {
 IDbEntity& DbCollection::FindEntity(const DbEntityId& id) const {
     if (IDbEntity* row = TryFindEntity(id))
         return *row;
-    throw DbFrameworkException("Cannot find " + std::string(_entityType->Name()) + " id='" + id.ToString() + "'");
+    throw DbFrameworkException("Cannot find " + std::string(_entityType->Name()) + " id='" + id.ToString() +
+                               "'");
 }
 
 IDbEntity* DbCollection::TryFindEntity(const DbEntityId& id) const {

@@ -101,7 +101,8 @@ template <typename T>
 std::shared_ptr<DbCollection> DbCollection::Of(std::vector<std::shared_ptr<T>> items) {
     static_assert(std::is_base_of_v<IDbEntity, T>);
     std::vector<std::shared_ptr<IDbEntity>> rows(items.begin(), items.end());
-    return std::make_shared<DbCollection>(TypeOf(runtime::TypeRegistry::Current(), typeid(T)), std::move(rows));
+    return std::make_shared<DbCollection>(TypeOf(runtime::TypeRegistry::Current(), typeid(T)),
+                                          std::move(rows));
 }
 
 } // namespace app

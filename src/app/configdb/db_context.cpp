@@ -40,7 +40,7 @@ V ReadMember(const MemberInfo& member, void* object, const TypeInfo& type) {
 
 const MemberInfo* FindForeignKey(const TypeInfo& child, const TypeInfo& parent) {
     for (const auto& list : {foundation::ReflectionExtensions::GetInstanceProperties(&child, true),
-                       foundation::ReflectionExtensions::GetInstanceFields(&child, true)})
+                             foundation::ReflectionExtensions::GetInstanceFields(&child, true)})
         for (const MemberInfo* m : list)
             if (const auto* fk = m->GetAttribute<ForeignKey>(); fk && fk->Parent == parent.Id())
                 return m;
@@ -51,7 +51,8 @@ const MemberInfo& FindKeyField(const TypeInfo& owner, const std::string& name) {
     for (const MemberInfo* m : foundation::ReflectionExtensions::GetInstanceFields(&owner, true))
         if (m->Name() == name)
             return *m;
-    throw DbBuilderException::For(owner, "Cannot find field in type '" + Full(owner) + "' with name '" + name + "'");
+    throw DbBuilderException::For(owner,
+                                  "Cannot find field in type '" + Full(owner) + "' with name '" + name + "'");
 }
 
 IDbEntity* FirstWithId(const IDbCollection& table, const DbEntityId& id) {
@@ -107,19 +108,22 @@ void DbContext::Build(void* object, const TypeInfo& type) {
         const TypeInfo* ownerType = registry.Find(mark->Owner);
         void* owner = ownerType ? type.UpcastTo(*ownerType, object) : nullptr;
         if (!owner)
-            throw DbBuilderException::For(type, mark->Member, "The class declaring the reference is not registered");
+            throw DbBuilderException::For(type, mark->Member,
+                                          "The class declaring the reference is not registered");
         const TypeInfo* target = registry.Find(mark->Target);
 
         switch (mark->What) {
         case DbReference::Kind::Table: {
             if (!type.IsAssignableTo(entity))
-                throw DbBuilderException(Full(type) + " must be derived from IDbEntity to use this attributes");
+                throw DbBuilderException(Full(type) +
+                                         " must be derived from IDbEntity to use this attributes");
             if (!IsConcreteEntity(target, entity))
-                throw DbBuilderException::For(type, "must have type: array from IDbEntity derived non-abstract class");
+                throw DbBuilderException::For(
+                    type, "must have type: array from IDbEntity derived non-abstract class");
             const MemberInfo* fk = FindForeignKey(*target, type);
             if (!fk)
                 throw DbBuilderException::For(type, "Cannot find FK property in ref type '" + Full(*target) +
-                                                         "' with [ForeignKey(" + Full(type) + ")]");
+                                                        "' with [ForeignKey(" + Full(type) + ")]");
             const IDbCollection& children = All(*target);
             const DbEntityId parentId = static_cast<IDbEntity*>(type.UpcastTo(entity, object))->Id();
             std::vector<IDbEntity*> rows;
@@ -135,8 +139,9 @@ void DbContext::Build(void* object, const TypeInfo& type) {
         case DbReference::Kind::Array: {
             const bool single = mark->What == DbReference::Kind::Single;
             if (!IsConcreteEntity(target, entity))
-                throw DbBuilderException::For(type, single ? "must have type: IDbEntity derived non-abstract class"
-                                                           : "must have type: array from IDbEntity derived non-abstract class");
+                throw DbBuilderException::For(
+                    type, single ? "must have type: IDbEntity derived non-abstract class"
+                                 : "must have type: array from IDbEntity derived non-abstract class");
             const MemberInfo& key = FindKeyField(type, mark->KeyField);
             std::vector<DbEntityId> ids;
             if (single) {

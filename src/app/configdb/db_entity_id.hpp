@@ -28,7 +28,9 @@ struct DbEntityId {
 
     friend bool operator==(const DbEntityId&, const DbEntityId&) = default;
     /// Ordinal order; Empty first.
-    friend std::strong_ordering operator<=>(const DbEntityId& a, const DbEntityId& b) { return a._id <=> b._id; }
+    friend std::strong_ordering operator<=>(const DbEntityId& a, const DbEntityId& b) {
+        return a._id <=> b._id;
+    }
 
     std::string _id; ///< the registered member read by the id converter
 };

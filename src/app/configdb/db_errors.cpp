@@ -10,7 +10,8 @@ DbBuilderException DbBuilderException::For(const runtime::TypeInfo& owner, std::
 
 DbBuilderException DbBuilderException::For(const runtime::TypeInfo& owner, std::string_view member,
                                            std::string_view text) {
-    return DbBuilderException("[" + std::string(owner.Name()) + "." + std::string(member) + "] " + std::string(text));
+    return DbBuilderException("[" + std::string(owner.Name()) + "." + std::string(member) + "] " +
+                              std::string(text));
 }
 
 } // namespace app

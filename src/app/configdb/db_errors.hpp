@@ -23,7 +23,8 @@ public:
     /// "[ShortName] text" for an object of class `owner`.
     static DbBuilderException For(const runtime::TypeInfo& owner, std::string_view text);
     /// "[ShortName.member] text".
-    static DbBuilderException For(const runtime::TypeInfo& owner, std::string_view member, std::string_view text);
+    static DbBuilderException For(const runtime::TypeInfo& owner, std::string_view member,
+                                  std::string_view text);
 };
 
 /// Declared for validation of rows; nothing raises it yet.

@@ -11,8 +11,8 @@
 
 namespace app {
 
-using runtime::TypeInfo;
 using runtime::JsonException;
+using runtime::TypeInfo;
 using runtime::json::Value;
 
 namespace {
@@ -124,7 +124,8 @@ std::shared_ptr<IDbCollection> ReadJson(const Value& json, const runtime::json::
     if (json.IsNull())
         return nullptr;
     if (!json.IsObject())
-        throw JsonException("StartObject required but found " + std::string(runtime::json::TokenName(json.Kind())));
+        throw JsonException("StartObject required but found " +
+                            std::string(runtime::json::TokenName(json.Kind())));
     if (json.Size() < 1 || !json.Items()[0].IsString())
         throw JsonException("The table's first member must be the type key string");
     const std::string& key = json.Items()[0].AsString();
@@ -135,10 +136,12 @@ std::shared_ptr<IDbCollection> ReadJson(const Value& json, const runtime::json::
     if (!type)
         throw JsonException("Cannot detect class from Json '" + key + "'");
     if (json.Size() < 2 || !json.Items()[1].IsArray())
-        throw JsonException("The rows of table '" + key + "' must be an array but found " +
-                            std::string(json.Size() < 2 ? "nothing" : runtime::json::TokenName(json.Items()[1].Kind())));
+        throw JsonException(
+            "The rows of table '" + key + "' must be an array but found " +
+            std::string(json.Size() < 2 ? "nothing" : runtime::json::TokenName(json.Items()[1].Kind())));
     if (json.Size() > 2)
-        throw JsonException("Unexpected member '" + json.NameAt(2) + "' after the rows of table '" + key + "'");
+        throw JsonException("Unexpected member '" + json.NameAt(2) + "' after the rows of table '" + key +
+                            "'");
 
     DbRowConverter rows;
     const Value& array = json.Items()[1];
@@ -166,7 +169,8 @@ Value WriteJson(const IDbCollection& table, const runtime::json::JsonSerializer&
     for (const auto& row : table.GetItems()) {
         const IDbEntity& entry = *row;
         const TypeInfo* own = registry.Find(typeid(entry));
-        rows.Append(serializer.WriteValue(dynamic_cast<const void*>(row.get()), own ? *own : table.EntityType()));
+        rows.Append(
+            serializer.WriteValue(dynamic_cast<const void*>(row.get()), own ? *own : table.EntityType()));
     }
     object.Add("$value", std::move(rows));
     return object;

@@ -7,7 +7,8 @@
 //
 // A child row names its parent with `ForeignKey` on its id member:
 //
-//     .Field("_locationId", &MissionModel::_locationId).With<DataMember>().With<ForeignKey>(typeid(LocationModel))
+//     .Field("_locationId",
+//     &MissionModel::_locationId).With<DataMember>().With<ForeignKey>(typeid(LocationModel))
 //
 // References filled when the database is built are declared on the class, in member order:
 //
@@ -98,8 +99,8 @@ public:
     static DbReference Nested(std::string member, M O::* field);
 
 private:
-    DbReference(Kind what, std::string member, std::type_index owner, std::type_index target, std::string keyField,
-                Assign store, Children walk)
+    DbReference(Kind what, std::string member, std::type_index owner, std::type_index target,
+                std::string keyField, Assign store, Children walk)
         : What(what)
         , Member(std::move(member))
         , Owner(owner)
@@ -132,12 +133,10 @@ private:
         static void Add(std::shared_ptr<N>& value, std::vector<std::pair<void*, std::type_index>>& out) {
             if (!value)
                 return;
-            if constexpr (std::is_polymorphic_v<N>)
-            {
+            if constexpr (std::is_polymorphic_v<N>) {
                 const N& object = *value;
                 out.emplace_back(dynamic_cast<void*>(value.get()), std::type_index(typeid(object)));
-            }
-            else
+            } else
                 out.emplace_back(static_cast<void*>(value.get()), std::type_index(typeid(N)));
         }
     };

@@ -9,7 +9,8 @@ namespace app {
 
 void RegisterDbTypes(runtime::ModuleBuilder& module) {
     module.Struct<DbEntityId>("App.ConfigDb.DbEntityId")
-        .Attr<runtime::json::JsonConverterAttribute>(std::make_shared<foundation::GenericIdConverter<DbEntityId>>())
+        .Attr<runtime::json::JsonConverterAttribute>(
+            std::make_shared<foundation::GenericIdConverter<DbEntityId>>())
         .Field("_id", &DbEntityId::_id);
     module.Interface<IDbEntity>("App.ConfigDb.IDbEntity");
 }

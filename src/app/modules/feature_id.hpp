@@ -20,7 +20,9 @@ public:
 
     friend bool operator==(const FeatureId&, const FeatureId&) = default;
     /// Ordinal (bytewise) order.
-    friend std::strong_ordering operator<=>(const FeatureId& a, const FeatureId& b) { return a._id <=> b._id; }
+    friend std::strong_ordering operator<=>(const FeatureId& a, const FeatureId& b) {
+        return a._id <=> b._id;
+    }
 
     std::size_t Hash() const;
 

@@ -41,7 +41,8 @@ std::vector<const TypeInfo*> Scan(const TypeInfo& contract, bool constructorTest
             continue;
         }
         if (!isStatic && !isDynamic)
-            throw runtime::Exception(FullName(*t) + " type must have [StaticModule] or [DynamicModule] attribute!");
+            throw runtime::Exception(FullName(*t) +
+                                     " type must have [StaticModule] or [DynamicModule] attribute!");
         kept.push_back(t);
     }
     return kept;
@@ -87,17 +88,18 @@ std::vector<ModuleDesc*> SortByDependencies(const std::vector<ModuleDesc*>& list
                     break;
                 }
             if (!target)
-                throw runtime::Exception("Cannot find required module '" + TargetName(*m->Type, mark->Module) +
-                                         "' for " + m->ToString() + " (must be " + std::string(contract.Name()) +
-                                         " of same scope (" + std::string(ToString(scope)) + ")!)");
+                throw runtime::Exception("Cannot find required module '" +
+                                         TargetName(*m->Type, mark->Module) + "' for " + m->ToString() +
+                                         " (must be " + std::string(contract.Name()) + " of same scope (" +
+                                         std::string(ToString(scope)) + ")!)");
             m->PrereqModules.push_back(target);
         }
     }
     try {
         return TopologicalSort(list);
     } catch (const std::exception& e) {
-        throw runtime::Exception("Error resolving dependency graph for modules in " + std::string(ToString(scope)) +
-                                 ": " + e.what());
+        throw runtime::Exception("Error resolving dependency graph for modules in " +
+                                 std::string(ToString(scope)) + ": " + e.what());
     }
 }
 
@@ -109,7 +111,8 @@ I* Upcast(const ModuleDesc& m, const TypeInfo& contract) {
 void LogFailure(std::string_view what, const ModuleDesc& m, const std::exception_ptr& error) {
     if (runtime::IsCancellation(error))
         return;
-    runtime::Log::Error("[Modules] " + std::string(what) + " " + m.ToString() + ": " + runtime::MessageOf(error));
+    runtime::Log::Error("[Modules] " + std::string(what) + " " + m.ToString() + ": " +
+                        runtime::MessageOf(error));
 }
 
 std::string ScopeLine(ModuleScope scope, std::string_view operation) {

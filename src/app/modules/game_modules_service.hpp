@@ -33,7 +33,8 @@ public:
     virtual ~IGameModulesService() = default;
     /// Remembers `container` as the scope's container, then runs every installer of the scope.
     virtual void Bind(ModuleScope scope, runtime::di::Container& container) = 0;
-    virtual void RegisterEcsSystems(ModuleScope scope, runtime::di::Container& container, IEcsSystems& systems) = 0;
+    virtual void RegisterEcsSystems(ModuleScope scope, runtime::di::Container& container,
+                                    IEcsSystems& systems) = 0;
     /// Creates each missing initializer through the scope's container, then awaits its start. A scope
     /// never bound is an `InvalidOperationException`.
     virtual runtime::Task<> InitializeAsync(ModuleScope scope) = 0;
@@ -60,7 +61,8 @@ public:
     GameModulesService& operator=(const GameModulesService&) = delete;
 
     void Bind(ModuleScope scope, runtime::di::Container& container) override;
-    void RegisterEcsSystems(ModuleScope scope, runtime::di::Container& container, IEcsSystems& systems) override;
+    void RegisterEcsSystems(ModuleScope scope, runtime::di::Container& container,
+                            IEcsSystems& systems) override;
     runtime::Task<> InitializeAsync(ModuleScope scope) override;
     runtime::Task<> ShutdownAsync(ModuleScope scope) override;
 

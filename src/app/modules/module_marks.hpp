@@ -54,7 +54,8 @@ namespace app {
 
 template <typename T>
 ContainerFactory ContainerFactory::Of() {
-    return ContainerFactory([](runtime::di::Container& c) -> std::shared_ptr<void> { return c.Instantiate<T>(); });
+    return ContainerFactory(
+        [](runtime::di::Container& c) -> std::shared_ptr<void> { return c.Instantiate<T>(); });
 }
 
 } // namespace app

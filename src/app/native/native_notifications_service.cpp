@@ -34,8 +34,9 @@ DeviceNotificationsService::DeviceNotificationsService(engine::ILocalNotificatio
     _device.RegisterChannel({"game_events", "Game Events", "Game events notifications", 3});
 }
 
-std::string DeviceNotificationsService::SetNotification(NotificationChannelId channelId, runtime::DateTime localTime,
-                                                        std::string title, std::string body) {
+std::string DeviceNotificationsService::SetNotification(NotificationChannelId channelId,
+                                                        runtime::DateTime localTime, std::string title,
+                                                        std::string body) {
     const runtime::DateTime fire = ShiftOutOfNight(localTime);
     if (fire <= _clock.LocalNow().Add(runtime::TimeSpan::FromMinutes(1)))
         return "";
@@ -66,9 +67,11 @@ void DeviceNotificationsService::CancelAllNotifications() {
     _device.CancelAll();
 }
 
-std::string StubNativeNotificationsService::SetNotification(NotificationChannelId, runtime::DateTime localTime,
-                                                            std::string title, std::string body) {
-    runtime::Log::Info("ScheduleNotification time: " + localTime.ToString() + " title: " + title + " body: " + body);
+std::string StubNativeNotificationsService::SetNotification(NotificationChannelId,
+                                                            runtime::DateTime localTime, std::string title,
+                                                            std::string body) {
+    runtime::Log::Info("ScheduleNotification time: " + localTime.ToString() + " title: " + title +
+                       " body: " + body);
     return "";
 }
 

@@ -35,8 +35,8 @@ class DeviceNotificationsService final : public INativeNotificationsService {
 public:
     DeviceNotificationsService(engine::ILocalNotifications& device, engine::IDeviceClock& clock);
 
-    std::string SetNotification(NotificationChannelId channelId, runtime::DateTime localTime, std::string title,
-                                std::string body) override;
+    std::string SetNotification(NotificationChannelId channelId, runtime::DateTime localTime,
+                                std::string title, std::string body) override;
     void CancelNotification(const std::string& id) override;
     void CancelAllNotifications() override;
 
@@ -48,8 +48,8 @@ private:
 /// Schedules nothing; logs each request.
 class StubNativeNotificationsService final : public INativeNotificationsService {
 public:
-    std::string SetNotification(NotificationChannelId channelId, runtime::DateTime localTime, std::string title,
-                                std::string body) override;
+    std::string SetNotification(NotificationChannelId channelId, runtime::DateTime localTime,
+                                std::string title, std::string body) override;
     void CancelNotification(const std::string&) override {}
     void CancelAllNotifications() override {}
 };

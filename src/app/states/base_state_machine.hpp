@@ -78,13 +78,16 @@ public:
     }
 
 private:
-    using EnterFn = runtime::Task<> (*)(TState& state, const std::any& payload, runtime::TypeRegistry& registry);
+    using EnterFn = runtime::Task<> (*)(TState& state, const std::any& payload,
+                                        runtime::TypeRegistry& registry);
 
     template <typename TPayload>
-    static runtime::Task<> EnterWith(TState& state, const std::any& payload, runtime::TypeRegistry& registry) {
+    static runtime::Task<> EnterWith(TState& state, const std::any& payload,
+                                     runtime::TypeRegistry& registry) {
         auto* payloaded = dynamic_cast<IPayloadedState<TPayload>*>(&state);
         if (!payloaded)
-            throw StateException(detail::NotPayloadedMessage(StateType(state, registry), registry.Get<TPayload>()));
+            throw StateException(
+                detail::NotPayloadedMessage(StateType(state, registry), registry.Get<TPayload>()));
         return payloaded->OnEnterAsync(std::any_cast<TPayload>(payload));
     }
 
@@ -103,7 +106,8 @@ private:
         return state;
     }
 
-    runtime::Task<> Change(const runtime::TypeInfo* target, std::any payload, bool hasPayload, EnterFn enter) {
+    runtime::Task<> Change(const runtime::TypeInfo* target, std::any payload, bool hasPayload,
+                           EnterFn enter) {
         co_await _frames.NextFrame();
         if (_currentType == target)
             co_return;

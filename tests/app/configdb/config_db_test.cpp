@@ -91,22 +91,26 @@ struct ConfigDb : ::testing::Test {
             .Attr<DbReference>(DbReference::Single("Group", &StationModel::Group, "_groupId"));
         g.Class<LogicConfig>("Game.Configs.Models.LogicConfig")
             .Implements<IDbEntity>()
-            .Property("Speed", [](const LogicConfig& c) { return c.Speed; }, [](LogicConfig& c, float v) { c.Speed = v; })
+            .Property(
+                "Speed", [](const LogicConfig& c) { return c.Speed; },
+                [](LogicConfig& c, float v) { c.Speed = v; })
             .With<DataMember>();
     }
 
     /// Text assets labelled "DbConfigs", in this order.
-    runtime::Task<std::shared_ptr<IDbContext>> Build(const std::vector<std::pair<std::string, std::string>>& docs,
-                                                     Progress* progress = nullptr) {
+    runtime::Task<std::shared_ptr<IDbContext>>
+    Build(const std::vector<std::pair<std::string, std::string>>& docs, Progress* progress = nullptr) {
         std::string manifest = R"({"labels": ["DbConfigs"], "assets": [)";
         for (std::size_t i = 0; i < docs.size(); ++i) {
             files.Add(docs[i].first + ".json", docs[i].second);
             manifest += (i ? "," : "") + std::string(R"({"address": ")") + docs[i].first +
-                        R"(", "type": "text", "file": ")" + docs[i].first + R"(.json", "labels": ["DbConfigs"]})";
+                        R"(", "type": "text", "file": ")" + docs[i].first +
+                        R"(.json", "labels": ["DbConfigs"]})";
         }
         builder.reset();
         provider.reset(); // before the system it releases into
-        system = std::make_unique<engine::AssetSystem>(files, engine::AssetManifest::Parse(manifest + "]}", "test"));
+        system = std::make_unique<engine::AssetSystem>(files,
+                                                       engine::AssetManifest::Parse(manifest + "]}", "test"));
         provider = std::make_unique<LabeledAssetProvider>(*system);
         builder = std::make_unique<JsonCtxBuilder>(*provider);
         return builder->BuildAsync(progress);
@@ -129,17 +133,20 @@ struct ConfigDb : ::testing::Test {
 };
 
 const std::pair<std::string, std::string> kLocations{
-    "Locations", R"({"$type": "Locations.LocationModel", "$value": [{"_id": "Location01"}, {"_id": "Location02"}]})"};
-const std::pair<std::string, std::string> kMissions{
-    "Missions", R"({"type": "Configs.Locations.MissionModel", "$value": [
+    "Locations",
+    R"({"$type": "Locations.LocationModel", "$value": [{"_id": "Location01"}, {"_id": "Location02"}]})"};
+const std::pair<std::string, std::string> kMissions{"Missions",
+                                                    R"({"type": "Configs.Locations.MissionModel", "$value": [
         {"_id": "m1", "_locationId": "Location01", "goal": 3, "Unmarked": 9, "Extra": 1},
         {"_id": "m2", "_locationId": "Location02"},
         {"_id": "m3", "_locationId": "Location01", "Goal": null}]})"};
 
 TEST_F(ConfigDb, LoadsTablesFillsReferencesAndReportsEveryStep) {
     Progress progress;
-    auto db = Build({kLocations, kMissions,
-                     {"Logic", R"({"$type": "Models.LogicConfig", "$value": [{"Speed": 900}]})"}}, &progress)
+    auto db = Build({kLocations,
+                     kMissions,
+                     {"Logic", R"({"$type": "Models.LogicConfig", "$value": [{"Speed": 900}]})"}},
+                    &progress)
                   .Result();
     EXPECT_EQ(progress.values, (std::vector<float>{0.f, 0.2f, 0.4f, 0.6f, 0.8f, 1.f}));
 
@@ -147,8 +154,8 @@ TEST_F(ConfigDb, LoadsTablesFillsReferencesAndReportsEveryStep) {
     ASSERT_EQ(location.Missions.size(), 2u);
     EXPECT_EQ(location.Missions[0]->_id.ToString(), "m1");
     EXPECT_EQ(location.Missions[1]->_id.ToString(), "m3");
-    EXPECT_EQ(location.Missions[0]->Goal, 3);      // key matched ignoring case
-    EXPECT_EQ(location.Missions[0]->Unmarked, 5);  // not a table member
+    EXPECT_EQ(location.Missions[0]->Goal, 3);     // key matched ignoring case
+    EXPECT_EQ(location.Missions[0]->Unmarked, 5); // not a table member
     EXPECT_EQ(db->Get<MissionModel>(DbEntityId("m3")).Goal, 0);
     EXPECT_EQ(location.Missions[0], &db->Get<MissionModel>(DbEntityId("m1"))); // a link into the table
     EXPECT_EQ(db->Unique<LogicConfig>().Speed, 900.f);
@@ -174,10 +181,11 @@ TEST_F(ConfigDb, DocumentFailuresNameTheDocumentAndTheCause) {
         const std::string message = Failure({{"Bad", c.document}});
         EXPECT_NE(message.find(c.message), std::string::npos) << message;
     }
-    EXPECT_NE(Failure({kLocations, {"MoreLocations", kLocations.second}, kMissions}).find("already been added"), std::string::npos);
+    EXPECT_NE(
+        Failure({kLocations, {"MoreLocations", kLocations.second}, kMissions}).find("already been added"),
+        std::string::npos);
     // A table reached through a reference must exist, even when empty.
-    EXPECT_EQ(Failure({kLocations}),
-              "Collection for type Game.Configs.Locations.MissionModel is not found!");
+    EXPECT_EQ(Failure({kLocations}), "Collection for type Game.Configs.Locations.MissionModel is not found!");
 }
 
 TEST_F(ConfigDb, LookupsReferencesAndIds) {
@@ -188,7 +196,8 @@ TEST_F(ConfigDb, LookupsReferencesAndIds) {
     linked->_groupId = DbEntityId("g1");
     auto loose = std::make_shared<StationModel>();
     loose->_id = DbEntityId("s1"); // the same id: every lookup fails, not only the first
-    MemoryCtxBuilder builder({DbCollection::Of<StationGroupModel>({group}), DbCollection::Of<StationModel>({linked, loose})});
+    MemoryCtxBuilder builder(
+        {DbCollection::Of<StationGroupModel>({group}), DbCollection::Of<StationModel>({linked, loose})});
     auto db = builder.BuildAsync(nullptr).Result();
     EXPECT_EQ(linked->Group, group.get());
     EXPECT_EQ(loose->Group, nullptr); // no group id: left alone
@@ -208,7 +217,8 @@ TEST_F(ConfigDb, LookupsReferencesAndIds) {
     EXPECT_THROW(
         {
             try {
-                DbContext({DbCollection::Of<StationGroupModel>({group}), DbCollection::Of<StationModel>({broken})});
+                DbContext(
+                    {DbCollection::Of<StationGroupModel>({group}), DbCollection::Of<StationModel>({broken})});
             } catch (const DbBuilderException& e) {
                 EXPECT_STREQ(e.what(), "[StationModel] Cannot find 'StationGroupModel' item with id='nope'");
                 throw;
@@ -216,7 +226,8 @@ TEST_F(ConfigDb, LookupsReferencesAndIds) {
         },
         DbBuilderException);
 
-    DbContext twoRows({DbCollection::Of<LogicConfig>({std::make_shared<LogicConfig>(), std::make_shared<LogicConfig>()})});
+    DbContext twoRows(
+        {DbCollection::Of<LogicConfig>({std::make_shared<LogicConfig>(), std::make_shared<LogicConfig>()})});
     try {
         twoRows.Unique<LogicConfig>();
         FAIL();

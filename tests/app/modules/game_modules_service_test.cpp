@@ -10,8 +10,8 @@
 #include "runtime/tasks/task_completion_source.hpp"
 #include "runtime/types/type_registry.hpp"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,8 @@ template <int N>
 struct FakeInstaller final : IModuleInstaller {
     void Bind(Container& container) override {
         auto journal = container.Resolve<Journal>();
-        journal->lines.push_back("bind" + std::to_string(N) + "@" + std::to_string(reinterpret_cast<std::uintptr_t>(&container)));
+        journal->lines.push_back("bind" + std::to_string(N) + "@" +
+                                 std::to_string(reinterpret_cast<std::uintptr_t>(&container)));
     }
 };
 
@@ -126,7 +127,8 @@ TEST(GameModulesService, SortTakesTheFirstReadyModuleAgainAfterEveryPick) {
     GameModulesService service;
     EXPECT_EQ(Names(service.Scope(ModuleScope::Static).Installers),
               (std::vector<std::string>{"[Static/A]", "[Static/C]", "[Static/B]", "[Static/D]"}));
-    EXPECT_EQ(Names(service.Scope(ModuleScope::Dynamic).Installers), (std::vector<std::string>{"[Dynamic/EInstaller]"}));
+    EXPECT_EQ(Names(service.Scope(ModuleScope::Dynamic).Installers),
+              (std::vector<std::string>{"[Dynamic/EInstaller]"}));
     EXPECT_EQ(Names(service.Scope(ModuleScope::Static).Initializers),
               (std::vector<std::string>{"[Static/F]", "[Static/GameDataInitializer]"}));
 }
@@ -139,16 +141,22 @@ TEST(GameModulesService, DiscoveryAndSortFailuresNameTheClass) {
     };
     const std::vector<Case> cases = {
         {"both scopes, even when disabled",
-         [](runtime::ModuleBuilder& m) { Installer<FakeInstaller<1>>(m, "X").Attr<DynamicModule>().Attr<DisabledModule>(); },
+         [](runtime::ModuleBuilder& m) {
+             Installer<FakeInstaller<1>>(m, "X").Attr<DynamicModule>().Attr<DisabledModule>();
+         },
          "Game.X type must have only one [StaticModule] or [DynamicModule] attribute!"},
         {"no scope",
-         [](runtime::ModuleBuilder& m) { m.Class<FakeInstaller<1>>("Game.X").Implements<IModuleInstaller>(); },
+         [](runtime::ModuleBuilder& m) {
+             m.Class<FakeInstaller<1>>("Game.X").Implements<IModuleInstaller>();
+         },
          "Game.X type must have [StaticModule] or [DynamicModule] attribute!"},
         {"disabled without a parameterless constructor",
          [](runtime::ModuleBuilder& m) { Installer<NoDefaultInstaller>(m, "X").Attr<DisabledModule>(); },
          "Game.X type must have public parameterless constructor"},
         {"a module naming itself",
-         [](runtime::ModuleBuilder& m) { Installer<FakeInstaller<1>>(m, "X").Attr<ExecuteAfter>(typeid(FakeInstaller<1>)); },
+         [](runtime::ModuleBuilder& m) {
+             Installer<FakeInstaller<1>>(m, "X").Attr<ExecuteAfter>(typeid(FakeInstaller<1>));
+         },
          "Error resolving dependency graph for modules in Static: Cyclic connections found!"},
         {"two modules naming each other",
          [](runtime::ModuleBuilder& m) {
@@ -161,14 +169,16 @@ TEST(GameModulesService, DiscoveryAndSortFailuresNameTheClass) {
              Installer<FakeInstaller<1>>(m, "XModuleInstaller", true);
              Installer<FakeInstaller<2>>(m, "Y").Attr<ExecuteAfter>(typeid(FakeInstaller<1>));
          },
-         "Cannot find required module 'Game.XModuleInstaller' for [Static/Y] (must be IModuleInstaller of same "
+         "Cannot find required module 'Game.XModuleInstaller' for [Static/Y] (must be IModuleInstaller of "
+         "same "
          "scope (Static)!)"},
         {"an installer named by an initializer",
          [](runtime::ModuleBuilder& m) {
              Installer<FakeInstaller<1>>(m, "X");
              Initializer<FakeInitializer<2>>(m, "Y").Attr<ExecuteAfter>(typeid(FakeInstaller<1>));
          },
-         "Cannot find required module 'Game.X' for [Static/Y] (must be IModuleInitializer of same scope (Static)!)"},
+         "Cannot find required module 'Game.X' for [Static/Y] (must be IModuleInitializer of same scope "
+         "(Static)!)"},
     };
     for (const auto& c : cases) {
         Catalogue catalogue(c.declare);
@@ -246,7 +256,8 @@ TEST(GameModulesService, AFailingInitializerStopsTheListAndIsLoggedWithItsName) 
     auto start = service.InitializeAsync(ModuleScope::Static);
     EXPECT_THROW(start.Result(), runtime::InvalidOperationException);
     EXPECT_EQ(journal->lines, (std::vector<std::string>{"init1", "init2", "init-3"}));
-    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "[Modules] Error initializing [Static/Bad]: broken start"));
+    EXPECT_TRUE(
+        log.Contains(runtime::LogLevel::Error, "[Modules] Error initializing [Static/Bad]: broken start"));
     EXPECT_NE(service.Scope(ModuleScope::Static).Initializers[1]->Instance, nullptr);
 }
 

@@ -43,8 +43,8 @@ public:
 };
 
 struct LoadState final : RecordingState, IPayloadedState<int> {
-    using RecordingState::RecordingState;
     using RecordingState::OnEnterAsync;
+    using RecordingState::RecordingState;
     Task<> OnEnterAsync(int payload) override {
         journal.lines.push_back("enter load " + std::to_string(payload));
         return Task<>::CompletedTask();
@@ -104,7 +104,8 @@ struct GameStates : ::testing::Test {
 TEST_F(GameStates, ChangesWaitAFrameExitBeforeEnterAndReuseStates) {
     BaseStateMachine<IGameState> machine(factory, frames);
     std::vector<std::string> events;
-    auto c = machine.OnBeforeStateChanged().Subscribe([&](IGameState* from, IGameState*, const std::any* payload) {
+    auto c = machine.OnBeforeStateChanged().Subscribe([&](IGameState* from, IGameState*,
+                                                          const std::any* payload) {
         events.push_back(std::string(from ? "from state" : "from none") + (payload ? " with payload" : ""));
     });
     auto first = machine.EnterAsync<LoadState>();
@@ -119,8 +120,8 @@ TEST_F(GameStates, ChangesWaitAFrameExitBeforeEnterAndReuseStates) {
     auto back = machine.EnterAsync<LoadState, int>(7);
     Frame();
     back.Result();
-    EXPECT_EQ(journal.lines,
-              (std::vector<std::string>{"enter load", "exit load", "enter menu", "exit menu", "enter load 7"}));
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"enter load", "exit load", "enter menu", "exit menu",
+                                                       "enter load 7"}));
     EXPECT_EQ(events, (std::vector<std::string>{"from none", "from state", "from state with payload"}));
     EXPECT_EQ(factory.created, 2);
 
@@ -156,7 +157,8 @@ TEST_F(GameStates, PayloadIntoAStateWithoutThatEntryFailsAfterTheExit) {
         change.Result();
         FAIL();
     } catch (const StateException& e) {
-        EXPECT_STREQ(e.what(), "State Game.States.SpecialMenuState mut be instance of IPayloadedState<Ticket>!");
+        EXPECT_STREQ(e.what(),
+                     "State Game.States.SpecialMenuState mut be instance of IPayloadedState<Ticket>!");
     }
     EXPECT_EQ(journal.lines.back(), "exit load");
     EXPECT_TRUE(machine.IsActive<SpecialMenuState>());
@@ -186,7 +188,8 @@ TEST_F(GameStates, AnExitDuringAWaitingEntryKeepsEachChangeOnItsOwnStates) {
     menu.entryGate->SetResult();
     EXPECT_TRUE(toMenu.IsCompletedSuccessfully());
     EXPECT_TRUE(machine.IsActive<LoadState>());
-    EXPECT_EQ(after, (std::vector<std::string>{"none -> menu", "menu -> load", "menu -> load", "load -> menu"}));
+    EXPECT_EQ(after,
+              (std::vector<std::string>{"none -> menu", "menu -> load", "menu -> load", "load -> menu"}));
 }
 
 } // namespace
