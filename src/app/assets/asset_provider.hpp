@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/assets/asset_label.hpp"
+#include "engine/assets/asset_provider.hpp"
 #include "engine/assets/asset_system.hpp"
 #include "runtime/di/lifecycle.hpp"
 #include "runtime/tasks/task.hpp"
@@ -24,11 +25,8 @@
 
 namespace app {
 
-namespace AssetCategory {
-inline constexpr std::string_view Persistent = "Persistent";
-inline constexpr std::string_view Level = "Level";
-inline constexpr std::string_view Default = Persistent;
-} // namespace AssetCategory
+/// The lifetime categories are the engine's: "Persistent" (the default) and "Level".
+namespace AssetCategory = engine::AssetCategory;
 
 class IAssetProvider {
 public:
