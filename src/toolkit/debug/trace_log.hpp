@@ -112,14 +112,12 @@ std::string Print(const R& source, F print = nullptr) {
 /// collection as `PrintUntyped` writes it, anything else its own text.
 template <typename T>
 std::string ArgumentToString(const T& argument) {
-    std::string text;
     if constexpr (detail::StringLike<T>)
-        text = "'" + std::string(std::string_view(argument)) + "'";
+        return "'" + std::string(std::string_view(argument)) + "'";
     else if constexpr (detail::Sequence<T>)
-        text = PrintUntyped(argument);
-    if (text.empty())
-        text = detail::ToText(argument);
-    return text;
+        return PrintUntyped(argument);
+    else
+        return detail::ToText(argument);
 }
 
 /// One argument of a call line: its parameter name and its text.
