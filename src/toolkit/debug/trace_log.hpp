@@ -62,7 +62,10 @@ std::string ToText(const T& value) {
         return value ? value->Name() : "null";
     } else if constexpr (std::is_pointer_v<T>) {
         return value ? ToText(*value) : "null";
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         return value.has_value() ? ToText(*value) : "null";
     } else {
         static_assert(HasToString<T>, "TraceLog needs a text for this type: give it a ToString()");

@@ -13,8 +13,8 @@
 namespace toolkit::TextureExtensions {
 
 using engine::Image;
-using engine::RenderTarget;
 using engine::Renderer2D;
+using engine::RenderTarget;
 using engine::Texture;
 
 namespace {
@@ -22,12 +22,13 @@ namespace {
 /// Draws `tex` over the whole of `target`, which is cleared to transparent first.
 void DrawInto(Renderer2D& renderer, const Texture& tex, RenderTarget& target) {
     const engine::Vector2 size = target.Size().ToFloat();
-    renderer.Begin(engine::CameraPass(engine::Camera2D::PixelPerfect(size), &target, engine::Color(0, 0, 0, 0)));
+    renderer.Begin(
+        engine::CameraPass(engine::Camera2D::PixelPerfect(size), &target, engine::Color(0, 0, 0, 0)));
     const std::uint32_t white = 0xFFFFFFFFu;
-    renderer.SubmitQuad({.texture = &tex}, {engine::Vertex{{0, 0}, {0, 0}, white},
-                                            engine::Vertex{{0, size.y}, {0, 1}, white},
-                                            engine::Vertex{{size.x, size.y}, {1, 1}, white},
-                                            engine::Vertex{{size.x, 0}, {1, 0}, white}});
+    renderer.SubmitQuad({.texture = &tex},
+                        {engine::Vertex{{0, 0}, {0, 0}, white}, engine::Vertex{{0, size.y}, {0, 1}, white},
+                         engine::Vertex{{size.x, size.y}, {1, 1}, white},
+                         engine::Vertex{{size.x, 0}, {1, 0}, white}});
     renderer.End();
 }
 
@@ -41,7 +42,8 @@ std::unique_ptr<RenderTarget> DrawnCopy(Renderer2D& renderer, const Texture& tex
 
 } // namespace
 
-std::vector<std::uint8_t> ExportScreenToPNG(engine::SceneRenderer& scene, engine::World& world, RenderTarget* target) {
+std::vector<std::uint8_t> ExportScreenToPNG(engine::SceneRenderer& scene, engine::World& world,
+                                            RenderTarget* target) {
     if (!target)
         throw runtime::NullReferenceException("The camera has no target render texture");
     scene.Render(world, target->Size().ToFloat(), target);
@@ -51,8 +53,9 @@ std::vector<std::uint8_t> ExportScreenToPNG(engine::SceneRenderer& scene, engine
     return engine::EncodePng(image);
 }
 
-std::vector<std::uint8_t> ExportScreenToPNG(engine::SceneRenderer& scene, engine::World& world, RenderTarget* target,
-                                            engine::Camera& camera, engine::Vector3 cameraPosition) {
+std::vector<std::uint8_t> ExportScreenToPNG(engine::SceneRenderer& scene, engine::World& world,
+                                            RenderTarget* target, engine::Camera& camera,
+                                            engine::Vector3 cameraPosition) {
     auto& transform = camera.GetTransform();
     const engine::Vector3 former = transform.Position();
     transform.SetPosition(cameraPosition);

@@ -45,11 +45,14 @@ std::vector<std::uint8_t> ExportToPNG(const engine::RenderTarget& rt);
 /// A new texture of the render target's size holding its pixels.
 engine::Texture ExportToTexture(const engine::RenderTarget& rt);
 /// A new render target of the texture's size with the texture drawn into it; the caller owns it.
-std::unique_ptr<engine::RenderTarget> ExportToTempRT(engine::Renderer2D& renderer, const engine::Texture& tex);
+std::unique_ptr<engine::RenderTarget> ExportToTempRT(engine::Renderer2D& renderer,
+                                                     const engine::Texture& tex);
 /// `tex` drawn at `newWidth` x `newHeight` (with the texture's own filter) and read back as a new
 /// texture. A side that is not positive is an `ArgumentException`.
-engine::Texture GetScaled(engine::Renderer2D& renderer, const engine::Texture& tex, int newWidth, int newHeight);
+engine::Texture GetScaled(engine::Renderer2D& renderer, const engine::Texture& tex, int newWidth,
+                          int newHeight);
 /// The same for pixels in memory.
-engine::Image GetScaled(engine::Renderer2D& renderer, const engine::Image& image, int newWidth, int newHeight);
+engine::Image GetScaled(engine::Renderer2D& renderer, const engine::Image& image, int newWidth,
+                        int newHeight);
 
 } // namespace toolkit::TextureExtensions

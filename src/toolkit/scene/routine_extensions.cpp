@@ -156,7 +156,8 @@ void RoutineRunner::Update() {
 namespace RoutineExtensions {
 
 std::unique_ptr<runtime::IStepRoutine> RunThrowingIterator(std::unique_ptr<runtime::IStepRoutine> routine,
-                                                           ErrorCallback error, std::function<void()> onComplete) {
+                                                           ErrorCallback error,
+                                                           std::function<void()> onComplete) {
     return std::make_unique<ThrowingRoutine>(std::move(routine), std::move(error), std::move(onComplete));
 }
 
@@ -165,9 +166,11 @@ RoutineHandle StartRoutine(engine::Behaviour& behaviour, std::unique_ptr<runtime
     return runner.Run(behaviour, std::move(routine));
 }
 
-RoutineHandle StartThrowingRoutine(engine::Behaviour& behaviour, std::unique_ptr<runtime::IStepRoutine> routine,
-                                   ErrorCallback onError, std::function<void()> onComplete) {
-    return StartRoutine(behaviour, RunThrowingIterator(std::move(routine), std::move(onError), std::move(onComplete)));
+RoutineHandle StartThrowingRoutine(engine::Behaviour& behaviour,
+                                   std::unique_ptr<runtime::IStepRoutine> routine, ErrorCallback onError,
+                                   std::function<void()> onComplete) {
+    return StartRoutine(behaviour,
+                        RunThrowingIterator(std::move(routine), std::move(onError), std::move(onComplete)));
 }
 
 void StopRoutine(engine::Behaviour& behaviour, RoutineHandle handle) {

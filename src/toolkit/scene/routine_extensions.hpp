@@ -87,8 +87,9 @@ std::unique_ptr<runtime::IStepRoutine> RunThrowingIterator(std::unique_ptr<runti
                                                            std::function<void()> onComplete = {});
 
 /// Starts the wrapper of `routine` on `behaviour` (see the top of the file) and returns its handle.
-RoutineHandle StartThrowingRoutine(engine::Behaviour& behaviour, std::unique_ptr<runtime::IStepRoutine> routine,
-                                   ErrorCallback onError = {}, std::function<void()> onComplete = {});
+RoutineHandle StartThrowingRoutine(engine::Behaviour& behaviour,
+                                   std::unique_ptr<runtime::IStepRoutine> routine, ErrorCallback onError = {},
+                                   std::function<void()> onComplete = {});
 
 /// Starts a plain routine on `behaviour`.
 RoutineHandle StartRoutine(engine::Behaviour& behaviour, std::unique_ptr<runtime::IStepRoutine> routine);

@@ -20,12 +20,12 @@ void DestroyOnAwake::Awake() {
     GetWorld().Destroy(Owner());
 }
 
-
 void DragThresholdUtil::Start() {
     if (!input)
         throw runtime::InvalidOperationException("DragThresholdUtil has no input to adjust");
     const int threshold = input->DragThreshold();
-    const float scaled = std::trunc(input->Dpi() * static_cast<float>(threshold) / _mediumSizedScreenDevicesDpi);
+    const float scaled =
+        std::trunc(input->Dpi() * static_cast<float>(threshold) / _mediumSizedScreenDevicesDpi);
     int adjusted = threshold;
     if (std::isfinite(scaled) && scaled > threshold)
         adjusted = scaled >= 2147483647.0f ? 2147483647 : static_cast<int>(scaled);

@@ -31,7 +31,6 @@ public:
     /// The device input whose threshold is scaled; set by whoever places the behaviour.
     engine::Input* input = nullptr;
 
-
 protected:
     void Start() override;
 };

@@ -113,14 +113,16 @@ void SetActive(std::span<const engine::Ref<engine::SceneObject>> objects, bool i
 /// Detaches every child (keeping its world placement) and destroys it at the end of the frame.
 void DestroyAllChildren(engine::Transform& transform);
 /// The same for the children `needRemoved` picks; the others stay in their order.
-void DestroyAllChildren(engine::Transform& transform, const std::function<bool(engine::Transform&)>& needRemoved);
+void DestroyAllChildren(engine::Transform& transform,
+                        const std::function<bool(engine::Transform&)>& needRemoved);
 
 /// Every component that is a T below the roots of every loaded scene, inactive objects included, in
 /// scene order and hierarchy order.
 template <typename T>
 std::vector<T*> FindObjectsOfTypeAll(const engine::World& world);
 /// The same for a registered type (a component whose class is not registered never matches).
-std::vector<engine::Component*> FindObjectsOfTypeAll(const engine::World& world, const runtime::TypeInfo& type);
+std::vector<engine::Component*> FindObjectsOfTypeAll(const engine::World& world,
+                                                     const runtime::TypeInfo& type);
 
 // ---- component lookup ----
 
@@ -128,7 +130,8 @@ namespace detail {
 /// The registered short name of a class; "(unregistered class)" when it was never registered.
 std::string ShortTypeName(std::type_index type, const engine::World* world);
 [[noreturn]] void ThrowRequiredComponentMissing(const engine::SceneObject* obj, std::type_index type);
-void LogRequiredChildMissing(const engine::SceneObject& obj, std::string_view childName, std::type_index type);
+void LogRequiredChildMissing(const engine::SceneObject& obj, std::string_view childName,
+                             std::type_index type);
 inline const engine::SceneObject* OwnerOf(const engine::Component* c) {
     return c ? &c->Owner() : nullptr;
 }

@@ -3,7 +3,6 @@
 #include "toolkit/debug/trace_log.hpp"
 
 #include <gtest/gtest.h>
-
 #include <list>
 
 namespace toolkit {

@@ -90,7 +90,8 @@ TEST_F(RoutinesTest, AThrowingIteratorHandsOnItemsThenReportsTheFailureOnce) {
 
     runtime::LogCapture log;
     auto silent = RoutineExtensions::RunThrowingIterator(
-        std::make_unique<ScriptedRoutine>([](int) -> std::optional<std::any> { throw runtime::Exception("boom"); }),
+        std::make_unique<ScriptedRoutine>(
+            [](int) -> std::optional<std::any> { throw runtime::Exception("boom"); }),
         {});
     EXPECT_FALSE(silent->MoveNext());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
@@ -106,18 +107,17 @@ TEST_F(RoutinesTest, ARoutineStepsNowThenOncePerFrameAndHonoursWaits) {
     auto& host = world.CreateObject("Host").AddComponent<Host>();
     int steps = 0;
     bool completed = false;
-    auto handle = RoutineExtensions::StartThrowingRoutine(
-        host,
-        std::make_unique<ScriptedRoutine>(
-            [](int i) -> std::optional<std::any> {
-                if (i == 1)
-                    return std::any(WaitForSeconds{0.25f});
-                if (i == 3)
-                    return std::nullopt;
-                return std::any();
-            },
-            &steps),
-        {}, [&] { completed = true; });
+    auto handle = RoutineExtensions::StartThrowingRoutine(host,
+                                                          std::make_unique<ScriptedRoutine>(
+                                                              [](int i) -> std::optional<std::any> {
+                                                                  if (i == 1)
+                                                                      return std::any(WaitForSeconds{0.25f});
+                                                                  if (i == 3)
+                                                                      return std::nullopt;
+                                                                  return std::any();
+                                                              },
+                                                              &steps),
+                                                          {}, [&] { completed = true; });
     EXPECT_EQ(steps, 1) << "the first step runs inside the start";
     Frame();
     EXPECT_EQ(steps, 2);

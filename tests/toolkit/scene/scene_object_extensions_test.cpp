@@ -68,7 +68,8 @@ TEST_F(SceneObjectExtensionsTest, ChildLookupsFindByPathAndTheLenientOneLogs) {
     auto& panel = Make("Panel", &canvas);
     auto& marker = Make("Button", &panel).AddComponent<Marker>();
     EXPECT_EQ(S::GetComponent<Marker>(canvas, "Panel/Button"), &marker);
-    EXPECT_EQ(S::GetComponentInChildren<Marker>(canvas, "Panel"), nullptr) << "only the named object is searched";
+    EXPECT_EQ(S::GetComponentInChildren<Marker>(canvas, "Panel"), nullptr)
+        << "only the named object is searched";
 
     runtime::LogCapture log;
     EXPECT_EQ(S::GetExistingComponent<Marker>(canvas, "Panel/Button"), &marker);
@@ -101,7 +102,8 @@ TEST_F(SceneObjectExtensionsTest, ChildrenOfTypeSkipsTheStartAndGoesDepthFirst) 
     auto& grandchild = Make("Grandchild", &first).AddComponent<Marker>();
     auto& second = Make("Second", &root).AddComponent<Marker>();
     EXPECT_EQ(S::ChildrenOfType<Marker>(root, false), (std::vector<Marker*>{&second}));
-    EXPECT_EQ(S::ChildrenOfType<Marker>(root.GetTransform(), true), (std::vector<Marker*>{&grandchild, &second}));
+    EXPECT_EQ(S::ChildrenOfType<Marker>(root.GetTransform(), true),
+              (std::vector<Marker*>{&grandchild, &second}));
 }
 
 TEST_F(SceneObjectExtensionsTest, DestroyingChildrenEmptiesTheListNowAndThePredicateVisitsEveryChild) {
@@ -137,7 +139,8 @@ TEST_F(SceneObjectExtensionsTest, LayersActivationAndPlacement) {
     EXPECT_EQ(child.Layer(), 5);
 
     auto& dead = Make("Dead");
-    std::vector<engine::Ref<SceneObject>> list{engine::Ref<SceneObject>(dead), engine::Ref<SceneObject>(child)};
+    std::vector<engine::Ref<SceneObject>> list{engine::Ref<SceneObject>(dead),
+                                               engine::Ref<SceneObject>(child)};
     world.Destroy(dead);
     EndFrame();
     S::SetActive(list, false);
