@@ -40,8 +40,14 @@ void Halt(Stopwatch& watch) {
     }
 }
 
-void LogNotFound(const std::string& msg) {
+/// The stopwatch named `msg`; null (after logging the error) when there is none.
+Stopwatch* Find(const std::string& msg) {
+    auto& timers = Shared().timers;
+    auto it = timers.find(msg);
+    if (it != timers.end())
+        return &it->second;
     runtime::Log::Error("Timer with message '" + msg + "' not found");
+    return nullptr;
 }
 
 bool IsOpen(char c) {
@@ -141,25 +147,17 @@ void Start(const std::string& msg) {
 }
 
 void Pause(const std::string& msg) {
-    auto& timers = Shared().timers;
-    auto it = timers.find(msg);
-    if (it == timers.end()) {
-        LogNotFound(msg);
-        return;
-    }
-    Halt(it->second);
+    if (auto* watch = Find(msg))
+        Halt(*watch);
 }
 
 void Stop(const std::string& msg) {
-    auto& timers = Shared().timers;
-    auto it = timers.find(msg);
-    if (it == timers.end()) {
-        LogNotFound(msg);
+    auto* watch = Find(msg);
+    if (!watch)
         return;
-    }
-    Halt(it->second);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(it->second.elapsed).count();
-    timers.erase(it);
+    Halt(*watch);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(watch->elapsed).count();
+    Shared().timers.erase(msg);
     runtime::Log::Info(msg + " : " + runtime::NumberText::ToString(static_cast<std::int64_t>(ms)) + "ms");
 }
 
