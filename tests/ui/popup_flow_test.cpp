@@ -1,6 +1,5 @@
-#include "screen_fixture.hpp"
-
 #include "runtime/log.hpp"
+#include "screen_fixture.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 
 #include <gtest/gtest.h>
@@ -103,7 +102,8 @@ TEST(PopupFlow, AScreenDisposedInTheMiddleOfItsShowEndsCleanly) {
 
     runtime::LogCapture log;
     (void)SM::HideAsync<ShopPopup>(s.manager); // unregistered: the manager no longer finds it
-    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "Cannot find screen of type 'Tests.Screens.ShopPopup'"));
+    EXPECT_TRUE(
+        log.Contains(runtime::LogLevel::Error, "Cannot find screen of type 'Tests.Screens.ShopPopup'"));
     auto all = SM::HideAllScreensAsync<ShopPopup>(s.manager); // ends instead of looping for ever
     EXPECT_TRUE(all.IsCompletedSuccessfully());
     EXPECT_EQ(s.manager.Stack().size(), 1u);

@@ -58,7 +58,8 @@ void ScrollToViewInternal(engine::ScrollRect* scroll, engine::Rect v, engine::Re
         }
         const engine::Vector2 d = offset({a, p.y, p.z});
         content.SetAnchoredPosition({d.x, content.AnchoredPosition().y});
-        scroll->SetHorizontalNormalizedPosition(std::clamp(scroll->HorizontalNormalizedPosition(), 0.0f, 1.0f));
+        scroll->SetHorizontalNormalizedPosition(
+            std::clamp(scroll->HorizontalNormalizedPosition(), 0.0f, 1.0f));
     } else if (scroll->vertical) {
         if (!alwaysToTop && c.y >= v.y && YMax(c) <= YMax(v))
             return;
@@ -91,7 +92,8 @@ void RebuildBottomUp(engine::Transform& t) {
 engine::RectTransform& GetUIRect(const engine::SceneObject& obj) {
     if (auto* rect = obj.GetRectTransform())
         return *rect;
-    throw runtime::InvalidCastException(obj.GetTransform().Path() + ": the transform is not a rectangle transform");
+    throw runtime::InvalidCastException(obj.GetTransform().Path() +
+                                        ": the transform is not a rectangle transform");
 }
 
 engine::RectTransform& GetUIRect(const engine::Component& obj) {
@@ -145,7 +147,8 @@ engine::Vector2 GetLocalPoint(const engine::RectTransform& tm, engine::Vector2 w
         .value_or(engine::Vector2{});
 }
 
-engine::Rect ToLocalSpace(const engine::RectTransform& tm, engine::Rect worldUIRect, const engine::Camera* uiCamera) {
+engine::Rect ToLocalSpace(const engine::RectTransform& tm, engine::Rect worldUIRect,
+                          const engine::Camera* uiCamera) {
     const engine::Vector2 min = GetLocalPoint(tm, worldUIRect.Min(), uiCamera);
     const engine::Vector2 max = GetLocalPoint(tm, worldUIRect.Min() + worldUIRect.Size(), uiCamera);
     return {min.x, min.y, max.x - min.x, max.y - min.y};

@@ -42,7 +42,8 @@ engine::Rect GetOverlayRectByWorld(const engine::RectTransform& tm, const engine
 engine::Vector2 GetLocalPoint(const engine::RectTransform& tm, engine::Vector2 worldUIPoint,
                               const engine::Camera* uiCamera);
 /// A world rectangle in `tm`'s space; the size may come out negative.
-engine::Rect ToLocalSpace(const engine::RectTransform& tm, engine::Rect worldUIRect, const engine::Camera* uiCamera);
+engine::Rect ToLocalSpace(const engine::RectTransform& tm, engine::Rect worldUIRect,
+                          const engine::Camera* uiCamera);
 engine::Rect ToLocalSpace(const engine::RectTransform& tm, const engine::RectTransform& otherTM,
                           const engine::Camera* uiCamera);
 /// Scrolls so that the child comes into view (to the content's anchored edge with `alwaysToTop`).

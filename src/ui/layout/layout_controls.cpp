@@ -48,7 +48,8 @@ void UIAspectRatioScaler::UpdateAspectRatio() {
     using toolkit::GfxUtils::AspectRatio;
     using toolkit::GfxUtils::AspectRatioK;
     const engine::Vector2 size = UIExtensions::GetUIRect(*this).Size();
-    const engine::Vector2Int screen{static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+    const engine::Vector2Int screen{static_cast<int>(std::lround(size.x)),
+                                    static_cast<int>(std::lround(size.y))};
     const float a = AspectRatioK(AspectRatio::Aspect_4_3, AspectRatio::Aspect_16_10, screen);
     float value;
     if (a < 0.5f)

@@ -87,7 +87,8 @@ runtime::Task<> ScreenManager::ShowAsync(ScreenType screenType, std::optional<Ar
     }
     for (const auto& s : _screenStack)
         if (s == screen)
-            throw runtime::InvalidOperationException("Screen " + screenType.FullName() + " already in stack!");
+            throw runtime::InvalidOperationException("Screen " + screenType.FullName() +
+                                                     " already in stack!");
     _screenStack.push_back(screen);
 
     std::exception_ptr failure;
@@ -95,7 +96,8 @@ runtime::Task<> ScreenManager::ShowAsync(ScreenType screenType, std::optional<Ar
         if (!argsType) {
             auto* plain = dynamic_cast<IUIScreen<>*>(screen.get());
             if (!plain)
-                throw runtime::InvalidCastException("Type " + screenType.FullName() + " must be instance of IUIScreen");
+                throw runtime::InvalidCastException("Type " + screenType.FullName() +
+                                                    " must be instance of IUIScreen");
             _onScreenDisplayed.Raise(*screen);
             co_await plain->ShowScreenAsync();
         } else {
@@ -125,11 +127,13 @@ runtime::Task<> ScreenManager::HideAsync(const ScreenType& screenType) {
     }
     auto it = std::find(_screenStack.begin(), _screenStack.end(), screen);
     if (it == _screenStack.end()) {
-        runtime::Log::Error("Cannot hide '" + screenType.FullName() + "' - view is not visible! " + ToString());
+        runtime::Log::Error("Cannot hide '" + screenType.FullName() + "' - view is not visible! " +
+                            ToString());
         return runtime::Task<>::CompletedTask();
     }
     if (std::next(it) != _screenStack.end())
-        runtime::Log::Error("Error hiding '" + screenType.FullName() + "' - this is not top screen! " + ToString());
+        runtime::Log::Error("Error hiding '" + screenType.FullName() + "' - this is not top screen! " +
+                            ToString());
     _screenStack.erase(it);
     _onScreenRemoved.Raise(*screen);
     return screen->HideScreenAsync();
@@ -146,7 +150,8 @@ void ScreenManager::Tick() {
     if (!_canGoBack || !_canGoBack())
         return;
     ScreenPtr top = _screenStack.empty() ? nullptr : _screenStack.back();
-    if (!top || top->State() != ScreenState::Visible || !HasFlag(top->Style(), ScreenStyle::HandleAndroidBackButton))
+    if (!top || top->State() != ScreenState::Visible ||
+        !HasFlag(top->Style(), ScreenStyle::HandleAndroidBackButton))
         return;
     (void)top->GoBackAsync(); // runs on by itself
 }

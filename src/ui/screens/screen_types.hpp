@@ -27,7 +27,8 @@ constexpr ScreenStyle operator|(ScreenStyle a, ScreenStyle b) {
     return static_cast<ScreenStyle>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
 }
 constexpr bool HasFlag(ScreenStyle set, ScreenStyle flag) {
-    return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
+    return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(flag)) ==
+           static_cast<std::int32_t>(flag);
 }
 
 /// Marker of an arguments object.
@@ -122,7 +123,8 @@ class ScreenType {
 public:
     template <typename T>
     static ScreenType Of() {
-        return ScreenType(typeid(T), [](const IUIScreenBase& s) { return dynamic_cast<const T*>(&s) != nullptr; });
+        return ScreenType(typeid(T),
+                          [](const IUIScreenBase& s) { return dynamic_cast<const T*>(&s) != nullptr; });
     }
     /// The screen object's own class: the same class, or (when both are registered) a derived one.
     static ScreenType OfObject(const IUIScreenBase& screen);

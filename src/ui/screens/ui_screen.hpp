@@ -47,7 +47,8 @@ template <typename TArgs = void>
 class UIScreen : public UIScreenCore, public IUIScreen<TArgs> {
 public:
     runtime::Task<> ShowScreenAsync(std::shared_ptr<TArgs> args) override {
-        return ScreenHelper::ShowScreenAsync(Self(), Manager().Frames(), [this, args] { return ShowAsync(args); });
+        return ScreenHelper::ShowScreenAsync(Self(), Manager().Frames(),
+                                             [this, args] { return ShowAsync(args); });
     }
 
 protected:
