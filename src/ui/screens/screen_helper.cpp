@@ -15,48 +15,42 @@ void LogStep(const IUIScreenWithState& screen, const char* what) {
     runtime::Log::Info("[UI][" + TypeShortName(typeid(screen)) + "] " + what);
 }
 
+/// One move: wait for a settled state, skip when already at `done`, run `step` in `moving`, end at
+/// `done` or fall back to `failed`.
+runtime::Task<> Move(std::shared_ptr<IUIScreenWithState> screen, runtime::FrameScheduler& frames, Step step,
+                     ScreenState moving, ScreenState done, ScreenState failed) {
+    while (Moving(screen->State()))
+        co_await frames.NextFrame();
+    if (screen->State() == done)
+        co_return;
+    screen->SetState(moving);
+    std::exception_ptr failure;
+    try {
+        co_await step();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        screen->SetState(failed);
+        std::rethrow_exception(failure);
+    }
+    screen->SetState(done);
+}
+
 } // namespace
 
 runtime::Task<> ShowScreenAsync(std::shared_ptr<IUIScreenWithState> screen, runtime::FrameScheduler& frames,
                                 Step doShow) {
     LogStep(*screen, "Show");
-    while (Moving(screen->State()))
-        co_await frames.NextFrame();
-    if (screen->State() == ScreenState::Visible)
-        co_return;
-    screen->SetState(ScreenState::Showing);
-    std::exception_ptr failure;
-    try {
-        co_await doShow();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        screen->SetState(ScreenState::Hidden);
-        std::rethrow_exception(failure);
-    }
-    screen->SetState(ScreenState::Visible);
+    return Move(std::move(screen), frames, std::move(doShow), ScreenState::Showing, ScreenState::Visible,
+                ScreenState::Hidden);
 }
 
 runtime::Task<> HideScreenAsync(std::shared_ptr<IUIScreenWithState> screen, runtime::FrameScheduler& frames,
                                 Step doHide) {
     LogStep(*screen, "Hide");
-    while (Moving(screen->State()))
-        co_await frames.NextFrame();
-    if (screen->State() == ScreenState::Hidden)
-        co_return;
-    screen->SetState(ScreenState::Hiding);
-    std::exception_ptr failure;
-    try {
-        co_await doHide();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        screen->SetState(ScreenState::Visible);
-        std::rethrow_exception(failure);
-    }
-    screen->SetState(ScreenState::Hidden);
+    return Move(std::move(screen), frames, std::move(doHide), ScreenState::Hiding, ScreenState::Hidden,
+                ScreenState::Visible);
 }
 
 } // namespace ui::ScreenHelper
