@@ -1,0 +1,34 @@
+#include "ui/screens/ui_screen.hpp"
+
+#include "runtime/errors.hpp"
+
+namespace ui {
+
+IScreenManager& UIScreenCore::Manager() const {
+    if (!_screenManager)
+        throw runtime::InvalidOperationException("The screen has no screen manager.");
+    return *_screenManager;
+}
+
+void UIScreenCore::GoBack() {
+    (void)GoBackAsync(); // runs on by itself
+}
+
+runtime::Task<> UIScreenCore::GoBackAsync() {
+    return Manager().HideAsync(ScreenType::OfObject(*this));
+}
+
+runtime::Task<> UIScreenCore::HideScreenAsync() {
+    return ScreenHelper::HideScreenAsync(Self(), Manager().Frames(), [this] { return HideAsync(); });
+}
+
+void UIScreenCore::Dispose() {
+    if (_screenManager)
+        _screenManager->Unregister(*this);
+}
+
+runtime::Task<> UIScreen<void>::ShowScreenAsync() {
+    return ScreenHelper::ShowScreenAsync(Self(), Manager().Frames(), [this] { return ShowAsync(); });
+}
+
+} // namespace ui
