@@ -7,7 +7,7 @@
 #include "engine/widgets/canvas_scaler.hpp"
 #include "engine/widgets/raw_image.hpp"
 #include "toolkit/math/math_extensions.hpp"
-#include "ui/extensions/required_component.hpp"
+#include "toolkit/scene/scene_object_extensions.hpp"
 #include "ui/extensions/ui_extensions.hpp"
 
 #include <cmath>
@@ -44,7 +44,7 @@ void UIDockInSafeArea::UpdateWindowPosition() {
 
 void UIAspectRatioScaler::UpdateAspectRatio() {
     if (!_canvasScaler)
-        _canvasScaler = &detail::RequireComponent<engine::CanvasScaler>(Owner());
+        _canvasScaler = &toolkit::SceneObjectExtensions::GetExistingComponent<engine::CanvasScaler>(&Owner());
     using toolkit::GfxUtils::AspectRatio;
     using toolkit::GfxUtils::AspectRatioK;
     const engine::Vector2 size = UIExtensions::GetUIRect(*this).Size();
@@ -95,7 +95,7 @@ void UIRawImageScaler::OnEnable() {
 
 void UIRawImageScaler::UpdatePosition() {
     if (!_image)
-        _image = &detail::RequireComponent<engine::RawImage>(Owner());
+        _image = &toolkit::SceneObjectExtensions::GetExistingComponent<engine::RawImage>(&Owner());
     if (!_tm)
         _tm = &UIExtensions::GetUIRect(*this);
     const float width = _tm->GetRect().width;

@@ -4,7 +4,8 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/widgets/animated_view.hpp"
 #include "runtime/log.hpp"
-#include "ui/extensions/required_component.hpp"
+#include "toolkit/scene/scene_object_extensions.hpp"
+#include "ui/screens/screen_types.hpp"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ void UIView::Initialize() {
         return;
     runtime::Log::Info("[UI][" + ClassName() + "] Initialize");
     _isInitialized = true;
-    auto& view = detail::RequireComponent<engine::AnimatedView>(Owner());
+    auto& view = toolkit::SceneObjectExtensions::GetExistingComponent<engine::AnimatedView>(&Owner());
     _legacyView = &view;
     _progress = view.ProgressChanged.Subscribe([this](float p) { OnProgress(p); });
 }
