@@ -222,8 +222,8 @@ const char* const Sheet = R"({"objects": [
    "overrides": {"Fill/Ui.Image/sprite": {"sprite": "ui/bar_fill_hearts"}, "Fill/rect": {"anchorMax": [0.06, 1]}, "Label/Ui.Label/text": ""}},
   {"template": "ui/currency", "name": "Gems", "rect": {"anchoredPosition": [440, -110]}, "overrides": {"Icon/Ui.Image/sprite": {"sprite": "ui/gem"}, "Amount/Ui.Label/text": "320"}},
   {"template": "ui/currency", "name": "Hearts", "rect": {"anchoredPosition": [440, -190]}, "overrides": {"Icon/Ui.Image/sprite": {"sprite": "ui/heart"}, "Amount/Ui.Label/text": "5"}},
-  {"template": "ui/list_item", "name": "Row", "rect": {"anchoredPosition": [-200, -290]}, "overrides": {"Title/Ui.Label/text": "Bag of coins"}},
-  {"template": "ui/list_item", "name": "DoneRow", "rect": {"anchoredPosition": [380, -290]},
+  {"template": "ui/list_item", "name": "Row", "rect": {"anchoredPosition": [-300, -290]}, "overrides": {"Title/Ui.Label/text": "Bag of coins"}},
+  {"template": "ui/list_item", "name": "DoneRow", "rect": {"anchoredPosition": [310, -290]},
    "overrides": {"Icon/Ui.Image/sprite": {"sprite": "ui/heart"}, "Title/Ui.Label/text": "Five hearts", "Action/active": false, "Done/active": true}}
 ]})";
 
@@ -237,20 +237,22 @@ const char* const ListScreen = R"({"objects": [
 
 struct Offer {
     const char* icon;
-    const char* title;
+    const char* english;
+    const char* russian;
     bool done;
 };
 
 TEST_F(KitTest, ScreensAssembledFromTheKitFitInEnglishAndRussian) {
-    const Offer offers[] = {{"coin", "A handful of coins", false},
-                            {"gem", "Pouch of gems", false},
-                            {"heart", "Full hearts", true},
-                            {"coin", "Chest of coins", false},
-                            {"gem", "Crate of gems", false}};
+    const Offer offers[] = {{"coin", "A handful of coins", "Горсть монет", false},
+                            {"gem", "Pouch of gems", "Мешочек самоцветов", false},
+                            {"heart", "Full hearts", "Полные сердца", true},
+                            {"coin", "Chest of coins", "Сундук монет", false},
+                            {"gem", "Crate of gems", "Ящик самоцветов", false}};
     for (const char* language : {"English", "Russian"}) {
         SCOPED_TRACE(language);
         Texts().SetCurrentLanguage(language);
-        const std::string suffix = std::string(language) == "English" ? "_en" : "_ru";
+        const bool english = std::string(language) == "English";
+        const std::string suffix = english ? "_en" : "_ru";
 
         Build("settings.json", SettingsScreen);
         Image settings = Shoot("kit_settings" + suffix);
@@ -266,7 +268,8 @@ TEST_F(KitTest, ScreensAssembledFromTheKitFitInEnglishAndRussian) {
         ASSERT_NE(content, nullptr);
         for (const Offer& offer : offers) {
             SceneObject& item = Loader().Instantiate("ui/list_item", content);
-            item.GetTransform().Find("Title")->Owner().GetComponent<Label>()->SetText(offer.title);
+            item.GetTransform().Find("Title")->Owner().GetComponent<Label>()->SetText(
+                english ? offer.english : offer.russian);
             item.GetTransform().Find("Icon")->Owner().GetComponent<UiImage>()->SetSprite(
                 KitSprite(offer.icon));
             if (offer.done) {
