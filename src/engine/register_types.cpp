@@ -97,6 +97,10 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Class<HorizontalLayoutGroup>("Ui.HorizontalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
     m.Class<VerticalLayoutGroup>("Ui.VerticalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
     m.Class<GridLayoutGroup>("Ui.GridLayoutGroup").Base<LayoutGroup>();
+    m.Enum<ContentSizeFitter::FitMode>("Ui.FitMode")
+        .Value("Unconstrained", ContentSizeFitter::FitMode::Unconstrained)
+        .Value("MinSize", ContentSizeFitter::FitMode::MinSize)
+        .Value("PreferredSize", ContentSizeFitter::FitMode::PreferredSize);
     m.Class<ContentSizeFitter>("Ui.ContentSizeFitter").Base<Behaviour>();
     m.Class<AnimatedView>("Ui.AnimatedView").Base<Behaviour>();
 }

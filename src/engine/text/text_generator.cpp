@@ -297,11 +297,23 @@ TextLayout TextGenerator::Layout(std::string_view text, const Rect& rect,
     return Build(text, rect, settings, nullptr);
 }
 
+namespace {
+
+RichText Parse(std::string_view text, const TextSettings& settings) {
+    RichText rich = ParseRichText(text, settings.fontSize, settings.richText);
+    if (settings.bold)
+        for (RichCharacter& c : rich.characters)
+            c.bold = true;
+    return rich;
+}
+
+} // namespace
+
 Vector2 TextGenerator::PreferredSize(std::string_view text, const TextSettings& settings,
                                      float wrapWidth) const {
     if (!(settings.fontSize > 0))
         throw runtime::ArgumentOutOfRangeException("fontSize", "Font sizes must be positive");
-    const RichText rich = ParseRichText(text, settings.fontSize, settings.richText);
+    const RichText rich = Parse(text, settings);
     const Builder builder(_fonts, rich, settings);
     const float outline = std::max(0.0f, settings.outlineWidth);
     const Pass pass = builder.Run(settings.fontSize, wrapWidth - 2 * outline);
@@ -312,7 +324,7 @@ TextLayout TextGenerator::Build(std::string_view text, const Rect& rect, const T
                                 GlyphAtlas* atlas) const {
     if (!(settings.fontSize > 0))
         throw runtime::ArgumentOutOfRangeException("fontSize", "Font sizes must be positive");
-    const RichText rich = ParseRichText(text, settings.fontSize, settings.richText);
+    const RichText rich = Parse(text, settings);
     const Builder builder(_fonts, rich, settings);
     const Rect inner = Inset(rect, std::max(0.0f, settings.outlineWidth));
 

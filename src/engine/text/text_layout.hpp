@@ -55,6 +55,8 @@ struct TextSettings {
     /// Distance between baselines as a multiple of the font's line height.
     float lineSpacing = 1;
     bool richText = true;
+    /// Every letter in the bold face, as if the whole text were inside <b>.
+    bool bold = false;
     Color color = Color::White();
     /// Outline thickness in label units; 0 for none. The text keeps this far inside the rectangle.
     float outlineWidth = 0;

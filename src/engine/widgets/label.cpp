@@ -190,6 +190,7 @@ void Label::Reflect(runtime::ClassBuilder<Label>& t) {
     auto [getOverflow, setOverflow] = setting(&TextSettings::overflow);
     auto [getSpacing, setSpacing] = setting(&TextSettings::lineSpacing);
     auto [getRich, setRich] = setting(&TextSettings::richText);
+    auto [getBold, setBold] = setting(&TextSettings::bold);
     auto [getOutline, setOutline] = setting(&TextSettings::outlineWidth);
     auto [getOutlineColor, setOutlineColor] = setting(&TextSettings::outlineColor);
     t.Property("text", &Label::Text, [](Label& l, const std::string& s) { l.SetText(s); })
@@ -202,6 +203,7 @@ void Label::Reflect(runtime::ClassBuilder<Label>& t) {
         .Property("overflow", getOverflow, setOverflow)
         .Property("lineSpacing", getSpacing, setSpacing)
         .Property("richText", getRich, setRich)
+        .Property("bold", getBold, setBold)
         .Property("outlineWidth", getOutline, setOutline)
         .Property("outlineColor", getOutlineColor, setOutlineColor);
 }

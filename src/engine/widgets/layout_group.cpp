@@ -54,7 +54,10 @@ void ContentSizeFitter::Fit(int axis) {
     rect->SetSizeWithCurrentAnchors(axis, size);
 }
 
-void ContentSizeFitter::Reflect(runtime::ClassBuilder<ContentSizeFitter>&) {}
+void ContentSizeFitter::Reflect(runtime::ClassBuilder<ContentSizeFitter>& t) {
+    t.Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit);
+}
 
 // ---- LayoutGroup ----
 

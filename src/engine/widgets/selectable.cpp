@@ -88,7 +88,7 @@ void Toggle::Refresh() {
 }
 
 void Toggle::Reflect(runtime::ClassBuilder<Toggle>& t) {
-    t.Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify);
+    t.Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify).Field("graphic", &Toggle::graphic);
 }
 
 } // namespace engine
