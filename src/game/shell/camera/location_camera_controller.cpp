@@ -8,6 +8,7 @@
 #include "runtime/tasks/frame_scheduler.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace game {
@@ -86,6 +87,16 @@ void LocationCameraController::Apply(const CameraFraming& framing) {
     _camera.orthographicSize = framing.OrthographicSize;
 }
 
+std::array<engine::TweenHandle, 2> LocationCameraController::StartTweens(const CameraFraming& framing) {
+    engine::Camera* camera = &_camera;
+    auto size = _tweens
+                    .To([camera] { return camera->orthographicSize; },
+                        [camera](float value) { camera->orthographicSize = value; }, framing.OrthographicSize,
+                        FramingDuration)
+                    .SetTarget(_camera);
+    return {size, _tweens.Move(_camera.GetTransform(), framing.Position, FramingDuration)};
+}
+
 void LocationCameraController::SetupCameraForLocation(bool instant) {
     auto framing =
         LocationFraming(_settings, _layoutModeDetector.ScreenSize(), _camera.GetTransform().Position().z);
@@ -95,13 +106,7 @@ void LocationCameraController::SetupCameraForLocation(bool instant) {
         Apply(*framing);
         return;
     }
-    engine::Camera* camera = &_camera;
-    _tweens
-        .To([camera] { return camera->orthographicSize; },
-            [camera](float size) { camera->orthographicSize = size; }, framing->OrthographicSize,
-            FramingDuration)
-        .SetTarget(_camera);
-    _tweens.Move(_camera.GetTransform(), framing->Position, FramingDuration);
+    StartTweens(*framing);
 }
 
 runtime::Task<> LocationCameraController::SetupCameraForMissionAsync(bool instant) {
@@ -114,17 +119,8 @@ runtime::Task<> LocationCameraController::SetupCameraForMissionAsync(bool instan
         Apply(*framing);
         co_return;
     }
-    engine::Camera* camera = &_camera;
-    _tweens
-        .To([camera] { return camera->orthographicSize; },
-            [camera](float size) { camera->orthographicSize = size; }, framing->OrthographicSize,
-            FramingDuration)
-        .SetTarget(_camera)
-        .SetUnscaledTime()
-        .SetDelay(MissionTweenDelay);
-    _tweens.Move(_camera.GetTransform(), framing->Position, FramingDuration)
-        .SetUnscaledTime()
-        .SetDelay(MissionTweenDelay);
+    for (auto& tween : StartTweens(*framing))
+        tween.SetUnscaledTime().SetDelay(MissionTweenDelay);
     co_await _scheduler.DelayRealtime(MissionFramingWait);
 }
 

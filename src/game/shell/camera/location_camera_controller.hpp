@@ -8,9 +8,11 @@
 // runs starts new tweens beside the old ones. Main thread only.
 #pragma once
 
+#include "engine/tween/tween.hpp"
 #include "game/shell/camera/game_layout_mode.hpp"
 #include "runtime/tasks/task.hpp"
 
+#include <array>
 #include <optional>
 
 namespace engine {
@@ -59,6 +61,8 @@ public:
 
 private:
     void Apply(const CameraFraming& framing);
+    /// The size and position tweens, on scaled time with the default ease.
+    std::array<engine::TweenHandle, 2> StartTweens(const CameraFraming& framing);
 
     const LocationCameraSettings& _settings;
     engine::Camera& _camera;
