@@ -54,7 +54,9 @@ void ContentSizeFitter::Fit(int axis) {
     rect->SetSizeWithCurrentAnchors(axis, size);
 }
 
-void ContentSizeFitter::Reflect(runtime::ClassBuilder<ContentSizeFitter>&) {}
+void ContentSizeFitter::Reflect(runtime::ClassBuilder<ContentSizeFitter>& t) {
+    t.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
+}
 
 // ---- LayoutGroup ----
 
@@ -134,7 +136,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 }
 
 void LayoutGroup::Reflect(runtime::ClassBuilder<LayoutGroup>& t) {
-    t.Property(
+    t.Field("childAlignment", &LayoutGroup::childAlignment)
+        .Property(
          "paddingLeft", [](const LayoutGroup& g) { return g.padding.left; },
          [](LayoutGroup& g, int v) { g.padding.left = v; })
         .Property(
@@ -361,6 +364,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 void GridLayoutGroup::Reflect(runtime::ClassBuilder<GridLayoutGroup>& t) {
     t.Field("cellSize", &GridLayoutGroup::cellSize)
         .Field("spacing", &GridLayoutGroup::spacing)
+        .Field("startCorner", &GridLayoutGroup::startCorner)
+        .Field("startAxis", &GridLayoutGroup::startAxis)
+        .Field("constraint", &GridLayoutGroup::constraint)
         .Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 

@@ -317,7 +317,10 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::Reflect(runtime::ClassBuilder<ScrollRect>& t) {
-    t.Field("horizontal", &ScrollRect::horizontal)
+    t.Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("horizontal", &ScrollRect::horizontal)
         .Field("vertical", &ScrollRect::vertical)
         .Field("elasticity", &ScrollRect::elasticity)
         .Field("inertia", &ScrollRect::inertia)
