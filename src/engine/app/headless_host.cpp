@@ -7,8 +7,8 @@
 #include "engine/render/image.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
-#include "engine/widgets/canvas.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "foundation/random/global_random.hpp"
 #include "runtime/errors.hpp"
 

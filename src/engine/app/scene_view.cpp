@@ -2,10 +2,10 @@
 
 #include "engine/app/application.hpp"
 #include "engine/input/input.hpp"
-#include "engine/scene/scene_object.hpp"
 #include "engine/input/pointer/event_system.hpp"
 #include "engine/render/renderer2d.hpp"
 #include "engine/render/scene_renderer.hpp"
+#include "engine/scene/scene_object.hpp"
 
 namespace engine {
 
@@ -18,7 +18,8 @@ SceneView::SceneView(Application& app)
             events->SetInputSource(&_app.GetInput());
     });
     _draw = app.AddDrawHook([this](Renderer2D&) {
-        _renderer->Render(_app.GetWorld(), _app.GetWindow().SizeInPixels().ToFloat(), nullptr, _app.ClearColor());
+        _renderer->Render(_app.GetWorld(), _app.GetWindow().SizeInPixels().ToFloat(), nullptr,
+                          _app.ClearColor());
     });
 }
 

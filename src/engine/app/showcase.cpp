@@ -12,8 +12,8 @@
 #include "engine/render/atlas.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/scene_renderer.hpp"
-#include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
@@ -28,6 +28,8 @@
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 #include "runtime/types/type_registry.hpp"
+
+#include <SDL.h>
 
 namespace engine {
 
@@ -177,7 +179,8 @@ Showcase::Showcase(Application& app, const std::filesystem::path& contentFolder)
     SceneObject* root = world.Find("Showcase");
     s.controller = root ? root->GetComponent<ShowcaseController>() : nullptr;
     if (!s.controller)
-        throw runtime::InvalidOperationException("showcase.json: no object 'Showcase' with a Showcase.Controller");
+        throw runtime::InvalidOperationException(
+            "showcase.json: no object 'Showcase' with a Showcase.Controller");
 
     ShowcaseController& c = *s.controller;
     if (c._figure) {
@@ -194,7 +197,8 @@ Showcase::Showcase(Application& app, const std::filesystem::path& contentFolder)
     }
     if (c._burst) {
         // Petals fade out over their lives and shrink a little.
-        c._burst->colorOverLifetime.keys = {{0, Color::White()}, {0.6f, Color::White()}, {1, Color(1, 1, 1, 0)}};
+        c._burst->colorOverLifetime.keys = {
+            {0, Color::White()}, {0.6f, Color::White()}, {1, Color(1, 1, 1, 0)}};
     }
 }
 
@@ -207,6 +211,15 @@ Showcase::~Showcase() {
     world.EndFrame();
     _impl->textServices.ReleaseTextures();
     _impl.reset();
+}
+
+std::filesystem::path Showcase::BesideExecutable() {
+    std::filesystem::path folder;
+    if (char* base = SDL_GetBasePath()) {
+        folder = base;
+        SDL_free(base);
+    }
+    return folder / "content" / "showcase";
 }
 
 ShowcaseController& Showcase::Controller() const {

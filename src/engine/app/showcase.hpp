@@ -83,6 +83,9 @@ public:
     Showcase(const Showcase&) = delete;
     Showcase& operator=(const Showcase&) = delete;
 
+    /// "content/showcase" in the executable's folder, where the build puts the showcase's content.
+    static std::filesystem::path BesideExecutable();
+
     ShowcaseController& Controller() const;
     Localization& Texts() const;
     SceneRenderer& Renderer() const;

@@ -221,7 +221,8 @@ void ParticleSystem::Update() {
 void ParticleSystem::Reflect(runtime::ClassBuilder<ParticleSystem>& t) {
     auto range = [&t](const char* name, MinMax Main::* member) {
         t.Property(
-            name, [member](const ParticleSystem& p) { return Vector2{(p.main.*member).min, (p.main.*member).max}; },
+            name,
+            [member](const ParticleSystem& p) { return Vector2{(p.main.*member).min, (p.main.*member).max}; },
             [member](ParticleSystem& p, Vector2 v) { p.main.*member = MinMax(v.x, v.y); });
     };
     t.Property(

@@ -1,8 +1,8 @@
 #include "engine/render/scene_renderer.hpp"
 
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera2d.hpp"
-#include "engine/particles/particle_system.hpp"
 #include "engine/render/particle_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
@@ -52,7 +52,8 @@ std::vector<std::uint8_t> DotPixels(int size) {
             const float dy = (static_cast<float>(y) + 0.5f - half) / half;
             const float d = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
             const float a = 1 - d * d * (3 - 2 * d); // smoothstep down to the rim
-            rgba[static_cast<std::size_t>(y * size + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(a * 255));
+            rgba[static_cast<std::size_t>(y * size + x) * 4 + 3] =
+                static_cast<std::uint8_t>(std::lround(a * 255));
         }
     return rgba;
 }

@@ -1,7 +1,7 @@
 // Draws a world once per frame. For each enabled camera in depth order: its world items (sprite
-// renderers, particle renderers and world-space canvases whose object layer the camera sees, sorted by sorting layer and
-// order, ties in hierarchy order), then the screen-space canvases bound to that camera. Overlay
-// canvases (and screen-space canvases without a camera) go on top, sorted by sorting layer and order.
+// renderers, particle renderers and world-space canvases whose object layer the camera sees, sorted by
+// sorting layer and order, ties in hierarchy order), then the screen-space canvases bound to that camera.
+// Overlay canvases (and screen-space canvases without a camera) go on top, sorted by sorting layer and order.
 // Canvases draw their graphics in hierarchy order, faded by canvas groups and clipped by rect masks;
 // inactive objects and disabled components draw nothing. Particle renderers under a canvas draw at
 // their place in its hierarchy order; their quads are built anew each frame, outside the cache.

@@ -55,7 +55,8 @@ void ContentSizeFitter::Fit(int axis) {
 }
 
 void ContentSizeFitter::Reflect(runtime::ClassBuilder<ContentSizeFitter>& t) {
-    t.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
+    t.Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit);
 }
 
 // ---- LayoutGroup ----
@@ -138,8 +139,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 void LayoutGroup::Reflect(runtime::ClassBuilder<LayoutGroup>& t) {
     t.Field("childAlignment", &LayoutGroup::childAlignment)
         .Property(
-         "paddingLeft", [](const LayoutGroup& g) { return g.padding.left; },
-         [](LayoutGroup& g, int v) { g.padding.left = v; })
+            "paddingLeft", [](const LayoutGroup& g) { return g.padding.left; },
+            [](LayoutGroup& g, int v) { g.padding.left = v; })
         .Property(
             "paddingRight", [](const LayoutGroup& g) { return g.padding.right; },
             [](LayoutGroup& g, int v) { g.padding.right = v; })

@@ -51,7 +51,8 @@ protected:
     void SetUp() override {
         const ScreenSize size = GetParam();
         try {
-            host = std::make_unique<HeadlessHost>(HeadlessOptions{.width = size.width, .height = size.height});
+            host =
+                std::make_unique<HeadlessHost>(HeadlessOptions{.width = size.width, .height = size.height});
         } catch (const std::exception& e) {
             GTEST_SKIP() << "no GLES context: " << e.what();
         }
@@ -74,8 +75,8 @@ protected:
 
     void Save(const std::string& name) {
         const ScreenSize size = GetParam();
-        host->SaveScreenshot(std::string(PETAL_SCREENSHOTS) + "/showcase-" + std::to_string(size.width) + "x" +
-                             std::to_string(size.height) + "-" + name + ".png");
+        host->SaveScreenshot(std::string(PETAL_SCREENSHOTS) + "/showcase-" + std::to_string(size.width) +
+                             "x" + std::to_string(size.height) + "-" + name + ".png");
     }
 
     /// Every active label under `path` lays its text out within its rectangle, and the rectangle lies
@@ -91,8 +92,8 @@ protected:
             const TextLayout& layout = label->Layout();
             EXPECT_TRUE(layout.fits) << path << " \"" << label->Text() << "\" does not fit";
             const Rect local = label->Rect().GetRect();
-            EXPECT_TRUE(Inside(layout.bounds, local)) << path << " text " << Describe(layout.bounds)
-                                                      << " leaves its rectangle " << Describe(local);
+            EXPECT_TRUE(Inside(layout.bounds, local))
+                << path << " text " << Describe(layout.bounds) << " leaves its rectangle " << Describe(local);
             const bool scrolled = path.find("/Viewport/") != std::string::npos;
             if (!scrolled)
                 EXPECT_TRUE(Inside(r, screen)) << path << " " << Describe(r) << " leaves the screen";
@@ -183,9 +184,11 @@ TEST_P(ShowcaseTest, LaysOutInBothLanguagesAndAnswersTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShowcaseTest,
-                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720}, ScreenSize{2400, 1080}),
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720},
+                                           ScreenSize{2400, 1080}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 } // namespace
