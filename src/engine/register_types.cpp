@@ -1,9 +1,12 @@
 #include "engine/register_types.hpp"
 
+#include "engine/animation/animated_figure.hpp"
 #include "engine/input/pointer/collider_2d.hpp"
 #include "engine/input/pointer/event_system.hpp"
 #include "engine/input/pointer/physics_2d_raycaster.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/particle_renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/data/math_types.hpp"
@@ -102,7 +105,49 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
         .Value("MinSize", ContentSizeFitter::FitMode::MinSize)
         .Value("PreferredSize", ContentSizeFitter::FitMode::PreferredSize);
     m.Class<ContentSizeFitter>("Ui.ContentSizeFitter").Base<Behaviour>();
+    m.Enum<ViewAnimationKind>("Ui.ViewAnimationKind")
+        .Value("None", ViewAnimationKind::None)
+        .Value("Fade", ViewAnimationKind::Fade)
+        .Value("ScalePop", ViewAnimationKind::ScalePop)
+        .Value("SlideUp", ViewAnimationKind::SlideUp)
+        .Value("SlideDown", ViewAnimationKind::SlideDown)
+        .Value("SlideLeft", ViewAnimationKind::SlideLeft)
+        .Value("SlideRight", ViewAnimationKind::SlideRight);
+    m.Enum<ViewEase>("Ui.ViewEase")
+        .Value("Linear", ViewEase::Linear)
+        .Value("InCubic", ViewEase::InCubic)
+        .Value("OutCubic", ViewEase::OutCubic)
+        .Value("InOutCubic", ViewEase::InOutCubic)
+        .Value("OutBack", ViewEase::OutBack);
     m.Class<AnimatedView>("Ui.AnimatedView").Base<Behaviour>();
+    m.Enum<ScrollRect::MovementType>("Ui.ScrollRect.MovementType")
+        .Value("Unrestricted", ScrollRect::MovementType::Unrestricted)
+        .Value("Elastic", ScrollRect::MovementType::Elastic)
+        .Value("Clamped", ScrollRect::MovementType::Clamped);
+    m.Enum<GridLayoutGroup::Corner>("Ui.GridLayoutGroup.Corner")
+        .Value("UpperLeft", GridLayoutGroup::Corner::UpperLeft)
+        .Value("UpperRight", GridLayoutGroup::Corner::UpperRight)
+        .Value("LowerLeft", GridLayoutGroup::Corner::LowerLeft)
+        .Value("LowerRight", GridLayoutGroup::Corner::LowerRight);
+    m.Enum<GridLayoutGroup::Axis>("Ui.GridLayoutGroup.Axis")
+        .Value("Horizontal", GridLayoutGroup::Axis::Horizontal)
+        .Value("Vertical", GridLayoutGroup::Axis::Vertical);
+    m.Enum<GridLayoutGroup::Constraint>("Ui.GridLayoutGroup.Constraint")
+        .Value("Flexible", GridLayoutGroup::Constraint::Flexible)
+        .Value("FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount)
+        .Value("FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount);
+    m.Enum<SimulationSpace>("Engine.SimulationSpace")
+        .Value("Local", SimulationSpace::Local)
+        .Value("World", SimulationSpace::World)
+        .Value("Custom", SimulationSpace::Custom);
+    m.Enum<ParticleShape>("Engine.ParticleShape")
+        .Value("Point", ParticleShape::Point)
+        .Value("Circle", ParticleShape::Circle)
+        .Value("Cone", ParticleShape::Cone)
+        .Value("Rectangle", ParticleShape::Rectangle);
+    m.Class<ParticleSystem>("Engine.ParticleSystem").Base<Behaviour>();
+    m.Class<ParticleRenderer>("Engine.ParticleRenderer").Base<Behaviour>();
+    m.Class<AnimatedFigure>("Engine.AnimatedFigure").Base<Behaviour>();
 }
 
 } // namespace engine

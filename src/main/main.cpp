@@ -2,11 +2,14 @@
 // window closes or a termination signal arrives.
 //
 //   petal-rush [--data-dir DIR] [--size WIDTHxHEIGHT] [--frames N] [--screenshot FILE.png] [--verbose]
+//              [--showcase]
 //
 // --frames ends the run after N frames; --screenshot saves the last frame (after --frames, 1 by
-// default) as a PNG and ends the run. Both are for automated runs. Exit status: 0 after a normal end,
-// 1 when the game cannot start (no GLES 3 context, for instance), 2 for a bad command line.
+// default) as a PNG and ends the run. Both are for automated runs. --showcase runs the engine's test
+// scene (content/showcase, built beside the executable) instead of the game. Exit status: 0 after a normal
+// end, 1 when the game cannot start (no GLES 3 context, for instance), 2 for a bad command line.
 #include "engine/app/application.hpp"
+#include "engine/app/showcase.hpp"
 #include "engine/device/app_lifecycle.hpp"
 #include "engine/device/data_folder.hpp"
 #include "engine/render/image.hpp"
@@ -29,6 +32,7 @@ struct CommandLine {
     int width = 1280;
     int height = 720;
     bool verbose = false;
+    bool showcase = false;
 };
 
 int ParseInt(std::string_view text, std::string_view option) {
@@ -61,6 +65,8 @@ CommandLine Parse(int argc, char** argv) {
                 throw std::invalid_argument("--size needs WIDTHxHEIGHT, not \"" + std::string(size) + "\"");
             line.width = ParseInt(size.substr(0, x), arg);
             line.height = ParseInt(size.substr(x + 1), arg);
+        } else if (arg == "--showcase") {
+            line.showcase = true;
         } else if (arg == "--verbose") {
             line.verbose = true;
         } else if (arg == "--data-dir") {
@@ -83,7 +89,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "petal-rush: %s\n", e.what());
         std::fprintf(stderr, "usage: petal-rush [--data-dir DIR] [--size WIDTHxHEIGHT] [--frames N] "
-                             "[--screenshot FILE.png] [--verbose]\n");
+                             "[--screenshot FILE.png] [--verbose] [--showcase]\n");
         return 2;
     }
     if (line.verbose)
@@ -105,7 +111,12 @@ int main(int argc, char** argv) {
     auto quit = app->Lifecycle().QuitRequested.Subscribe([] { runtime::Log::Info("[App] Quitting"); });
 
     try {
-        petal::PlaceholderScene scene(*app);
+        std::unique_ptr<engine::Showcase> showcase;
+        std::unique_ptr<petal::PlaceholderScene> scene;
+        if (line.showcase)
+            showcase = std::make_unique<engine::Showcase>(*app, engine::Showcase::BesideExecutable());
+        else
+            scene = std::make_unique<petal::PlaceholderScene>(*app);
         if (line.screenshot) {
             app->Run(line.frames.value_or(1));
             engine::SavePng(app->CaptureFrame(), *line.screenshot);

@@ -2,9 +2,13 @@
 
 #include "engine/app/frame_clock.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/camera2d.hpp"
 #include "engine/render/image.hpp"
 #include "engine/scene/rect_transform.hpp"
+#include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "foundation/random/global_random.hpp"
 #include "runtime/errors.hpp"
 
@@ -16,13 +20,32 @@ namespace engine {
 
 namespace {
 
-Vector2 DefaultLocation(const SceneObject& object) {
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform())) {
+/// The nearest enabled canvas on `t` or above.
+const Canvas* CanvasAbove(const Transform& t) {
+    for (const Transform* at = &t; at; at = at->Parent())
+        for (const Canvas* canvas : at->Owner().GetComponents<Canvas>())
+            if (canvas->Enabled())
+                return canvas;
+    return nullptr;
+}
+
+/// Where a player sees the object on a screen of `screen` pixels: a rectangle's centre through its
+/// canvas's event camera (as is for overlay canvases), anything else through the main camera.
+Vector2 Locate(const SceneObject& object, Vector2 screen) {
+    const Transform& t = object.GetTransform();
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&t)) {
         auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        const Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
+                             (corners[0].z + corners[2].z) * 0.5f};
+        const Canvas* canvas = CanvasAbove(t);
+        const Camera* camera = canvas ? const_cast<Canvas*>(canvas)->RootCanvas().EventCamera() : nullptr;
+        if (!camera)
+            return centre.XY();
+        return camera->Compute(screen).WorldToScreenPoint(centre).XY();
     }
-    Vector3 p = object.GetTransform().Position();
-    return {p.x, p.y};
+    if (const Camera* camera = Camera::Main(object.GetWorld()))
+        return camera->Compute(screen).WorldToScreenPoint(t.Position()).XY();
+    return t.Position().XY();
 }
 
 } // namespace
@@ -30,7 +53,9 @@ Vector2 DefaultLocation(const SceneObject& object) {
 HeadlessHost::HeadlessHost(HeadlessOptions options)
     : _options(options)
     , _clock(std::make_shared<SteppedFrameClock>(options.frameSeconds))
-    , _locator(DefaultLocation) {
+    , _locator([this](const SceneObject& object) {
+        return Locate(object, _app->GetWindow().SizeInPixels().ToFloat());
+    }) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     foundation::GlobalRandom::Default().Reseed(options.seed);
     ApplicationOptions app;

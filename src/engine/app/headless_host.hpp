@@ -69,8 +69,9 @@ public:
     void Tap(std::string_view path);
     /// The same at a screen position (pixels, y up).
     void TapAt(Vector2 pixels);
-    /// Replaces the locator. The default takes the centre of a user-interface rectangle in world units
-    /// as screen pixels (an overlay canvas of scale 1), and an object's world x and y otherwise.
+    /// Replaces the locator. The default takes the centre of a user-interface rectangle through its
+    /// root canvas's event camera (as is for overlay canvases, whose units are pixels), and any other
+    /// object's position through the world's main camera (as is without one).
     void SetLocator(Locator locator) { _locator = std::move(locator); }
 
     void SetDrawing(bool drawing);

@@ -4,6 +4,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "foundation/random/random.hpp"
+#include "runtime/types/type_registry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -215,6 +216,67 @@ void ParticleSystem::Awake() {
 void ParticleSystem::Update() {
     const auto& time = GetWorld().GetTime();
     Simulate(main.unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+}
+
+void ParticleSystem::Reflect(runtime::ClassBuilder<ParticleSystem>& t) {
+    auto range = [&t](const char* name, MinMax Main::* member) {
+        t.Property(
+            name,
+            [member](const ParticleSystem& p) { return Vector2{(p.main.*member).min, (p.main.*member).max}; },
+            [member](ParticleSystem& p, Vector2 v) { p.main.*member = MinMax(v.x, v.y); });
+    };
+    t.Property(
+         "duration", [](const ParticleSystem& p) { return p.main.duration; },
+         [](ParticleSystem& p, float v) { p.main.duration = v; })
+        .Property(
+            "looping", [](const ParticleSystem& p) { return p.main.looping; },
+            [](ParticleSystem& p, bool v) { p.main.looping = v; })
+        .Property(
+            "playOnAwake", [](const ParticleSystem& p) { return p.main.playOnAwake; },
+            [](ParticleSystem& p, bool v) { p.main.playOnAwake = v; });
+    range("startLifetime", &Main::startLifetime);
+    range("startSpeed", &Main::startSpeed);
+    range("startSize", &Main::startSize);
+    range("startRotation", &Main::startRotation);
+    range("angularVelocity", &Main::angularVelocity);
+    t.Property(
+         "startColorMin", [](const ParticleSystem& p) { return p.main.startColor.min; },
+         [](ParticleSystem& p, Color v) { p.main.startColor.min = v; })
+        .Property(
+            "startColorMax", [](const ParticleSystem& p) { return p.main.startColor.max; },
+            [](ParticleSystem& p, Color v) { p.main.startColor.max = v; })
+        .Property(
+            "gravity", [](const ParticleSystem& p) { return p.main.gravity; },
+            [](ParticleSystem& p, Vector3 v) { p.main.gravity = v; })
+        .Property(
+            "velocityDamping", [](const ParticleSystem& p) { return p.main.velocityDamping; },
+            [](ParticleSystem& p, float v) { p.main.velocityDamping = v; })
+        .Property(
+            "maxParticles", [](const ParticleSystem& p) { return p.main.maxParticles; },
+            [](ParticleSystem& p, int v) { p.main.maxParticles = v; })
+        .Property(
+            "simulationSpace", [](const ParticleSystem& p) { return p.main.simulationSpace; },
+            [](ParticleSystem& p, SimulationSpace v) { p.main.simulationSpace = v; })
+        .Property(
+            "unscaledTime", [](const ParticleSystem& p) { return p.main.unscaledTime; },
+            [](ParticleSystem& p, bool v) { p.main.unscaledTime = v; })
+        .Property(
+            "rateOverTime", [](const ParticleSystem& p) { return p.emission.rateOverTime; },
+            [](ParticleSystem& p, float v) { p.emission.rateOverTime = v; })
+        .Property(
+            "shape", [](const ParticleSystem& p) { return p.shape.type; },
+            [](ParticleSystem& p, ParticleShape v) { p.shape.type = v; })
+        .Property(
+            "shapeRadius", [](const ParticleSystem& p) { return p.shape.radius; },
+            [](ParticleSystem& p, float v) { p.shape.radius = v; })
+        .Property(
+            "shapeAngle", [](const ParticleSystem& p) { return p.shape.angle; },
+            [](ParticleSystem& p, float v) { p.shape.angle = v; })
+        .Property(
+            "shapeArc", [](const ParticleSystem& p) { return p.shape.arc; },
+            [](ParticleSystem& p, float v) { p.shape.arc = v; })
+        .Field("sortingLayer", &ParticleSystem::sortingLayer)
+        .Field("sortingOrder", &ParticleSystem::sortingOrder);
 }
 
 } // namespace engine

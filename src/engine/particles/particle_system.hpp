@@ -109,6 +109,9 @@ public:
     /// The matrix from simulation space to world space.
     Matrix4x4 SimulationToWorld() const;
 
+    /// Scene files set the main, emission and shape settings as flat fields; a range is `[min, max]`.
+    static void Reflect(runtime::ClassBuilder<ParticleSystem>& t);
+
 protected:
     void Awake() override;
     void Update() override;

@@ -1,8 +1,11 @@
 #include "engine/render/scene_renderer.hpp"
 
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera2d.hpp"
+#include "engine/render/particle_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -39,6 +42,31 @@ std::uint64_t Signature(const Transform& t, std::uint64_t h) {
     return h;
 }
 
+/// A white dot whose alpha falls smoothly from the middle to the edge (straight alpha).
+std::vector<std::uint8_t> DotPixels(int size) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size * size) * 4, 255);
+    const float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float d = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+            const float a = 1 - d * d * (3 - 2 * d); // smoothstep down to the rim
+            rgba[static_cast<std::size_t>(y * size + x) * 4 + 3] =
+                static_cast<std::uint8_t>(std::lround(a * 255));
+        }
+    return rgba;
+}
+
+/// The nearest enabled canvas on `t` or above.
+Canvas* NearestCanvas(const Transform& t) {
+    for (const Transform* at = &t; at; at = at->Parent())
+        for (const auto& component : at->Owner().Components())
+            if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->Enabled())
+                return canvas;
+    return nullptr;
+}
+
 bool SeesLayer(const Camera& camera, int layer) {
     return layer < 0 || layer > 31 || (camera.cullingMask >> layer & 1u) != 0;
 }
@@ -59,11 +87,14 @@ void SceneRenderer::CollectFrom(Transform& t, bool underCanvas) {
         if (auto* camera = dynamic_cast<Camera*>(c); camera && camera->Enabled())
             _cameras.push_back(camera);
         else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c); sprite && sprite->Enabled())
-            _worldItems.push_back({sprite, nullptr, object.Layer()});
+            _worldItems.push_back({sprite, nullptr, nullptr, object.Layer()});
+        else if (auto* particles = dynamic_cast<ParticleRenderer*>(c);
+                 particles && particles->Enabled() && !underCanvas)
+            _worldItems.push_back({nullptr, nullptr, particles, object.Layer()});
         else if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->Enabled() && !underCanvas) {
             underCanvas = true;
             if (canvas->renderMode == RenderMode::WorldSpace)
-                _worldItems.push_back({nullptr, canvas, object.Layer()});
+                _worldItems.push_back({nullptr, canvas, nullptr, object.Layer()});
             else
                 _screenCanvases.push_back(canvas);
         }
@@ -88,6 +119,17 @@ void SceneRenderer::Gather(Transform& t, CanvasCache& cache) {
     if (!object.ActiveInHierarchy())
         return;
     for (const auto& component : object.Components()) {
+        if (auto* particles = dynamic_cast<const ParticleRenderer*>(component.get())) {
+            // Recorded whether enabled or not: the flag and the particles are read at submission.
+            DrawState state;
+            state.clip = RectMask2D::ClipFor(t);
+            if (Canvas* canvas = NearestCanvas(t)) {
+                state.layer = canvas->SortingCanvas().sortingLayer;
+                state.order = canvas->SortingCanvas().sortingOrder;
+            }
+            cache.items.push_back({state, 0, particles});
+            continue;
+        }
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->Enabled())
             continue;
@@ -161,8 +203,33 @@ SceneRenderer::CanvasCache& SceneRenderer::Prepare(Canvas& canvas) {
 }
 
 void SceneRenderer::SubmitCanvas(const CanvasCache& cache) {
-    for (const CachedItem& item : cache.items)
-        _renderer.Submit(item.state, cache.meshes[item.mesh]);
+    for (const CachedItem& item : cache.items) {
+        if (item.particles) {
+            if (item.particles->Enabled())
+                SubmitParticles(*item.particles, item.state);
+        } else {
+            _renderer.Submit(item.state, cache.meshes[item.mesh]);
+        }
+    }
+}
+
+const Texture& SceneRenderer::DotTexture() {
+    if (!_dot) {
+        constexpr int Size = 64;
+        _dot = std::make_unique<Texture>(Size, Size, DotPixels(Size));
+    }
+    return *_dot;
+}
+
+void SceneRenderer::SubmitParticles(const ParticleRenderer& particles, DrawState state) {
+    _scratch.Clear();
+    const int count = particles.AppendMesh(_scratch);
+    if (count == 0)
+        return;
+    state.texture = particles.sprite ? particles.sprite->texture.get() : &DotTexture();
+    state.material = particles.material.get();
+    _renderer.Submit(state, _scratch);
+    _stats.particles += count;
 }
 
 void SceneRenderer::FinishPass(World& world) {
@@ -210,6 +277,11 @@ void SceneRenderer::Render(World& world, Vector2 targetPixels, RenderTarget* tar
                                   .order = item.sprite->sortingOrder},
                                  _scratch);
                 ++_stats.sprites;
+            } else if (item.particles) {
+                const ParticleSystem* system = item.particles->System();
+                if (system)
+                    SubmitParticles(*item.particles,
+                                    {.layer = system->sortingLayer, .order = system->sortingOrder});
             } else {
                 SubmitCanvas(_caches[item.canvas->InstanceId()]);
             }

@@ -1,9 +1,10 @@
 // Draws a world once per frame. For each enabled camera in depth order: its world items (sprite
-// renderers and world-space canvases whose object layer the camera sees, sorted by sorting layer and
-// order, ties in hierarchy order), then the screen-space canvases bound to that camera. Overlay
-// canvases (and screen-space canvases without a camera) go on top, sorted by sorting layer and order.
+// renderers, particle renderers and world-space canvases whose object layer the camera sees, sorted by
+// sorting layer and order, ties in hierarchy order), then the screen-space canvases bound to that camera.
+// Overlay canvases (and screen-space canvases without a camera) go on top, sorted by sorting layer and order.
 // Canvases draw their graphics in hierarchy order, faded by canvas groups and clipped by rect masks;
-// inactive objects and disabled components draw nothing.
+// inactive objects and disabled components draw nothing. Particle renderers under a canvas draw at
+// their place in its hierarchy order; their quads are built anew each frame, outside the cache.
 //
 // Each root canvas keeps its built triangles and reuses them while nothing below it changed (its
 // canvases' versions and the transforms' versions), so an unchanged canvas builds no mesh and, once
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,7 +24,9 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class ParticleRenderer;
 class SpriteRenderer;
+class Texture;
 class Transform;
 class World;
 
@@ -32,6 +36,7 @@ struct SceneRenderStats {
     int canvasRebuilds = 0; ///< canvases whose triangles were gathered again
     int meshBuilds = 0;     ///< graphics whose mesh was built again
     int sprites = 0;
+    int particles = 0; ///< particle quads drawn
 };
 
 class SceneRenderer {
@@ -54,6 +59,7 @@ private:
     struct CachedItem {
         DrawState state;
         std::uint32_t mesh;
+        const ParticleRenderer* particles = nullptr; ///< built at submission instead of `mesh`
     };
     struct CanvasCache {
         std::uint64_t signature = 0;
@@ -66,6 +72,7 @@ private:
     struct WorldItem {
         SpriteRenderer* sprite;
         Canvas* canvas;
+        ParticleRenderer* particles;
         int layer; ///< the object's layer, for camera culling
     };
 
@@ -75,6 +82,8 @@ private:
     void Rebuild(Canvas& root, CanvasCache& cache);
     void Gather(Transform& t, CanvasCache& cache);
     void SubmitCanvas(const CanvasCache& cache);
+    void SubmitParticles(const ParticleRenderer& particles, DrawState state);
+    const Texture& DotTexture();
     void FinishPass(World& world);
 
     Renderer2D& _renderer;
@@ -84,6 +93,7 @@ private:
     std::vector<Canvas*> _screenCanvases;
     std::map<std::int64_t, CanvasCache> _caches; ///< by the root canvas's instance id; lookup only
     MeshBuffer _scratch;
+    std::unique_ptr<Texture> _dot;
 };
 
 } // namespace engine

@@ -143,7 +143,11 @@ void AnimatedView::Apply() {
 }
 
 void AnimatedView::Reflect(runtime::ClassBuilder<AnimatedView>& t) {
-    t.Field("showDuration", &AnimatedView::showDuration)
+    t.Field("showAnimation", &AnimatedView::showAnimation)
+        .Field("hideAnimation", &AnimatedView::hideAnimation)
+        .Field("showEase", &AnimatedView::showEase)
+        .Field("hideEase", &AnimatedView::hideEase)
+        .Field("showDuration", &AnimatedView::showDuration)
         .Field("hideDuration", &AnimatedView::hideDuration)
         .Field("popScale", &AnimatedView::popScale)
         .Field("slideDistance", &AnimatedView::slideDistance)

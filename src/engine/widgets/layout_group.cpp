@@ -137,9 +137,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 }
 
 void LayoutGroup::Reflect(runtime::ClassBuilder<LayoutGroup>& t) {
-    t.Property(
-         "paddingLeft", [](const LayoutGroup& g) { return g.padding.left; },
-         [](LayoutGroup& g, int v) { g.padding.left = v; })
+    t.Field("childAlignment", &LayoutGroup::childAlignment)
+        .Property(
+            "paddingLeft", [](const LayoutGroup& g) { return g.padding.left; },
+            [](LayoutGroup& g, int v) { g.padding.left = v; })
         .Property(
             "paddingRight", [](const LayoutGroup& g) { return g.padding.right; },
             [](LayoutGroup& g, int v) { g.padding.right = v; })
@@ -364,6 +365,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 void GridLayoutGroup::Reflect(runtime::ClassBuilder<GridLayoutGroup>& t) {
     t.Field("cellSize", &GridLayoutGroup::cellSize)
         .Field("spacing", &GridLayoutGroup::spacing)
+        .Field("startCorner", &GridLayoutGroup::startCorner)
+        .Field("startAxis", &GridLayoutGroup::startAxis)
+        .Field("constraint", &GridLayoutGroup::constraint)
         .Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 

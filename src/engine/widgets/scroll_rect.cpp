@@ -319,6 +319,7 @@ void ScrollRect::OnDisable() {
 void ScrollRect::Reflect(runtime::ClassBuilder<ScrollRect>& t) {
     t.Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport)
+        .Field("movementType", &ScrollRect::movementType)
         .Field("horizontal", &ScrollRect::horizontal)
         .Field("vertical", &ScrollRect::vertical)
         .Field("elasticity", &ScrollRect::elasticity)

@@ -88,7 +88,7 @@ void Toggle::Refresh() {
 }
 
 void Toggle::Reflect(runtime::ClassBuilder<Toggle>& t) {
-    t.Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify).Field("graphic", &Toggle::graphic);
+    t.Field("graphic", &Toggle::graphic).Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify);
 }
 
 } // namespace engine

@@ -112,8 +112,7 @@ void UiImage::OnPopulateMesh(MeshBuffer& mesh) {
 
 void UiImage::Reflect(runtime::ClassBuilder<UiImage>& t) {
     t.Property("sprite", &UiImage::GetSprite, &UiImage::SetSprite)
-        .Property("type", &UiImage::Type, &UiImage::SetType)
-        // "type" names the component in scene files, so they set the image's type by this name.
+        // "type" names the component's class in scene files, so the image's type is "imageType".
         .Property("imageType", &UiImage::Type, &UiImage::SetType)
         .Property("fillCenter", &UiImage::FillCenter, &UiImage::SetFillCenter)
         .Property("fillMethod", &UiImage::GetFillMethod, &UiImage::SetFillMethod)
