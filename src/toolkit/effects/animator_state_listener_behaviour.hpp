@@ -19,7 +19,8 @@ public:
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override {
         StateEnter.Raise(animator, info, layer);
     }
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override {
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info,
+                       int layer) override {
         StateUpdate.Raise(animator, info, layer);
     }
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override {

@@ -1,7 +1,7 @@
 #include "toolkit/effects/animator_state_status.hpp"
 
-#include "toolkit/effects/animator_events_broadcast.hpp"
 #include "engine/animation/state_machine_behaviour.hpp"
+#include "toolkit/effects/animator_events_broadcast.hpp"
 
 #include <algorithm>
 

@@ -60,7 +60,8 @@ std::vector<std::string> LetterSpacing::GetLines() {
         if (i + 1 < layout.lines.size() && count > 0)
             --count; // the line break or the space where it wrapped
         std::string text;
-        for (std::uint32_t c = line.firstCharacter; c < line.firstCharacter + count && c < layout.characters.size(); ++c)
+        for (std::uint32_t c = line.firstCharacter;
+             c < line.firstCharacter + count && c < layout.characters.size(); ++c)
             runtime::Utf8::Append(text, layout.characters[c].codePoint);
         lines.push_back(std::move(text));
     }
@@ -80,9 +81,15 @@ void LetterSpacing::ModifyVertices(std::vector<engine::Vertex>& vertices) {
     float letterOffset = _spacing * label->FontSize() / 100;
     float alignment = 0;
     switch (engine::HorizontalOf(label->Settings().anchor)) {
-    case engine::HorizontalAlignment::Left: alignment = 0; break;
-    case engine::HorizontalAlignment::Center: alignment = 0.5f; break;
-    case engine::HorizontalAlignment::Right: alignment = 1; break;
+    case engine::HorizontalAlignment::Left:
+        alignment = 0;
+        break;
+    case engine::HorizontalAlignment::Center:
+        alignment = 0.5f;
+        break;
+    case engine::HorizontalAlignment::Right:
+        alignment = 1;
+        break;
     }
     std::vector<int> firstVertex = detail::MainMeshQuadVertices(layout);
     auto move = [&](int quad, float dx) {

@@ -21,7 +21,8 @@ void ParticleGravityPoint::Init() {
     _inited = true;
     const auto& bursts = _ps->emission.bursts;
     int count = bursts.empty() ? 0 : bursts.front().count;
-    _maxBurstCount = static_cast<std::int16_t>(std::clamp<int>(count, 0, std::numeric_limits<std::int16_t>::max()));
+    _maxBurstCount =
+        static_cast<std::int16_t>(std::clamp<int>(count, 0, std::numeric_limits<std::int16_t>::max()));
 }
 
 runtime::Task<> ParticleGravityPoint::PlayAsync(engine::Ref<ParticleGravityPoint> self,
@@ -64,7 +65,8 @@ void ParticleGravityPoint::Attract() {
         r = t - own;
         break;
     }
-    case engine::SimulationSpace::Custom: break;
+    case engine::SimulationSpace::Custom:
+        break;
     }
     float duration = ps.main.duration;
     float progress = duration > 0 ? ps.Time() / duration : 0;
@@ -90,7 +92,8 @@ std::function<Vector3()> ParticleGravityPointTemp::MakeFollow(engine::Transform&
     auto mainCamera = [this]() -> engine::Camera& {
         engine::Camera* camera = engine::Camera::Main(GetWorld());
         if (!camera)
-            throw runtime::InvalidOperationException("ParticleGravityPointTemp: the world has no main camera");
+            throw runtime::InvalidOperationException(
+                "ParticleGravityPointTemp: the world has no main camera");
         return *camera;
     };
     if (!canvas || canvas->renderMode == engine::RenderMode::WorldSpace)

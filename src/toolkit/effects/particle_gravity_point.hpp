@@ -44,9 +44,9 @@ public:
     /// Aims at `targetWorldPos`, activates the object, plays a burst of `objectCount` (at least 1, at
     /// most the designed count) and waits the system's duration of scaled time, then clears the
     /// target. Cancelling ends it with `OperationCanceledException` and leaves the target set.
-    static runtime::Task<> PlayAsync(engine::Ref<ParticleGravityPoint> self, runtime::FrameScheduler& scheduler,
-                                     engine::Vector3 targetWorldPos, int objectCount,
-                                     runtime::CancellationToken token = {});
+    static runtime::Task<> PlayAsync(engine::Ref<ParticleGravityPoint> self,
+                                     runtime::FrameScheduler& scheduler, engine::Vector3 targetWorldPos,
+                                     int objectCount, runtime::CancellationToken token = {});
 
     /// One frame of pulling (LateUpdate calls it).
     void Attract();

@@ -15,8 +15,8 @@ template <typename T>
 T& RequireComponent(const engine::SceneObject& object, std::string_view className) {
     if (auto* found = object.GetComponent<T>())
         return *found;
-    throw runtime::Exception(object.GetTransform().Path() + ": required component not found: " +
-                             std::string(className));
+    throw runtime::Exception(object.GetTransform().Path() +
+                             ": required component not found: " + std::string(className));
 }
 
 } // namespace toolkit::detail

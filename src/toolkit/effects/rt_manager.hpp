@@ -35,7 +35,8 @@ public:
     int _blurScale = 4;
 
     /// The renderers must outlive the component; `screenSize` answers the screen's pixels.
-    void Bind(engine::Renderer2D& renderer, engine::SceneRenderer& scene, std::function<engine::Vector2Int()> screenSize);
+    void Bind(engine::Renderer2D& renderer, engine::SceneRenderer& scene,
+              std::function<engine::Vector2Int()> screenSize);
 
     static std::unique_ptr<engine::RenderTarget> LockRt(int w, int h);
     static void FreeRt(std::unique_ptr<engine::RenderTarget>& rt) { rt.reset(); }

@@ -20,7 +20,8 @@ int TextureSheetAnimation::NumFrames() const {
 
 void TextureSheetAnimation::Awake() {
     auto& renderer = detail::RequireComponent<engine::SpriteRenderer>(Owner(), "SpriteRenderer");
-    _material = std::make_shared<engine::Material>(renderer.material ? *renderer.material : engine::Material());
+    _material =
+        std::make_shared<engine::Material>(renderer.material ? *renderer.material : engine::Material());
     renderer.material = _material;
     Initialize();
 }

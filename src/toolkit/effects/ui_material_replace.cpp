@@ -13,7 +13,8 @@ bool UIMaterialReplace::IsExcluded(const engine::SceneObject& obj) const {
     for (const auto& e : _excludeObjects)
         if (e.Get() == &obj)
             return true;
-    return std::find(_extraExcludedCache.begin(), _extraExcludedCache.end(), &obj) != _extraExcludedCache.end();
+    return std::find(_extraExcludedCache.begin(), _extraExcludedCache.end(), &obj) !=
+           _extraExcludedCache.end();
 }
 
 std::vector<engine::Graphic*> UIMaterialReplace::IterateObjects() const {
@@ -50,7 +51,8 @@ void UIMaterialReplace::SetReplaced() {
         if (dynamic_cast<engine::Label*>(g)) {
             if (!_textMaterial)
                 continue;
-            auto copy = std::make_shared<engine::Material>(g->GetMaterial() ? *g->GetMaterial() : engine::Material());
+            auto copy =
+                std::make_shared<engine::Material>(g->GetMaterial() ? *g->GetMaterial() : engine::Material());
             copy->effect = _textMaterial->effect;
             ShaderUtils::CopyColorFrom(*copy, ColorId, *_textMaterial);
             ShaderUtils::CopyFloatFrom(*copy, SaturationId, *_textMaterial);

@@ -98,7 +98,8 @@ Vertex UIMeshSlicer::MakeVertex(int index0, int index1, Vector3 p) const {
     Vertex v = v0;
     v.position = at;
     v.uv = engine::Lerp(v0.uv, v1.uv, t);
-    v.color = detail::PackColor(engine::Lerp(detail::UnpackColor(v0.color), detail::UnpackColor(v1.color), t));
+    v.color =
+        detail::PackColor(engine::Lerp(detail::UnpackColor(v0.color), detail::UnpackColor(v1.color), t));
     return v;
 }
 

@@ -29,9 +29,9 @@ public:
     static void AddQuad(engine::MeshBuffer& mesh, engine::Vector2 corner1, engine::Vector2 corner2,
                         engine::Vector2 uvCorner1, engine::Vector2 uvCorner2, const engine::Color& color);
     /// A quad with a colour per corner.
-    static void AddQuad(engine::MeshBuffer& mesh, engine::Vector2 lt, engine::Vector2 rb, engine::Vector2 uvLT,
-                        engine::Vector2 uvRB, const engine::Color& cLT, const engine::Color& cRT,
-                        const engine::Color& cLB, const engine::Color& cRB);
+    static void AddQuad(engine::MeshBuffer& mesh, engine::Vector2 lt, engine::Vector2 rb,
+                        engine::Vector2 uvLT, engine::Vector2 uvRB, const engine::Color& cLT,
+                        const engine::Color& cRT, const engine::Color& cLB, const engine::Color& cRB);
 
 protected:
     UIVectorGraphics() = default;

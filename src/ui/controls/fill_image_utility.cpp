@@ -48,8 +48,9 @@ engine::TweenHandle FillProgress(float value, engine::UiImage& filled, AnimDirec
         .SetEase(ease);
 }
 
-engine::TweenHandle FillProgress(float value, engine::RectTransform& filled, const engine::RectTransform& root,
-                                 AnimDirection animDir, float duration, engine::Ease ease, float minWidth) {
+engine::TweenHandle FillProgress(float value, engine::RectTransform& filled,
+                                 const engine::RectTransform& root, AnimDirection animDir, float duration,
+                                 engine::Ease ease, float minWidth) {
     value = std::clamp(value, 0.0f, 1.0f);
     engine::Vector2 size = filled.SizeDelta();
     engine::Vector2 target{std::max(minWidth, value * root.GetRect().width), size.y};

@@ -28,9 +28,10 @@ inline constexpr engine::Ease DefaultEase = engine::Ease::Linear;
 engine::TweenHandle FillProgress(float value, engine::UiImage& filled, AnimDirection animDir,
                                  float duration = DefaultDuration, engine::Ease ease = DefaultEase);
 /// The width of `filled` to `value` of `root`'s width, at least `minWidth`; only the width changes.
-engine::TweenHandle FillProgress(float value, engine::RectTransform& filled, const engine::RectTransform& root,
-                                 AnimDirection animDir, float duration = DefaultDuration,
-                                 engine::Ease ease = DefaultEase, float minWidth = 0);
+engine::TweenHandle FillProgress(float value, engine::RectTransform& filled,
+                                 const engine::RectTransform& root, AnimDirection animDir,
+                                 float duration = DefaultDuration, engine::Ease ease = DefaultEase,
+                                 float minWidth = 0);
 
 } // namespace FillImageUtility
 

@@ -8,11 +8,16 @@ namespace ui {
 
 std::shared_ptr<IUIAnimationPreset> UIAnimations::Get(UIAnimationType presetType) const {
     switch (presetType) {
-    case UIAnimationType::None: return nullptr;
-    case UIAnimationType::ScaleUpButton: return _scaleUpButton;
-    case UIAnimationType::ScaleDownButton: return _scaleDownButton;
-    case UIAnimationType::DisabledButton: return _disabledButton;
-    default: break;
+    case UIAnimationType::None:
+        return nullptr;
+    case UIAnimationType::ScaleUpButton:
+        return _scaleUpButton;
+    case UIAnimationType::ScaleDownButton:
+        return _scaleDownButton;
+    case UIAnimationType::DisabledButton:
+        return _disabledButton;
+    default:
+        break;
     }
     throw runtime::ArgumentOutOfRangeException(
         "presetType", "Specified argument was out of the range of valid values. Actual value was " +

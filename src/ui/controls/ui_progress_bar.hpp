@@ -22,7 +22,9 @@ public:
 
     void SetValue(float value, AnimDirection anim);
     /// `animate`: a growing value tweens, a shrinking one jumps.
-    void SetValue(float value, bool animate) { SetValue(value, animate ? AnimDirection::Forward : AnimDirection::None); }
+    void SetValue(float value, bool animate) {
+        SetValue(value, animate ? AnimDirection::Forward : AnimDirection::None);
+    }
     /// Nothing without a label.
     void SetText(const std::string& text);
 };

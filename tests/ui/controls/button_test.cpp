@@ -169,8 +169,9 @@ TEST(UIToggleButtonTest, LookByStateAndInteractable) {
     struct Case {
         bool withDisabled, isOn, interactable, on, off, disabled;
     };
-    for (const Case& c : {Case{true, true, true, true, false, false}, Case{true, false, true, false, true, false},
-                          Case{true, true, false, false, false, true}, Case{false, true, false, false, false, false}}) {
+    for (const Case& c :
+         {Case{true, true, true, true, false, false}, Case{true, false, true, false, true, false},
+          Case{true, true, false, false, false, true}, Case{false, true, false, false, false, false}}) {
         engine::World world;
         auto& object = world.CreateUIObject("Toggle");
         object.AddComponent<engine::Button>();

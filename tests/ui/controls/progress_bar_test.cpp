@@ -36,10 +36,11 @@ TEST(FillImageUtilityTest, JumpsOrTweensByDirectionAndDuration) {
         bool tweens;
         float settled;
     };
-    for (const Case& c : {Case{0.8f, 0.2f, D::Forward, 0.3f, false, 0.2f}, Case{0.2f, 0.9f, D::Forward, 0.3f, true, 0.9f},
-                          Case{0.8f, 0.2f, D::Both, 0.3f, true, 0.2f}, Case{0.2f, 0.9f, D::None, 0.3f, false, 0.9f},
-                          Case{0.2f, 0.9f, D::Both, 0, false, 0.9f}, Case{0.5f, 1.7f, D::None, 0.3f, false, 1},
-                          Case{0.5f, -0.2f, D::None, 0.3f, false, 0}, Case{0.5f, 0.505f, D::None, 0.3f, false, 0.5f}}) {
+    for (const Case& c :
+         {Case{0.8f, 0.2f, D::Forward, 0.3f, false, 0.2f}, Case{0.2f, 0.9f, D::Forward, 0.3f, true, 0.9f},
+          Case{0.8f, 0.2f, D::Both, 0.3f, true, 0.2f}, Case{0.2f, 0.9f, D::None, 0.3f, false, 0.9f},
+          Case{0.2f, 0.9f, D::Both, 0, false, 0.9f}, Case{0.5f, 1.7f, D::None, 0.3f, false, 1},
+          Case{0.5f, -0.2f, D::None, 0.3f, false, 0}, Case{0.5f, 0.505f, D::None, 0.3f, false, 0.5f}}) {
         Bars bars;
         auto& image = bars.Image(c.from);
         engine::TweenHandle tween = FillImageUtility::FillProgress(c.to, image, c.dir, c.duration);
