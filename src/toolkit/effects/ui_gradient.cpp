@@ -1,5 +1,6 @@
 #include "toolkit/effects/ui_gradient.hpp"
 
+#include "toolkit/effects/mesh_modifier_link.hpp"
 #include "toolkit/effects/required_component.hpp"
 #include "toolkit/effects/vertex_color.hpp"
 
@@ -18,17 +19,13 @@ float Factor(float value, float min, float max) {
 } // namespace
 
 void UIGradient::OnEnable() {
-    _graphic = &detail::RequireComponent<engine::Graphic>(Owner(), "Graphic");
-    _graphic->AddMeshModifier(*this);
-    _graphic->SetVerticesDirty();
+    auto& graphic = detail::RequireComponent<engine::Graphic>(Owner(), "Graphic");
+    _graphic = &graphic;
+    detail::Attach(graphic, *this);
 }
 
 void UIGradient::OnDisable() {
-    if (auto* g = _graphic.Get()) {
-        g->RemoveMeshModifier(*this);
-        g->SetVerticesDirty();
-    }
-    _graphic.Reset();
+    detail::Detach(_graphic, *this);
 }
 
 void UIGradient::Dirty() {
@@ -57,14 +54,9 @@ void UIGradient::ModifyMesh(engine::MeshBuffer& mesh) {
     if (!IsActiveAndEnabled())
         return;
     std::vector<engine::Vertex> list;
-    list.reserve(mesh.indices.size());
-    for (std::uint32_t index : mesh.indices)
-        list.push_back(mesh.vertices.at(index));
+    detail::ReadTriangleList(mesh, list);
     ModifyVertices(list);
-    mesh.Clear();
-    mesh.vertices = std::move(list);
-    for (std::uint32_t i = 0; i < mesh.vertices.size(); ++i)
-        mesh.indices.push_back(i);
+    detail::WriteTriangleList(list, mesh);
 }
 
 void UIGradient::ModifyVertices(std::vector<engine::Vertex>& vertices) const {

@@ -1,6 +1,7 @@
 #include "toolkit/effects/ui_mesh_slicer.hpp"
 
 #include "engine/widgets/ui_image.hpp"
+#include "toolkit/effects/mesh_modifier_link.hpp"
 #include "toolkit/effects/required_component.hpp"
 #include "toolkit/effects/vertex_color.hpp"
 #include "toolkit/math/math3d.hpp"
@@ -26,17 +27,13 @@ Vector3 To3(Vector2 v) {
 } // namespace
 
 void UIMeshSlicer::OnEnable() {
-    _graphic = &detail::RequireComponent<engine::UiImage>(Owner(), "UiImage");
-    _graphic->AddMeshModifier(*this);
-    _graphic->SetVerticesDirty();
+    auto& image = detail::RequireComponent<engine::UiImage>(Owner(), "UiImage");
+    _graphic = &image;
+    detail::Attach(image, *this);
 }
 
 void UIMeshSlicer::OnDisable() {
-    if (auto* g = _graphic.Get()) {
-        g->RemoveMeshModifier(*this);
-        g->SetVerticesDirty();
-    }
-    _graphic.Reset();
+    detail::Detach(_graphic, *this);
 }
 
 void UIMeshSlicer::SetSliceLocal(Vector2 pos, float angleDeg) {
@@ -53,8 +50,7 @@ void UIMeshSlicer::ModifyMesh(engine::MeshBuffer& mesh) {
     if (!image || image->Type() != engine::ImageType::Simple)
         return;
     _verticesSrc.clear();
-    for (std::uint32_t index : mesh.indices)
-        _verticesSrc.push_back(mesh.vertices.at(index));
+    detail::ReadTriangleList(mesh, _verticesSrc);
     _verticesDst.clear();
 
     _sliceDir = To3(Direction(_sliceLocalAngle));
@@ -76,10 +72,7 @@ void UIMeshSlicer::ModifyMesh(engine::MeshBuffer& mesh) {
             ClipTriangle1();
     }
 
-    mesh.Clear();
-    mesh.vertices.assign(_verticesDst.begin(), _verticesDst.end());
-    for (std::uint32_t i = 0; i < _verticesDst.size(); ++i)
-        mesh.indices.push_back(i);
+    detail::WriteTriangleList(_verticesDst, mesh);
 }
 
 Vector3 UIMeshSlicer::Intersect(int from, int to) const {
