@@ -61,6 +61,17 @@ public:
     void AddStateBehaviour(int layer, std::string_view state,
                            std::shared_ptr<StateMachineBehaviour> behaviour);
     void Rebind();
+    /// Every state behaviour that is a T, by layer, then state, then the order added.
+    template <typename T>
+    std::vector<std::shared_ptr<T>> GetBehaviours() const {
+        std::vector<std::shared_ptr<T>> all;
+        for (const LayerRun& layer : _layers)
+            for (const auto& state : layer.behaviours)
+                for (const auto& b : state)
+                    if (auto hit = std::dynamic_pointer_cast<T>(b))
+                        all.push_back(std::move(hit));
+        return all;
+    }
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }

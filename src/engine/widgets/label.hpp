@@ -38,6 +38,9 @@ public:
 
     /// The current layout (laid out first when stale); empty without text services.
     const TextLayout& Layout();
+    /// The layout the mesh was last built from, as it stands: what mesh modifiers read while the mesh
+    /// is being built (`Layout` would build it again).
+    const TextLayout& BuiltLayout() const { return _layout; }
     /// Letters and sprites the layout has (tags excluded), and how many of them are drawn.
     std::size_t CharacterCount();
     std::size_t VisibleCharacterCount();

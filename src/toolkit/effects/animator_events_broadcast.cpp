@@ -1,0 +1,30 @@
+#include "toolkit/effects/animator_events_broadcast.hpp"
+
+#include "toolkit/effects/required_component.hpp"
+
+namespace toolkit {
+
+void AnimatorEventsBroadcast::Awake() {
+    _animator = &detail::RequireComponent<engine::Animator>(Owner(), "Animator");
+}
+
+void AnimatorEventsBroadcast::OnEnable() {
+    _listeners = _animator->GetBehaviours<AnimatorStateListenerBehaviour>();
+    auto relay = [](AnimatorStateEvent& to) {
+        return [&to](engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) {
+            to.Raise(a, info, layer);
+        };
+    };
+    for (auto& listener : _listeners) {
+        _connections += listener->StateEnter.Subscribe(relay(StateEnter));
+        _connections += listener->StateUpdate.Subscribe(relay(StateUpdate));
+        _connections += listener->StateExit.Subscribe(relay(StateExit));
+    }
+}
+
+void AnimatorEventsBroadcast::OnDisable() {
+    _connections.Clear();
+    _listeners.clear();
+}
+
+} // namespace toolkit
