@@ -1,11 +1,11 @@
 #include "toolkit/effects/animator_events_broadcast.hpp"
 
-#include "toolkit/effects/required_component.hpp"
+#include "toolkit/scene/scene_object_extensions.hpp"
 
 namespace toolkit {
 
 void AnimatorEventsBroadcast::Awake() {
-    _animator = &detail::RequireComponent<engine::Animator>(Owner(), "Animator");
+    _animator = &SceneObjectExtensions::GetExistingComponent<engine::Animator>(&Owner());
 }
 
 void AnimatorEventsBroadcast::OnEnable() {

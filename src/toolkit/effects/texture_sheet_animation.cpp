@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
-#include "toolkit/effects/required_component.hpp"
+#include "toolkit/scene/scene_object_extensions.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ int TextureSheetAnimation::NumFrames() const {
 }
 
 void TextureSheetAnimation::Awake() {
-    auto& renderer = detail::RequireComponent<engine::SpriteRenderer>(Owner(), "SpriteRenderer");
+    auto& renderer = SceneObjectExtensions::GetExistingComponent<engine::SpriteRenderer>(&Owner());
     _material =
         std::make_shared<engine::Material>(renderer.material ? *renderer.material : engine::Material());
     renderer.material = _material;

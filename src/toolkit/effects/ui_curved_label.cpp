@@ -5,7 +5,7 @@
 #include "engine/widgets/label.hpp"
 #include "toolkit/effects/bezier_spline.hpp"
 #include "toolkit/effects/label_quads.hpp"
-#include "toolkit/effects/required_component.hpp"
+#include "toolkit/scene/scene_object_extensions.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -20,7 +20,7 @@ void UICurvedLabel::Awake() {
 
 void UICurvedLabel::OnEnable() {
     if (!_text)
-        _text = &detail::RequireComponent<engine::Label>(Owner(), "Label");
+        _text = &SceneObjectExtensions::GetExistingComponent<engine::Label>(&Owner());
     _text->AddMeshModifier(*this);
     ForceUpdate();
 }

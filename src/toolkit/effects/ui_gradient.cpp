@@ -1,8 +1,8 @@
 #include "toolkit/effects/ui_gradient.hpp"
 
 #include "toolkit/effects/mesh_modifier_link.hpp"
-#include "toolkit/effects/required_component.hpp"
 #include "toolkit/effects/vertex_color.hpp"
+#include "toolkit/scene/scene_object_extensions.hpp"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ float Factor(float value, float min, float max) {
 } // namespace
 
 void UIGradient::OnEnable() {
-    auto& graphic = detail::RequireComponent<engine::Graphic>(Owner(), "Graphic");
+    auto& graphic = SceneObjectExtensions::GetExistingComponent<engine::Graphic>(&Owner());
     _graphic = &graphic;
     detail::Attach(graphic, *this);
 }

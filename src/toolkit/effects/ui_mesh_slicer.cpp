@@ -2,9 +2,9 @@
 
 #include "engine/widgets/ui_image.hpp"
 #include "toolkit/effects/mesh_modifier_link.hpp"
-#include "toolkit/effects/required_component.hpp"
 #include "toolkit/effects/vertex_color.hpp"
 #include "toolkit/math/math3d.hpp"
+#include "toolkit/scene/scene_object_extensions.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ Vector3 To3(Vector2 v) {
 } // namespace
 
 void UIMeshSlicer::OnEnable() {
-    auto& image = detail::RequireComponent<engine::UiImage>(Owner(), "UiImage");
+    auto& image = SceneObjectExtensions::GetExistingComponent<engine::UiImage>(&Owner());
     _graphic = &image;
     detail::Attach(image, *this);
 }

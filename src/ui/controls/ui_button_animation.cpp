@@ -4,8 +4,8 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/widgets/button.hpp"
 #include "runtime/log.hpp"
-#include "ui/controls/ui_globals.hpp"
 #include "ui/controls/ui_tweens.hpp"
+#include "ui/views/ui_globals.hpp"
 
 namespace ui {
 
@@ -15,7 +15,7 @@ std::unique_ptr<UIAnimationData> MakeSlot(UIAnimationType type) {
     if (!globals)
         return nullptr;
     auto preset = globals->Animations().Get(type);
-    return preset ? std::make_unique<UIAnimationData>(std::move(preset)) : nullptr;
+    return preset ? std::make_unique<UIAnimationData>(preset) : nullptr;
 }
 } // namespace
 

@@ -7,7 +7,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/widgets/pointer_events.hpp"
-#include "ui/controls/ui_animation_presets.hpp"
+#include "ui/views/ui_globals.hpp"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 #include "ui/controls/ui_button_sound.hpp"
 
-#include "ui/controls/ui_globals.hpp"
+#include "ui/views/ui_globals.hpp"
 
 namespace ui {
 
 void UIButtonSound::OnPointerDown(engine::PointerEventData&) {
     auto globals = UIGlobals::S;
     if (_sound && globals && globals->SoundPlayer)
-        globals->SoundPlayer->Play(_sound);
+        globals->SoundPlayer->Play(*_sound);
 }
 
 } // namespace ui

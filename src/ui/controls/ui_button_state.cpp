@@ -1,12 +1,12 @@
 #include "ui/controls/ui_button_state.hpp"
 
-#include "toolkit/effects/required_component.hpp"
+#include "toolkit/scene/scene_object_extensions.hpp"
 #include "ui/controls/ui_button.hpp"
 
 namespace ui {
 
 void UIButtonState::Awake() {
-    auto& button = toolkit::detail::RequireComponent<UIButton>(Owner(), "UIButton");
+    auto& button = toolkit::SceneObjectExtensions::GetExistingComponent<UIButton>(&Owner());
     _changed = button.InteractableChanged.Subscribe([this](bool v) { Apply(v); });
     Apply(button.Interactable());
 }

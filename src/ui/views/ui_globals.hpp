@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -31,6 +32,8 @@ enum class UIAnimationType : std::int32_t {
 class IUIAnimationPreset {
 public:
     virtual ~IUIAnimationPreset() = default;
+    /// The class's full name, for messages.
+    virtual std::string FullName() const = 0;
 };
 
 class UIAnimationScalePreset final : public IUIAnimationPreset {
@@ -44,6 +47,7 @@ public:
     float ScaleDurationSec() const { return _scaleDurationSec; }
     engine::Ease PointerDownEase() const { return _pointerDownEase; }
     engine::Ease PointerUpEase() const { return _pointerUpEase; }
+    std::string FullName() const override { return "ui.UIAnimationScalePreset"; }
 };
 
 /// The shake preset's fields; the scale-punch presets have the same.
@@ -59,9 +63,18 @@ public:
     std::int32_t ShakeVibrato() const { return _shakeVibrato; }
     engine::Ease ShakeEase() const { return _shakeEase; }
 };
-class UIAnimationShakePreset final : public UIAnimationShakeFields {};
-class UIAnimationScalePunchShowUpPreset final : public UIAnimationShakeFields {};
-class UIAnimationScalePunchShowDownPreset final : public UIAnimationShakeFields {};
+class UIAnimationShakePreset final : public UIAnimationShakeFields {
+public:
+    std::string FullName() const override { return "ui.UIAnimationShakePreset"; }
+};
+class UIAnimationScalePunchShowUpPreset final : public UIAnimationShakeFields {
+public:
+    std::string FullName() const override { return "ui.UIAnimationScalePunchShowUpPreset"; }
+};
+class UIAnimationScalePunchShowDownPreset final : public UIAnimationShakeFields {
+public:
+    std::string FullName() const override { return "ui.UIAnimationScalePunchShowDownPreset"; }
+};
 
 /// The fade presets' fields; their ease is read through `ShakeEase`.
 class UIAnimationFadeFields : public IUIAnimationPreset {
@@ -72,8 +85,14 @@ public:
     float FadeDurationSec() const { return _fadeDurationSec; }
     engine::Ease ShakeEase() const { return _fadeEase; }
 };
-class UIAnimationFadeInPreset final : public UIAnimationFadeFields {};
-class UIAnimationFadeOutPreset final : public UIAnimationFadeFields {};
+class UIAnimationFadeInPreset final : public UIAnimationFadeFields {
+public:
+    std::string FullName() const override { return "ui.UIAnimationFadeInPreset"; }
+};
+class UIAnimationFadeOutPreset final : public UIAnimationFadeFields {
+public:
+    std::string FullName() const override { return "ui.UIAnimationFadeOutPreset"; }
+};
 
 /// The presets of the button animations.
 class UIAnimations {
@@ -118,6 +137,7 @@ public:
     /// Kills the running tween without completing it and forgets it.
     void Stop();
     const engine::TweenHandle& Current() const { return _currentAnim; }
+    bool IsPlaying() const { return _currentAnim.IsActive(); }
 
 private:
     const IUIAnimationPreset* _preset;

@@ -1,13 +1,15 @@
 // Buttons and toggles pressed through the real pointer path.
 #include "../../engine/widgets/ui_test_scene.hpp"
+#include "engine/register_types.hpp"
 #include "engine/widgets/button.hpp"
 #include "runtime/log.hpp"
+#include "runtime/types/type_registry.hpp"
 #include "ui/controls/ui_button.hpp"
 #include "ui/controls/ui_button_animation.hpp"
 #include "ui/controls/ui_button_sound.hpp"
 #include "ui/controls/ui_button_state.hpp"
-#include "ui/controls/ui_globals.hpp"
 #include "ui/controls/ui_toggle_button.hpp"
+#include "ui/views/ui_globals.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +27,14 @@ public:
 
 struct CountingPlayer final : IUISoundPlayer {
     int plays = 0;
-    void Play(const engine::AudioClipPtr&) override { ++plays; }
+    void Play(const engine::AudioClip&) override { ++plays; }
 };
 
 class ButtonTest : public ::testing::Test {
 protected:
     ButtonTest() {
-        UIGlobals::S = std::make_shared<UIGlobals>();
-        UIGlobals::S->SoundPlayer = player;
+        UIGlobals::S = &globals;
+        globals.SoundPlayer = player.get();
         auto& object = scene.Box("Button", {200, 200}, {100, 60});
         button = &object.AddComponent<engine::Button>();
         ui = &object.AddComponent<UIButton>();
@@ -43,7 +45,7 @@ protected:
         // A paused game: the press animations run on real time.
         scene.world.GetTime().timeScale = 0;
     }
-    ~ButtonTest() override { UIGlobals::S.reset(); }
+    ~ButtonTest() override { UIGlobals::S = nullptr; }
 
     void Press() { scene.input.Tap(0, {200, 200}); }
     void Run(float seconds) {
@@ -52,6 +54,7 @@ protected:
     }
 
     std::shared_ptr<CountingPlayer> player = std::make_shared<CountingPlayer>();
+    UIGlobals globals;
     engine::testing::UiScene scene;
     engine::Button* button = nullptr;
     UIButton* ui = nullptr;
@@ -157,7 +160,10 @@ TEST_F(ButtonTest, StateLookFollowsEveryInteractableWrite) {
 }
 
 TEST(UIButtonStateTest, WithoutAButtonFailsWithThePath) {
-    engine::World world;
+    runtime::ScopedTypeRegistry registry;
+    engine::RegisterTypes(*registry);
+    registry->Module("Ui").Class<UIButton>("Ui.UIButton").Base<engine::Behaviour>();
+    engine::World world(&*registry);
     auto& object = world.CreateUIObject("Panel");
     auto& child = world.CreateUIObject("Ok", &object.GetTransform());
     runtime::LogCapture log;
