@@ -47,11 +47,21 @@ int EventSystem::DragThreshold() const {
     return pixelDragThreshold;
 }
 
+namespace {
+/// The enabled event systems of one world, in the order they were enabled.
+struct EnabledEventSystems {
+    std::vector<EventSystem*> systems;
+};
+} // namespace
+
 EventSystem* EventSystem::Current(const World& world) {
-    for (auto* system : world.FindObjectsOfType<EventSystem>())
-        if (system->IsActiveAndEnabled())
-            return system;
-    return nullptr;
+    // Extension makes the per-world list on first use; asking for it changes nothing a caller sees.
+    auto& enabled = const_cast<World&>(world).Extension<EnabledEventSystems>();
+    return enabled.systems.empty() ? nullptr : enabled.systems.front();
+}
+
+void EventSystem::OnEnable() {
+    GetWorld().Extension<EnabledEventSystems>().systems.push_back(this);
 }
 
 double EventSystem::Now() const {
@@ -283,6 +293,7 @@ void EventSystem::Process() {
 }
 
 void EventSystem::OnDisable() {
+    std::erase(GetWorld().Extension<EnabledEventSystems>().systems, this);
     _pointers.clear();
     _selected = nullptr;
 }

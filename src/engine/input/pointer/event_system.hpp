@@ -60,7 +60,8 @@ public:
     /// The pointer data of a tracked pointer, or null.
     const PointerEventData* PointerData(int pointerId) const;
 
-    /// The event system of the world: the first active and enabled one; null when none.
+    /// The event system of the world: the first enabled one, in the order they were enabled; null when
+    /// none. A lookup in a short list, no scene walk.
     static EventSystem* Current(const World& world);
 
     /// Runs one frame of pointer processing now (Update calls it).
@@ -70,6 +71,7 @@ public:
 
 protected:
     void Update() override { Process(); }
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
