@@ -140,7 +140,8 @@ void EcsRunner::Tick() {
             if (!feature->Started || feature->Deleted)
                 continue;
             feature->Systems->Execute();
-            feature->Systems->Cleanup();
+            if (!feature->Deleted) // deleted by one of its own execute steps
+                feature->Systems->Cleanup();
         }
     }
     if (_ticking == 0)
