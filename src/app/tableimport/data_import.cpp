@@ -83,7 +83,8 @@ std::uint64_t ParseEnumElement(const std::string& text, std::type_index type) {
 }
 
 std::string TypeNameOf(std::type_index type) {
-    const auto* info = runtime::TypeRegistry::HasCurrent() ? runtime::TypeRegistry::Current().Find(type) : nullptr;
+    const auto* info =
+        runtime::TypeRegistry::HasCurrent() ? runtime::TypeRegistry::Current().Find(type) : nullptr;
     return info ? std::string(info->Name()) : std::string("(unregistered)");
 }
 
@@ -103,12 +104,13 @@ const ImportConstructorInfo& Choose(const ImportClassInfo& type) {
     if (type.constructors.size() == 1)
         return type.constructors.front();
     if (type.constructors.empty())
-        throw runtime::InvalidOperationException("Class " + type.name + " must have at least one public constructor!");
+        throw runtime::InvalidOperationException("Class " + type.name +
+                                                 " must have at least one public constructor!");
     for (const auto& c : type.constructors)
         if (c.marked)
             return c;
-    throw runtime::InvalidOperationException("Class " + type.name +
-                                             " must have one of constructors with [DataImportConstructor] attribute!");
+    throw runtime::InvalidOperationException(
+        "Class " + type.name + " must have one of constructors with [DataImportConstructor] attribute!");
 }
 
 std::any ValueOf(const foundation::IRawTableRow& row, const ImportClassInfo& type, const ImportParam& param,
@@ -121,11 +123,13 @@ std::any ValueOf(const foundation::IRawTableRow& row, const ImportClassInfo& typ
     if (param.ImportArray) {
         const auto& attribute = *param.ImportArray;
         if (attribute.StartIndex && attribute.ColumnName.find("{0}") == std::string::npos)
-            throw runtime::InvalidOperationException("Class " + type.name + ": constructor parameter '" + param.Name +
+            throw runtime::InvalidOperationException("Class " + type.name + ": constructor parameter '" +
+                                                     param.Name +
                                                      "' with [ImportArray] must have column name with '{0}' "
                                                      "placeholder!");
         if (!reader.array)
-            throw runtime::InvalidOperationException("Class " + type.name + ": constructor parameter '" + param.Name +
+            throw runtime::InvalidOperationException("Class " + type.name + ": constructor parameter '" +
+                                                     param.Name +
                                                      "' with [ImportArray] must have array type!");
         try {
             return reader.array(row, attribute, attribute.StartIndex.has_value());
@@ -133,7 +137,8 @@ std::any ValueOf(const foundation::IRawTableRow& row, const ImportClassInfo& typ
             Rethrow(row); // the array's own log-and-wrap step
         }
     }
-    std::string column = param.ColumnName && !param.ColumnName->Name.empty() ? param.ColumnName->Name : param.Name;
+    std::string column =
+        param.ColumnName && !param.ColumnName->Name.empty() ? param.ColumnName->Name : param.Name;
     if (options)
         if (const std::string* mapped = options->FindRemap(column))
             column = *mapped;
@@ -155,7 +160,8 @@ std::shared_ptr<void> Load(const foundation::IRawTableRow& row, const ImportClas
         if (ctor.validator) {
             auto validator = ctor.validator();
             if (!validator)
-                throw runtime::InvalidOperationException("Class " + type.name + ": constructor '" + type.name +
+                throw runtime::InvalidOperationException("Class " + type.name + ": constructor '" +
+                                                         type.name +
                                                          "' has [ImportValidator] - validator must have "
                                                          "IImportValidator type!");
             ImportValues named;

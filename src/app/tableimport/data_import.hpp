@@ -112,8 +112,9 @@ struct IsVector<std::vector<E>> : std::true_type {
 };
 
 template <typename P>
-constexpr bool kIsRow = std::is_pointer_v<P> &&
-                        std::is_base_of_v<foundation::IRawTableRow, std::remove_cv_t<std::remove_pointer_t<P>>>;
+constexpr bool kIsRow =
+    std::is_pointer_v<P> &&
+    std::is_base_of_v<foundation::IRawTableRow, std::remove_cv_t<std::remove_pointer_t<P>>>;
 
 template <typename P>
 ParamReader ReaderOf() {
@@ -132,7 +133,8 @@ ParamReader ReaderOf() {
     }
     if constexpr (IsVector<P>::value) {
         using E = typename IsVector<P>::Element;
-        r.array = [](const foundation::IRawTableRow& row, const ImportArrayAttribute& a, bool numbered) -> std::any {
+        r.array = [](const foundation::IRawTableRow& row, const ImportArrayAttribute& a,
+                     bool numbered) -> std::any {
             std::vector<std::any> values;
             if (numbered) {
                 if (a.MaxCount && *a.MaxCount > 0)
@@ -215,7 +217,8 @@ public:
     template <typename B>
     ImportClass& Base() {
         static_assert(std::is_base_of_v<B, T>);
-        _info.bases.emplace_back(typeid(B), [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); });
+        _info.bases.emplace_back(typeid(B),
+                                 [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); });
         return *this;
     }
 
@@ -239,7 +242,8 @@ std::shared_ptr<T> LoadObject(const foundation::IRawTableRow& row, const ImportC
     for (const auto& [base, cast] : objectType.Info().bases)
         if (base == typeid(T))
             return std::shared_ptr<T>(made, static_cast<T*>(cast(made.get())));
-    throw runtime::InvalidCastException("Class " + objectType.Info().name + " cannot be loaded as the requested type");
+    throw runtime::InvalidCastException("Class " + objectType.Info().name +
+                                        " cannot be loaded as the requested type");
 }
 
 /// T described by its own `static ImportClass<T> DescribeImport()`.
@@ -260,7 +264,8 @@ std::vector<E> ImportArray(const foundation::IRawTableRow& row, const ImportArra
 
 /// The list of numbered columns.
 template <typename E>
-std::vector<E> ImportMultiColumnArray(const foundation::IRawTableRow& row, const ImportArrayAttribute& attribute) {
+std::vector<E> ImportMultiColumnArray(const foundation::IRawTableRow& row,
+                                      const ImportArrayAttribute& attribute) {
     try {
         if (!attribute.StartIndex)
             throw runtime::ArgumentException("Numbered columns need a start index", "attribute");

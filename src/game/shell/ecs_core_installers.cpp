@@ -32,10 +32,12 @@ void EcsCoreInstaller::Bind(runtime::di::Container& container) {
     auto contexts = std::make_shared<EcsContexts>();
     container.Bind<IEcsContexts>().FromInstance(std::static_pointer_cast<IEcsContexts>(contexts));
     container.Bind<GameContext>().FromInstance(std::shared_ptr<GameContext>(contexts, &contexts->Game()));
-    container.Bind<SystemContext>().FromInstance(std::shared_ptr<SystemContext>(contexts, &contexts->System()));
+    container.Bind<SystemContext>().FromInstance(
+        std::shared_ptr<SystemContext>(contexts, &contexts->System()));
     container.Bind<MissionContext>().FromInstance(
         std::shared_ptr<MissionContext>(contexts, &contexts->Mission()));
-    container.Bind<VisualContext>().FromInstance(std::shared_ptr<VisualContext>(contexts, &contexts->Visual()));
+    container.Bind<VisualContext>().FromInstance(
+        std::shared_ptr<VisualContext>(contexts, &contexts->Visual()));
     container.Bind<EcsContextsPublisher>().AsSingle();
 }
 

@@ -51,7 +51,7 @@ private:
     void StopFeature(Feature& feature);
     void Compact();
 
-    std::vector<std::unique_ptr<Feature>> _features; // first-registration order
+    std::vector<std::unique_ptr<Feature>> _features;   // first-registration order
     std::unordered_map<app::FeatureId, Feature*> _map; // lookup only
     bool _isPaused = true;
     int _ticking = 0;

@@ -121,8 +121,8 @@ TEST_F(RunnerTest, SystemsMayStartStopAddAndDeleteFeaturesDuringATick) {
         runner.Start(Ids::MissionLogic);
     };
     runner.Tick();
-    EXPECT_EQ(Take(), (Trace{"logic.exec", "global.init", "logic.down", "mission.init",
-                             "global.exec", "global.clean", "mission.exec", "mission.clean"}));
+    EXPECT_EQ(Take(), (Trace{"logic.exec", "global.init", "logic.down", "mission.init", "global.exec",
+                             "global.clean", "mission.exec", "mission.clean"}));
     logic->onExecute = nullptr;
     EXPECT_EQ(runner.Features(), (std::vector<app::FeatureId>{Ids::LocationGlobal, Ids::MissionLogic}));
 

@@ -16,7 +16,8 @@ class FrameTest : public shell_test::ShellTest {
 protected:
     FrameTest() {
         runner.Register(FeatureIds::LocationLogic, {std::make_shared<LocationTimerSystem>(contexts->Game())});
-        runner.Register(FeatureIds::MissionLogic, {std::make_shared<MissionTimerSystem>(contexts->Mission())});
+        runner.Register(FeatureIds::MissionLogic,
+                        {std::make_shared<MissionTimerSystem>(contexts->Mission())});
         runner.Register(FeatureIds::LocationGlobal,
                         {std::make_shared<GlobalCleanupSystem>(*contexts),
                          std::make_shared<GlobalTickSystem>(*contexts, time),
@@ -55,8 +56,9 @@ TEST_F(FrameTest, CountdownsRunOnThePreviousFramesTickAndFinishByTheirRule) {
     EXPECT_EQ(removed.Get<CTimer>()->Source, "FrameTest");
 
     int keptCommits = 0;
-    auto watch = kept.OnComponentReplaced.Subscribe(
-        [&](ecs::Entity&, int, const ecs::ComponentPtr& a, const ecs::ComponentPtr& b) { keptCommits += a == b; });
+    auto watch =
+        kept.OnComponentReplaced.Subscribe([&](ecs::Entity&, int, const ecs::ComponentPtr& a,
+                                               const ecs::ComponentPtr& b) { keptCommits += a == b; });
 
     Frame(0.5f); // logic ran on the zero tick of the start, then global wrote 0.5
     EXPECT_FLOAT_EQ(removed.Get<CTimer>()->Current, 0.5f);

@@ -47,8 +47,8 @@ TEST_F(BindingTest, AHiddenViewStillFindsItsObjectsAndConvertsThoseOfTheScope) {
     auto& root = world.CreateObject("Location");
     Marked(root, "s1", LogicEcsObjectType::Station, ScopeBindType::Location, 1);
     Marked(root, "s2", LogicEcsObjectType::Station, ScopeBindType::Mission, 2); // other scope: skipped
-    auto& both = Marked(root, "p", LogicEcsObjectType::Player,
-                        static_cast<ScopeBindType>(3), 3); // both bits: converted for either
+    auto& both = Marked(root, "p", LogicEcsObjectType::Player, static_cast<ScopeBindType>(3),
+                        3); // both bits: converted for either
     Marked(root, "off", LogicEcsObjectType::Station, ScopeBindType::Location, 4, false);
     auto& manual = Marked(root, "m", LogicEcsObjectType::Item, ScopeBindType::Location, 5);
     manual.Autobind = false;
@@ -97,7 +97,7 @@ TEST_F(BindingTest, LinksFindViewsByIdAndTypeAndDropDestroyedOnes) {
     auto watch = logic.OnComponentReplaced.Subscribe(
         [&](ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) { ++commits; });
     visual.LinkViewsToLogic(logic, app::DbEntityId("a"), LogicEcsObjectType::None); // id alone: both
-    visual.LinkViewToLogic(logic, *station);                                       // already listed
+    visual.LinkViewToLogic(logic, *station);                                        // already listed
     EXPECT_EQ(commits, 2);
     EXPECT_EQ(VisualContext::EnumerateVisualsFor(&logic), (std::vector<ecs::Entity*>{station, item}));
     EXPECT_EQ(station->Get<VLogicERef>()->GetValue(), &logic);
@@ -112,8 +112,9 @@ TEST_F(BindingTest, LinksFindViewsByIdAndTypeAndDropDestroyedOnes) {
         FAIL();
     } catch (const runtime::InvalidOperationException& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Failed to locate component of type: '", 0), 0u) << e.what();
-        EXPECT_NE(std::string(e.what()).find("' for entity #" + std::to_string(logic.creationIndex()) + ":\n"),
-                  std::string::npos);
+        EXPECT_NE(
+            std::string(e.what()).find("' for entity #" + std::to_string(logic.creationIndex()) + ":\n"),
+            std::string::npos);
         EXPECT_NE(std::string(e.what()).find("CVisualERef"), std::string::npos);
     }
 

@@ -29,7 +29,9 @@ public:
     SystemContext& System() override { return _system; }
     MissionContext& Mission() override { return _mission; }
     VisualContext& Visual() override { return _visual; }
-    std::array<ecs::IContextWrapper*, 4> Contexts() override { return {&_game, &_system, &_mission, &_visual}; }
+    std::array<ecs::IContextWrapper*, 4> Contexts() override {
+        return {&_game, &_system, &_mission, &_visual};
+    }
 
 private:
     struct Registry {

@@ -11,14 +11,22 @@ namespace {
 
 const char* TypeName(LogicEcsObjectType type) {
     switch (type) {
-    case LogicEcsObjectType::None: return "None";
-    case LogicEcsObjectType::Station: return "Station";
-    case LogicEcsObjectType::Player: return "Player";
-    case LogicEcsObjectType::Item: return "Item";
-    case LogicEcsObjectType::Group: return "Group";
-    case LogicEcsObjectType::Visual: return "Visual";
-    case LogicEcsObjectType::Upgrade: return "Upgrade";
-    case LogicEcsObjectType::BaseGroup: return "BaseGroup";
+    case LogicEcsObjectType::None:
+        return "None";
+    case LogicEcsObjectType::Station:
+        return "Station";
+    case LogicEcsObjectType::Player:
+        return "Player";
+    case LogicEcsObjectType::Item:
+        return "Item";
+    case LogicEcsObjectType::Group:
+        return "Group";
+    case LogicEcsObjectType::Visual:
+        return "Visual";
+    case LogicEcsObjectType::Upgrade:
+        return "Upgrade";
+    case LogicEcsObjectType::BaseGroup:
+        return "BaseGroup";
     }
     return "";
 }
@@ -45,8 +53,8 @@ void SceneEcsEntity::Awake() {
 }
 
 std::string SceneEcsEntity::ToString() const {
-    return "[" + Owner().GetScene().Name() + "/" + Owner().GetTransform().Path() + ": " + TypeName(LogicType) +
-           " " + LogicId.ToString() + "]";
+    return "[" + Owner().GetScene().Name() + "/" + Owner().GetTransform().Path() + ": " +
+           TypeName(LogicType) + " " + LogicId.ToString() + "]";
 }
 
 std::string SceneEcsEntity::LogicName() const {

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "app/persistence/profile_data.hpp"
-#include "game/shell/api/core_components.hpp"
-
 #include "ecs/entity.hpp"
+#include "game/shell/api/core_components.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -35,9 +35,9 @@ void VisualContext::LinkViewsToLogic(ecs::Entity& logicEntity, const app::DbEnti
                                      LogicEcsObjectType objectType) {
     auto chosen = Choose(entityId, objectType);
     if (chosen.empty())
-        throw runtime::InvalidOperationException(
-            "Cannot bind logic entity '" + logicEntity.ToString() + "' to visual with search args: " +
-            entityId.ToString() + " " + ecs::detail::ValueText(objectType));
+        throw runtime::InvalidOperationException("Cannot bind logic entity '" + logicEntity.ToString() +
+                                                 "' to visual with search args: " + entityId.ToString() +
+                                                 " " + ecs::detail::ValueText(objectType));
     Link(logicEntity, chosen);
 }
 
