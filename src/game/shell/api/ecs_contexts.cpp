@@ -1,0 +1,11 @@
+#include "game/shell/api/ecs_contexts.hpp"
+
+namespace game {
+
+EcsContexts::Registry::Registry() {
+    ecs::Contexts::CreateInstance();
+}
+
+EcsContexts::EcsContexts() = default;
+
+} // namespace game
