@@ -12,6 +12,7 @@
 #include "engine/render/atlas.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/scene_renderer.hpp"
+#include "engine/render/sprite_catalog.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -167,6 +168,7 @@ Showcase::Showcase(Application& app, const std::filesystem::path& contentFolder)
     s.texts.AddLanguage(English, s.sceneAssets.Text("en"), "en.json");
     s.texts.AddLanguage(Russian, s.sceneAssets.Text("ru"), "ru.json");
     s.textServices.spriteLookup = [&s](std::string_view name) { return s.sceneAssets.FindSprite(name); };
+    app.GetWorld().Extension<SpriteCatalog>().find = s.textServices.spriteLookup;
     s.textServices.Install(app.GetWorld());
     app.SetClearColor(Color(1.0f, 0.965f, 0.898f));
 

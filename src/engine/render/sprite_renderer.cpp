@@ -1,6 +1,8 @@
 #include "engine/render/sprite_renderer.hpp"
 
+#include "engine/render/sprite_catalog.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/scene/world.hpp"
 #include "runtime/types/type_registry.hpp"
 
 #include <algorithm>
@@ -46,6 +48,11 @@ void SpriteRenderer::AppendMesh(MeshBuffer& mesh) const {
     std::uint32_t c = ToColor32(color).Packed();
     mesh.AddQuad(Vertex{p[0].XY(), {u0, v0}, c}, Vertex{p[1].XY(), {u0, v1}, c},
                  Vertex{p[2].XY(), {u1, v1}, c}, Vertex{p[3].XY(), {u1, v0}, c});
+}
+
+void SpriteRenderer::SetSpriteByName(std::string_view name) {
+    if (auto found = GetWorld().Extension<SpriteCatalog>().Find(name))
+        sprite = std::move(found);
 }
 
 void SpriteRenderer::Reflect(runtime::ClassBuilder<SpriteRenderer>& t) {

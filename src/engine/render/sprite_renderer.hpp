@@ -3,18 +3,20 @@
 // items of the cameras that see its object's layer.
 #pragma once
 
+#include "engine/animation/sprite_target.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/vertex.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/tween/color_target.hpp"
 
 #include <memory>
 
 namespace engine {
 
-class SpriteRenderer final : public Behaviour {
+class SpriteRenderer final : public Behaviour, public IColorTarget, public ISpriteTarget {
 public:
     std::shared_ptr<const Sprite> sprite;
     Color color = Color::White();
@@ -30,6 +32,11 @@ public:
     Rect WorldBounds() const;
     /// Appends the sprite's quad in world units (nothing without a sprite).
     void AppendMesh(MeshBuffer& mesh) const;
+
+    Color GetColor() const override { return color; }
+    void SetColor(const Color& c) override { color = c; }
+    /// Swaps in the world's sprite of that name (SpriteCatalog); an unknown name keeps the sprite.
+    void SetSpriteByName(std::string_view name) override;
 
     static void Reflect(runtime::ClassBuilder<SpriteRenderer>& t);
 };

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-void Graphic::SetColor(Color color) {
+void Graphic::SetColor(const Color& color) {
     if (color == _color)
         return;
     _color = color;

@@ -9,6 +9,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/vertex.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/tween/color_target.hpp"
 
 #include <memory>
 #include <span>
@@ -35,10 +36,10 @@ struct GraphicPart {
     const MeshBuffer* mesh = nullptr;
 };
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public IColorTarget {
 public:
-    Color GetColor() const { return _color; }
-    void SetColor(Color color);
+    Color GetColor() const override { return _color; }
+    void SetColor(const Color& color) override;
     /// Null: the default effect.
     const std::shared_ptr<const Material>& GetMaterial() const { return _material; }
     void SetMaterial(std::shared_ptr<const Material> material);

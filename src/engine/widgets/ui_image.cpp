@@ -1,7 +1,9 @@
 #include "engine/widgets/ui_image.hpp"
 
+#include "engine/render/sprite_catalog.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/scene/world.hpp"
 #include "runtime/types/type_registry.hpp"
 
 #include <algorithm>
@@ -19,6 +21,11 @@ bool Change(T& slot, T value) {
 }
 
 } // namespace
+
+void UiImage::SetSpriteByName(std::string_view name) {
+    if (auto found = GetWorld().Extension<SpriteCatalog>().Find(name))
+        SetSprite(std::move(found));
+}
 
 void UiImage::SetSprite(std::shared_ptr<const Sprite> sprite) {
     if (sprite == _sprite)

@@ -3,6 +3,7 @@
 // rebuilds the mesh once, at the next draw.
 #pragma once
 
+#include "engine/animation/sprite_target.hpp"
 #include "engine/render/image_mesh.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/widgets/graphic.hpp"
@@ -11,10 +12,12 @@
 
 namespace engine {
 
-class UiImage final : public Graphic {
+class UiImage final : public Graphic, public ISpriteTarget {
 public:
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<const Sprite> sprite);
+    /// Swaps in the world's sprite of that name (SpriteCatalog); an unknown name keeps the sprite.
+    void SetSpriteByName(std::string_view name) override;
     ImageType Type() const { return _options.type; }
     void SetType(ImageType type);
     bool FillCenter() const { return _options.fillCenter; }
