@@ -4,8 +4,11 @@
 #include "engine/animation/curve.hpp"
 #include "engine/animation/sprite_target.hpp"
 #include "engine/animation/timeline.hpp"
+#include "engine/render/sprite_catalog.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/color_target.hpp"
+#include "engine/widgets/ui_image.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 
@@ -335,6 +338,37 @@ TEST_F(AnimatorTest, FigureSetsClearsAlphaAndSpeed) {
     world.BeginFrame(0.05f);
     world.Update();
     EXPECT_GT(arm->GetTransform().LocalEulerAngles().z, 0.5f);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+// The real parts: a world sprite and an interface image both swap sprites by name through the
+// world's catalogue and follow the colour keys.
+TEST_F(AnimatorTest, KeysDriveSpriteRenderersAndImages) {
+    auto headA = std::make_shared<Sprite>(Sprite{.name = "head_a"});
+    auto headB = std::make_shared<Sprite>(Sprite{.name = "head_b"});
+    world.Extension<SpriteCatalog>().find = [&](std::string_view name) -> std::shared_ptr<const Sprite> {
+        return name == "head_a" ? headA : name == "head_b" ? headB : nullptr;
+    };
+    auto& figure = world.CreateObject("Figure");
+    auto& sprite = world.CreateObject("Head", figure.GetTransform()).AddComponent<SpriteRenderer>();
+    auto& badge = world.CreateUIObject("Badge");
+    auto& image = world.CreateUIObject("Head", &badge.GetTransform()).AddComponent<UiImage>();
+    auto& figureAnimator = figure.AddComponent<Animator>(file.controller);
+    auto& badgeAnimator = badge.AddComponent<Animator>(file.controller);
+    for (auto* a : {&figureAnimator, &badgeAnimator}) {
+        a->SetBool("walking", true);
+        for (int i = 0; i < 40; ++i) // through the cross-fade into the walk, past its sprite switch
+            a->Step(1.0f / 60);
+    }
+    EXPECT_EQ(sprite.sprite, headB);
+    EXPECT_LT(sprite.color.a, 1.0f);
+    EXPECT_EQ(image.GetSprite(), headB);
+    EXPECT_LT(image.GetColor().a, 1.0f);
 }
 
 } // namespace
