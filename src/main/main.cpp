@@ -15,8 +15,8 @@
 #include "engine/render/image.hpp"
 #include "game/shell/startup/game_startup.hpp"
 #include "main/catalogue.hpp"
-#include "runtime/types/type_registry.hpp"
 #include "runtime/log.hpp"
+#include "runtime/types/type_registry.hpp"
 
 #include <charconv>
 #include <cstdio>
@@ -117,9 +117,8 @@ int main(int argc, char** argv) {
     auto quit = app->Lifecycle().QuitRequested.Subscribe([] { runtime::Log::Info("[App] Quitting"); });
 
     try {
-        game::GameStartup startup(*app, {.contentFolder = line.contentDir,
-                                         .dataFolder = dataFolder,
-                                         .verbose = line.verbose});
+        game::GameStartup startup(
+            *app, {.contentFolder = line.contentDir, .dataFolder = dataFolder, .verbose = line.verbose});
         if (line.screenshot) {
             app->Run(line.frames.value_or(1));
             if (!startup.Failure()) {

@@ -15,10 +15,9 @@
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -42,7 +41,8 @@ protected:
 
     void Start(const std::string& content = PETAL_GAME_CONTENT) {
         try {
-            host = std::make_unique<engine::HeadlessHost>(engine::HeadlessOptions{.width = 1280, .height = 720});
+            host =
+                std::make_unique<engine::HeadlessHost>(engine::HeadlessOptions{.width = 1280, .height = 720});
         } catch (const std::exception& e) {
             GTEST_SKIP() << e.what();
         }
@@ -102,10 +102,12 @@ TEST_F(StartupTest, SwitchingLocationRepeatedlyWithTasksInFlightIsClean) {
     int resumed = 0;
     for (int round = 0; round < 3; ++round) {
         // Work of the location that would outlive it: it must end with the location's container.
-        scope->Tasks().Start([](runtime::FrameScheduler& f, int& count) -> runtime::Task<> {
-            co_await f.Delay(30.0);
-            ++count;
-        }, frames, resumed);
+        scope->Tasks().Start(
+            [](runtime::FrameScheduler& f, int& count) -> runtime::Task<> {
+                co_await f.Delay(30.0);
+                ++count;
+            },
+            frames, resumed);
         App().Resolve<game::ILocationsService>()->SwitchToLocation("Location01");
         ASSERT_TRUE(Reach<game::UnloadLocationGameState>()) << startup->Failure().value_or("");
         ASSERT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
@@ -122,7 +124,8 @@ TEST_F(StartupTest, ABrokenTableOrAMissingSceneEndsTheRunWithOneLine) {
     };
     const Case cases[] = {
         {"settings/version.json", "{\"versionString\": \"0.27.0\"}", "version"},
-        {"text/Location01.json", "{\"objects\": [{\"name\": \"Broken\", \"components\": [{\"type\": \"Ui.Nope\"}]}]}",
+        {"text/Location01.json",
+         "{\"objects\": [{\"name\": \"Broken\", \"components\": [{\"type\": \"Ui.Nope\"}]}]}",
          "Location01.json: object 'Broken'"},
         {"text/UiScene.json", "{\"objects\": [", "UiScene.json"},
     };
@@ -156,7 +159,8 @@ TEST_F(StartupTest, ABrokenTableOrAMissingSceneEndsTheRunWithOneLine) {
     App().Resolve<game::ILocationsService>()->SwitchToLocation("Location99");
     host->StepUntil([&] { return startup->Failure().has_value(); }, 600);
     ASSERT_TRUE(startup->Failure());
-    EXPECT_EQ(*startup->Failure(), "start-up failed in Game.States.LoadLocationGameState: No scene 'Location99'");
+    EXPECT_EQ(*startup->Failure(),
+              "start-up failed in Game.States.LoadLocationGameState: No scene 'Location99'");
 }
 
 } // namespace

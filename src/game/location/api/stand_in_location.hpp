@@ -15,7 +15,8 @@ namespace game {
 
 class StandInPlayLocationController final : public IPlayLocationController, public runtime::di::IDisposable {
 public:
-    using Inject = runtime::di::Inject<app::ISerializationService&, runtime::di::WeakRef<IPlayLocationController>>;
+    using Inject =
+        runtime::di::Inject<app::ISerializationService&, runtime::di::WeakRef<IPlayLocationController>>;
     StandInPlayLocationController(app::ISerializationService& serialization,
                                   runtime::di::WeakRef<IPlayLocationController> holder)
         : _serialization(serialization)

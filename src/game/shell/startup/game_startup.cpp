@@ -86,7 +86,8 @@ struct GameStartup::Impl {
         installer->InstallBindings(*container);
         container->Finish();
         ticks = app.AttachContainer(*container);
-        pause = app.Lifecycle().PauseChanged.Subscribe([this](bool paused) { installer->OnApplicationPause(paused); });
+        pause = app.Lifecycle().PauseChanged.Subscribe(
+            [this](bool paused) { installer->OnApplicationPause(paused); });
     }
 
     ~Impl() {

@@ -3,6 +3,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "engine/widgets/label.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -79,12 +80,15 @@ bool LoaderView::IsVisible() const {
     return Owner().ActiveInHierarchy();
 }
 
+// Switching an object under a canvas changes what the canvas draws, so its cached triangles go.
 void LoaderView::Show() {
     Owner().SetActive(true);
+    engine::Canvas::MarkChangedAbove(GetTransform());
 }
 
 void LoaderView::Hide() {
     Owner().SetActive(false);
+    engine::Canvas::MarkChangedAbove(GetTransform());
 }
 
 void LoaderView::Reflect(runtime::ClassBuilder<LoaderView>& t) {

@@ -63,16 +63,21 @@ void RootInstaller::InstallBindings(di::Container& c) {
         c.Bind<di::WeakRef<engine::Camera>>()
             .WithId(std::to_string(static_cast<int>(id)))
             .FromInstance(std::make_shared<di::WeakRef<engine::Camera>>());
-    c.Bind<engine::TrustedClock, engine::ITrustedClock>().FromMethod([](di::Container& k) {
-        return std::make_shared<engine::TrustedClock>(*k.Resolve<engine::IPreferences>());
-    }).AsSingle();
+    c.Bind<engine::TrustedClock, engine::ITrustedClock>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<engine::TrustedClock>(*k.Resolve<engine::IPreferences>());
+        })
+        .AsSingle();
 
     // The save profile.
-    const std::int32_t versionCode = app::VersionService::IsInitialized() ? app::VersionService::VersionCode() : 0;
+    const std::int32_t versionCode =
+        app::VersionService::IsInitialized() ? app::VersionService::VersionCode() : 0;
     c.Bind<app::JsonGlobals>().AsSingle();
-    c.Bind<app::JsonStorageFormat, app::IStorageFormat>().FromMethod([](di::Container& k) {
-        return std::make_shared<app::JsonStorageFormat>(*k.Resolve<app::JsonGlobals>());
-    }).AsSingle();
+    c.Bind<app::JsonStorageFormat, app::IStorageFormat>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<app::JsonStorageFormat>(*k.Resolve<app::JsonGlobals>());
+        })
+        .AsSingle();
     const std::string dataFolder = _services.dataFolder;
     const engine::IFileAccess* content = &_services.content;
     c.Bind<app::FileStorageLocation, app::IStorageLocation>()
@@ -82,33 +87,40 @@ void RootInstaller::InstallBindings(di::Container& c) {
                 app::VersionService::VersionCode());
         })
         .AsSingle();
-    c.Bind<app::PlayerProfileService, app::IPlayerProfileService>().FromMethod([](di::Container& k) {
-        return std::make_shared<app::PlayerProfileService>(k.ResolveAll<app::IStorageLocation>(),
-                                                           k.Resolve<app::IStorageFormat>(),
-                                                           app::VersionService::VersionCode());
-    }).AsSingle();
-    c.Bind<app::SerializationService, app::ISerializationService>().FromMethod([](di::Container& k) {
-        return std::make_shared<app::SerializationService>(*k.Resolve<app::IStorageFormat>(),
-                                                           *k.Resolve<app::PlayerProfileService>());
-    }).AsSingle();
+    c.Bind<app::PlayerProfileService, app::IPlayerProfileService>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<app::PlayerProfileService>(k.ResolveAll<app::IStorageLocation>(),
+                                                               k.Resolve<app::IStorageFormat>(),
+                                                               app::VersionService::VersionCode());
+        })
+        .AsSingle();
+    c.Bind<app::SerializationService, app::ISerializationService>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<app::SerializationService>(*k.Resolve<app::IStorageFormat>(),
+                                                               *k.Resolve<app::PlayerProfileService>());
+        })
+        .AsSingle();
     c.Bind<app::PassThroughMigrationService, app::IMigrationService>().AsSingle();
     (void)versionCode;
 
-    c.Bind<LoaderController>().FromMethod([](di::Container& k) {
-        return std::make_shared<LoaderController>(*k.Resolve<LoaderView>());
-    }).AsSingle();
+    c.Bind<LoaderController>()
+        .FromMethod(
+            [](di::Container& k) { return std::make_shared<LoaderController>(*k.Resolve<LoaderView>()); })
+        .AsSingle();
 
     auto factory = std::make_shared<ContainerStateFactory>(c);
     AddGameStates(*factory);
     factory->BindAll(c);
     c.Bind<ContainerStateFactory>().WithId("owner").FromInstance(factory);
     auto sink = _services.onStateFailure;
-    c.Bind<GameStateMachine, IGameStateMachine>().FromMethod([sink](di::Container& k) {
-        auto machine = std::make_shared<GameStateMachine>(*k.Resolve<app::IStateFactory<IGameState>>(),
-                                                          *k.Resolve<runtime::FrameScheduler>());
-        machine->SetFailureSink(sink);
-        return machine;
-    }).AsSingle();
+    c.Bind<GameStateMachine, IGameStateMachine>()
+        .FromMethod([sink](di::Container& k) {
+            auto machine = std::make_shared<GameStateMachine>(*k.Resolve<app::IStateFactory<IGameState>>(),
+                                                              *k.Resolve<runtime::FrameScheduler>());
+            machine->SetFailureSink(sink);
+            return machine;
+        })
+        .AsSingle();
     c.Bind<LocationScope>().AsSingle();
 
     // Stand-ins of features still to come.

@@ -15,8 +15,8 @@ public:
         : _content(content)
         , _keepInfoLines(keepInfoLines) {}
 
-    /// The first call reads the content's version (a missing or broken resource throws) and sets the log filter;
-    /// later calls do nothing.
+    /// The first call reads the content's version (a missing or broken resource throws) and sets the log
+    /// filter; later calls do nothing.
     void Initialize();
     bool IsInitialized() const { return _initialized; }
 

@@ -51,7 +51,8 @@ public:
     }
     template <typename T, typename TPayload>
     void Lead(TPayload payload) {
-        Watch(EnterAsync<T, TPayload>(std::move(payload)), std::string(runtime::TypeRegistry::Current().Get<T>().FullName()));
+        Watch(EnterAsync<T, TPayload>(std::move(payload)),
+              std::string(runtime::TypeRegistry::Current().Get<T>().FullName()));
     }
 
 private:
@@ -98,9 +99,10 @@ namespace game {
 template <typename T>
 void ContainerStateFactory::Add() {
     static_assert(std::is_base_of_v<IGameState, T>);
-    _entries.push_back({&runtime::TypeRegistry::Current().Get<T>(),
-                        [](runtime::di::Container& c) { c.Bind<T>().AsSingle(); },
-                        [](runtime::di::Container& c) -> std::shared_ptr<IGameState> { return c.Resolve<T>(); }});
+    _entries.push_back(
+        {&runtime::TypeRegistry::Current().Get<T>(),
+         [](runtime::di::Container& c) { c.Bind<T>().AsSingle(); },
+         [](runtime::di::Container& c) -> std::shared_ptr<IGameState> { return c.Resolve<T>(); }});
 }
 
 } // namespace game
