@@ -13,23 +13,10 @@
 #include "game/shell/startup/content_scene_assets.hpp"
 #include "game/shell/startup/root_installer.hpp"
 #include "runtime/di/container.hpp"
+#include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 
 namespace game {
-
-namespace {
-
-std::string Describe(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
-} // namespace
 
 struct GameStartup::Impl {
     engine::Application& app;
@@ -79,7 +66,7 @@ struct GameStartup::Impl {
                                  options.dataFolder,
                                  options.verbose,
                                  [this](const std::string& state, std::exception_ptr error) {
-                                     Fail("start-up failed in " + state + ": " + Describe(error));
+                                     Fail("start-up failed in " + state + ": " + runtime::MessageOf(error));
                                  }};
         installer = std::make_unique<RootInstaller>(std::move(services), std::move(config));
         container = std::make_unique<runtime::di::Container>();
