@@ -1,20 +1,24 @@
 // The desktop game: parses the command line, opens the window and runs the frame loop until the
 // window closes or a termination signal arrives.
 //
-//   petal-rush [--data-dir DIR] [--size WIDTHxHEIGHT] [--frames N] [--screenshot FILE.png] [--verbose]
-//              [--showcase]
+//   petal-rush [--data-dir DIR] [--content-dir DIR] [--size WIDTHxHEIGHT] [--frames N]
+//              [--screenshot FILE.png] [--verbose] [--showcase]
 //
-// --frames ends the run after N frames; --screenshot saves the last frame (after --frames, 1 by
-// default) as a PNG and ends the run. Both are for automated runs. --showcase runs the engine's test
-// scene (content/showcase, built beside the executable) instead of the game. Exit status: 0 after a normal
-// end, 1 when the game cannot start (no GLES 3 context, for instance), 2 for a bad command line.
+// --content-dir names the folder the content build wrote (the build's own by default). --frames ends
+// the run after N frames; --screenshot saves the last frame (after --frames, 1 by default) as a PNG and
+// ends the run. Both are for automated runs. --showcase runs the engine's test scene (content/showcase,
+// built beside the executable) instead of the game. Exit status: 0 after a normal end, 1 when the game
+// cannot start or its start-up fails (a broken table, a missing scene: one line on stderr says what and
+// where), 2 for a bad command line.
 #include "engine/app/application.hpp"
 #include "engine/app/showcase.hpp"
 #include "engine/device/app_lifecycle.hpp"
 #include "engine/device/data_folder.hpp"
 #include "engine/render/image.hpp"
-#include "main/placeholder_scene.hpp"
+#include "game/shell/startup/game_startup.hpp"
+#include "main/catalogue.hpp"
 #include "runtime/log.hpp"
+#include "runtime/types/type_registry.hpp"
 
 #include <charconv>
 #include <cstdio>
@@ -31,6 +35,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     int width = 1280;
     int height = 720;
+    std::string contentDir = PETAL_GAME_CONTENT;
     bool verbose = false;
     bool showcase = false;
 };
@@ -67,6 +72,8 @@ CommandLine Parse(int argc, char** argv) {
             line.height = ParseInt(size.substr(x + 1), arg);
         } else if (arg == "--showcase") {
             line.showcase = true;
+        } else if (arg == "--content-dir") {
+            line.contentDir = std::string(value());
         } else if (arg == "--verbose") {
             line.verbose = true;
         } else if (arg == "--data-dir") {
@@ -89,11 +96,15 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "petal-rush: %s\n", e.what());
         std::fprintf(stderr, "usage: petal-rush [--data-dir DIR] [--size WIDTHxHEIGHT] [--frames N] "
-                             "[--screenshot FILE.png] [--verbose] [--showcase]\n");
+                             "[--content-dir DIR] [--screenshot FILE.png] [--verbose] [--showcase]\n");
         return 2;
     }
     if (line.verbose)
         runtime::Log::SetMinimumLevel(runtime::LogLevel::Info);
+
+    runtime::TypeRegistry registry;
+    runtime::TypeRegistry::SetCurrent(&registry);
+    petal::RegisterAllTypes(registry);
 
     std::unique_ptr<engine::Application> app;
     try {
@@ -112,20 +123,30 @@ int main(int argc, char** argv) {
 
     try {
         std::unique_ptr<engine::Showcase> showcase;
-        std::unique_ptr<petal::PlaceholderScene> scene;
+        std::unique_ptr<game::GameStartup> startup;
         if (line.showcase)
             showcase = std::make_unique<engine::Showcase>(*app, engine::Showcase::BesideExecutable());
         else
-            scene = std::make_unique<petal::PlaceholderScene>(*app);
+            startup = std::make_unique<game::GameStartup>(
+                *app, game::StartupOptions{.contentFolder = line.contentDir,
+                                           .dataFolder = dataFolder,
+                                           .verbose = line.verbose});
+        const auto failed = [&] { return startup && startup->Failure(); };
         if (line.screenshot) {
             app->Run(line.frames.value_or(1));
-            engine::SavePng(app->CaptureFrame(), *line.screenshot);
-            runtime::Log::Info("[App] Saved " + *line.screenshot);
+            if (!failed()) {
+                engine::SavePng(app->CaptureFrame(), *line.screenshot);
+                runtime::Log::Info("[App] Saved " + *line.screenshot);
+            }
         } else {
             app->Run(line.frames);
         }
+        if (failed()) {
+            std::fprintf(stderr, "petal-rush: %s\n", startup->Failure()->c_str());
+            return 1;
+        }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "petal-rush: %s\n", e.what());
+        std::fprintf(stderr, "petal-rush: start-up failed: %s\n", e.what());
         return 1;
     }
     runtime::Log::Info("[App] Ended after " + std::to_string(app->FrameCount()) + " frames");

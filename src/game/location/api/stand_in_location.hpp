@@ -1,0 +1,44 @@
+// Stand-in for the location meta-game's dynamic module until it lands: it binds a location controller
+// that lifts the loading block on the profile when the location is entered and does nothing else, and
+// fills the controller's holder for as long as the location's container lives.
+#pragma once
+
+#include "app/modules/module_contracts.hpp"
+#include "game/location/api/play_location_controller.hpp"
+#include "runtime/di/container.hpp"
+
+namespace app {
+class ISerializationService;
+}
+
+namespace game {
+
+class StandInPlayLocationController final : public IPlayLocationController, public runtime::di::IDisposable {
+public:
+    using Inject =
+        runtime::di::Inject<app::ISerializationService&, runtime::di::WeakRef<IPlayLocationController>>;
+    StandInPlayLocationController(app::ISerializationService& serialization,
+                                  runtime::di::WeakRef<IPlayLocationController> holder)
+        : _serialization(serialization)
+        , _holder(std::move(holder)) {}
+
+    runtime::Task<> OnEnterLocationAsync() override;
+    runtime::Task<> OnExitLocationAsync() override;
+    void OnApplicationPause(bool) override {}
+    /// Empties the holder.
+    void Dispose() override;
+
+    int Entries() const { return _entries; }
+
+private:
+    app::ISerializationService& _serialization;
+    runtime::di::WeakRef<IPlayLocationController> _holder;
+    int _entries = 0;
+};
+
+class StandInLocationModuleInstaller final : public app::IModuleInstaller {
+public:
+    void Bind(runtime::di::Container& container) override;
+};
+
+} // namespace game

@@ -1,0 +1,113 @@
+#include "game/shell/startup/game_startup.hpp"
+
+#include "engine/app/application.hpp"
+#include "engine/assets/asset_system.hpp"
+#include "engine/assets/file_access.hpp"
+#include "engine/device/app_lifecycle.hpp"
+#include "engine/device/preferences.hpp"
+#include "engine/render/scene_renderer.hpp"
+#include "engine/scene/scene_loader.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/text/font_set.hpp"
+#include "engine/widgets/text_services.hpp"
+#include "game/shell/startup/content_scene_assets.hpp"
+#include "game/shell/startup/root_installer.hpp"
+#include "runtime/di/container.hpp"
+#include "runtime/errors.hpp"
+#include "runtime/log.hpp"
+
+namespace game {
+
+struct GameStartup::Impl {
+    engine::Application& app;
+    engine::FolderFileAccess files;
+    engine::AssetSystem assets;
+    ContentSceneAssets sceneAssets{assets};
+    engine::SceneLoader scenes;
+    engine::FontSet fonts;
+    engine::TextServices text{fonts};
+    engine::SceneRenderer renderer;
+    engine::MemoryPreferences preferences;
+    std::optional<std::string> failure;
+    std::unique_ptr<runtime::di::Container> container;
+    std::unique_ptr<RootInstaller> installer;
+    std::pair<runtime::Connection, runtime::Connection> ticks;
+    runtime::Connection drawing;
+    runtime::Connection pause;
+
+    Impl(engine::Application& application, const StartupOptions& options)
+        : app(application)
+        , files(options.contentFolder)
+        , assets(files, "manifest.json")
+        , scenes(application.GetWorld(), &sceneAssets, &application.Scheduler())
+        , fonts(engine::FontSet::Load(engine::FontFiles::FindSystem()))
+        , renderer(application.Renderer()) {
+        RegisterAtlasLoader(assets);
+        engine::World& world = app.GetWorld();
+        text.Install(world);
+        drawing = app.AddDrawHook([this](engine::Renderer2D&) {
+            renderer.Render(app.GetWorld(), app.GetWindow().SizeInPixels().ToFloat());
+        });
+
+        ClientConfig config;
+        auto entry = sceneAssets.ResolveTemplate(config.InitializeSceneName);
+        if (!entry)
+            throw runtime::KeyNotFoundException("No scene '" + config.InitializeSceneName + "' in " +
+                                                options.contentFolder);
+        engine::Scene& scene = world.CreateScene(config.InitializeSceneName);
+        world.SetActiveScene(scene);
+        scenes.Load(*entry, &scene);
+
+        StartupServices services{app,
+                                 scenes,
+                                 assets,
+                                 files,
+                                 preferences,
+                                 options.dataFolder,
+                                 options.verbose,
+                                 [this](const std::string& state, std::exception_ptr error) {
+                                     Fail("start-up failed in " + state + ": " + runtime::MessageOf(error));
+                                 }};
+        installer = std::make_unique<RootInstaller>(std::move(services), std::move(config));
+        container = std::make_unique<runtime::di::Container>();
+        installer->InstallBindings(*container);
+        container->Finish();
+        ticks = app.AttachContainer(*container);
+        pause = app.Lifecycle().PauseChanged.Subscribe(
+            [this](bool paused) { installer->OnApplicationPause(paused); });
+    }
+
+    ~Impl() {
+        ticks = {};
+        pause = {};
+        if (container)
+            container->Dispose();
+        container.reset();
+        drawing = {};
+        sceneAssets.Release();
+        text.ReleaseTextures();
+    }
+
+    void Fail(std::string line) {
+        if (failure)
+            return;
+        runtime::Log::Error(line);
+        failure = std::move(line);
+        app.Quit();
+    }
+};
+
+GameStartup::GameStartup(engine::Application& app, StartupOptions options)
+    : _impl(std::make_unique<Impl>(app, options)) {}
+
+GameStartup::~GameStartup() = default;
+
+const std::optional<std::string>& GameStartup::Failure() const {
+    return _impl->failure;
+}
+
+runtime::di::Container& GameStartup::Container() const {
+    return *_impl->container;
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+// The loading screen as the game states and the configuration loading see it. Show and hide complete
+// at once (the view switches its object); the bar animates by itself.
+#pragma once
+
+#include "runtime/tasks/task.hpp"
+
+#include <string>
+
+namespace game {
+
+class LoaderView;
+
+class LoaderController {
+public:
+    /// The view must outlive the controller (it lives in the persistent scene).
+    explicit LoaderController(LoaderView& view)
+        : _view(view) {}
+
+    /// Visible: completes at once. Otherwise switches the background on and shows the view.
+    runtime::Task<> ShowLoaderAsync();
+    runtime::Task<> ShowLoaderIfEmptyAsync() { return ShowLoaderAsync(); }
+    /// Hides the view when visible.
+    runtime::Task<> HideAsync();
+    void SetProgressValue(float value);
+    bool LoaderVisible() const;
+    void SetVersion(const std::string& text);
+    /// The running bar animation's ease period (0: the loader's waits are nil).
+    float AnimationDuration() const;
+    LoaderView& View() const { return _view; }
+
+private:
+    LoaderView& _view;
+};
+
+} // namespace game

@@ -1,0 +1,112 @@
+#include "game/shell/startup/loader_view.hpp"
+
+#include "engine/scene/rect_transform.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/label.hpp"
+#include "runtime/errors.hpp"
+#include "runtime/types/type_registry.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+void LoaderView::Awake() {
+    if (_versionText)
+        _versionText->SetText("");
+}
+
+void LoaderView::OnEnable() {
+    SetProgressValue(0);
+}
+
+float LoaderView::FillWidth() const {
+    return _fill ? _fill->SizeDelta().x : 0;
+}
+
+void LoaderView::SetFill(float width) {
+    if (_fill)
+        _fill->SetSizeDelta({width, _fill->SizeDelta().y});
+}
+
+void LoaderView::SetProgressValue(float value) {
+    const float shown = value > MinBarClamp ? value : 0.0f;
+    if (!_barRoot || !_fill)
+        return;
+    const float target = std::max(_minWidth, std::clamp(shown, 0.0f, 1.0f) * _barRoot->Size().x);
+    const float current = FillWidth();
+    if (std::abs(target - current) < 2.0f)
+        return;
+    if (target < current) {
+        _animating = false;
+        _to = target;
+        SetFill(target);
+        return;
+    }
+    _animating = true;
+    _from = current;
+    _to = target;
+    _elapsed = 0;
+}
+
+void LoaderView::Update() {
+    if (!_animating)
+        return;
+    _elapsed += GetWorld().GetTime().unscaledDeltaTime;
+    const float t = std::min(1.0f, _elapsed / GrowSeconds);
+    SetFill(_from + (_to - _from) * t);
+    if (t >= 1.0f)
+        _animating = false;
+}
+
+void LoaderView::SetBgVisible(bool visible) {
+    if (_background)
+        _background->SetActive(visible);
+}
+
+void LoaderView::SetVersion(const std::string& text) {
+    if (_versionText)
+        _versionText->SetText(text);
+}
+
+const std::string& LoaderView::Version() const {
+    static const std::string none;
+    return _versionText ? _versionText->Text() : none;
+}
+
+bool LoaderView::IsVisible() const {
+    return Owner().ActiveInHierarchy();
+}
+
+// Switching an object under a canvas changes what the canvas draws, so its cached triangles go.
+void LoaderView::Show() {
+    Owner().SetActive(true);
+    engine::Canvas::MarkChangedAbove(GetTransform());
+}
+
+void LoaderView::Hide() {
+    Owner().SetActive(false);
+    engine::Canvas::MarkChangedAbove(GetTransform());
+}
+
+void LoaderView::Reflect(runtime::ClassBuilder<LoaderView>& t) {
+    t.Field("_barRoot", &LoaderView::_barRoot)
+        .Field("_fill", &LoaderView::_fill)
+        .Field("_minWidth", &LoaderView::_minWidth)
+        .Field("_versionText", &LoaderView::_versionText)
+        .Field("_background", &LoaderView::_background);
+}
+
+LoaderView& LoaderCanvas::View() const {
+    if (!_view)
+        throw runtime::InvalidOperationException("The loader canvas '" + Owner().Name() + "' has no view");
+    return *_view;
+}
+
+void LoaderCanvas::Reflect(runtime::ClassBuilder<LoaderCanvas>& t) {
+    t.Field("_view", &LoaderCanvas::_view);
+}
+
+} // namespace game

@@ -1,0 +1,178 @@
+#include "game/shell/startup/root_installer.hpp"
+
+#include "app/modules/game_modules_service.hpp"
+#include "app/native/native_notifications_service.hpp"
+#include "app/persistence/build_version.hpp"
+#include "app/persistence/cipher_settings.hpp"
+#include "app/persistence/file_storage_location.hpp"
+#include "app/persistence/json_globals.hpp"
+#include "app/persistence/json_storage_format.hpp"
+#include "app/persistence/player_profile_service.hpp"
+#include "app/persistence/serialization_module.hpp"
+#include "app/persistence/serialization_service.hpp"
+#include "engine/app/application.hpp"
+#include "engine/assets/asset_system.hpp"
+#include "engine/device/trusted_clock.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene_loader.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/scene/world.hpp"
+#include "game/consent/api/consent.hpp"
+#include "game/economy/api/finance_processor.hpp"
+#include "game/locations/api/locations_service.hpp"
+#include "game/shell/startup/loader_controller.hpp"
+#include "game/shell/startup/loader_view.hpp"
+#include "game/shell/startup/system_environment.hpp"
+#include "game/shell/states/game_states.hpp"
+#include "game/shell/states/location_scope.hpp"
+#include "runtime/di/container.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
+
+namespace game {
+
+namespace di = runtime::di;
+
+RootInstaller::RootInstaller(StartupServices services, ClientConfig config)
+    : _services(std::move(services))
+    , _config(std::make_shared<ClientConfig>(std::move(config))) {}
+
+RootInstaller::~RootInstaller() = default;
+
+void RootInstaller::InstallBindings(di::Container& c) {
+    _container = &c;
+    engine::Application& application = _services.app;
+
+    // What the engine and the start-up own; they outlive the container.
+    c.Bind<engine::Application>().FromInstance(application);
+    c.Bind<engine::World>().FromInstance(application.GetWorld());
+    c.Bind<runtime::FrameScheduler>().FromInstance(application.Scheduler());
+    c.Bind<engine::SceneLoader>().FromInstance(_services.scenes);
+    c.Bind<engine::AssetSystem>().FromInstance(_services.assets);
+    c.Bind<engine::IFileAccess>().FromInstance(_services.content);
+    c.Bind<engine::IPreferences>().FromInstance(_services.preferences);
+    c.Bind<SystemEnvironment>().FromInstance(
+        std::make_shared<SystemEnvironment>(_services.content, _services.keepInfoLines));
+
+    auto modules = app::GameModules::CreateService(c);
+    c.Bind<ClientConfig>().FromInstance(_config);
+    c.Bind<RootInstaller>().FromInstance(*this);
+    c.Bind<GameIsInitialized>().AsSingle();
+    c.BindWeakRefs();
+    for (GameCameraType id : {GameCameraType::World, GameCameraType::UI, GameCameraType::FxOverlay})
+        c.Bind<di::WeakRef<engine::Camera>>()
+            .WithId(std::to_string(static_cast<int>(id)))
+            .FromInstance(std::make_shared<di::WeakRef<engine::Camera>>());
+    c.Bind<engine::TrustedClock, engine::ITrustedClock>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<engine::TrustedClock>(*k.Resolve<engine::IPreferences>());
+        })
+        .AsSingle();
+
+    // The save profile.
+    const std::int32_t versionCode =
+        app::VersionService::IsInitialized() ? app::VersionService::VersionCode() : 0;
+    c.Bind<app::JsonGlobals>().AsSingle();
+    c.Bind<app::JsonStorageFormat, app::IStorageFormat>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<app::JsonStorageFormat>(*k.Resolve<app::JsonGlobals>());
+        })
+        .AsSingle();
+    const std::string dataFolder = _services.dataFolder;
+    const engine::IFileAccess* content = &_services.content;
+    c.Bind<app::FileStorageLocation, app::IStorageLocation>()
+        .FromMethod([dataFolder, content](di::Container&) {
+            return std::make_shared<app::FileStorageLocation>(
+                app::ReleaseStorageOptions(dataFolder, app::LoadCipherSettings(*content)),
+                app::VersionService::VersionCode());
+        })
+        .AsSingle();
+    c.Bind<app::PlayerProfileService, app::IPlayerProfileService>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<app::PlayerProfileService>(k.ResolveAll<app::IStorageLocation>(),
+                                                               k.Resolve<app::IStorageFormat>(),
+                                                               app::VersionService::VersionCode());
+        })
+        .AsSingle();
+    c.Bind<app::SerializationService, app::ISerializationService>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<app::SerializationService>(*k.Resolve<app::IStorageFormat>(),
+                                                               *k.Resolve<app::PlayerProfileService>());
+        })
+        .AsSingle();
+    c.Bind<app::PassThroughMigrationService, app::IMigrationService>().AsSingle();
+    (void)versionCode;
+
+    c.Bind<LoaderController>()
+        .FromMethod(
+            [](di::Container& k) { return std::make_shared<LoaderController>(*k.Resolve<LoaderView>()); })
+        .AsSingle();
+
+    auto factory = std::make_shared<ContainerStateFactory>(c);
+    AddGameStates(*factory);
+    factory->BindAll(c);
+    c.Bind<ContainerStateFactory>().WithId("owner").FromInstance(factory);
+    auto sink = _services.onStateFailure;
+    c.Bind<GameStateMachine, IGameStateMachine>()
+        .FromMethod([sink](di::Container& k) {
+            auto machine = std::make_shared<GameStateMachine>(*k.Resolve<app::IStateFactory<IGameState>>(),
+                                                              *k.Resolve<runtime::FrameScheduler>());
+            machine->SetFailureSink(sink);
+            return machine;
+        })
+        .AsSingle();
+    c.Bind<LocationScope>().AsSingle();
+
+    // Stand-ins of features still to come.
+    c.Bind<StandInConsent, IGDPRController, ITrackingAuthorization>().AsSingle();
+    c.Bind<StandInLocationsService, ILocationsService>().AsSingle();
+    c.Bind<StandInFinanceProcessor, IFinanceProcessor>().AsSingle();
+    c.Bind<app::StubNativeNotificationsService, app::INativeNotificationsService>().AsSingle();
+
+    modules->Bind(app::ModuleScope::Static, c);
+}
+
+void RootInstaller::Initialize() {
+    di::Container& c = *_container;
+    c.Resolve<SystemEnvironment>()->Initialize();
+
+    engine::World& world = _services.app.GetWorld();
+    auto canvases = world.FindObjectsOfType<LoaderCanvas>(true);
+    if (canvases.empty())
+        throw runtime::InvalidOperationException("No loader canvas among the loaded scene objects");
+    LoaderCanvas& canvas = *canvases.front();
+    engine::Transform* root = &canvas.GetTransform();
+    while (root->Parent())
+        root = root->Parent();
+    world.DontDestroyOnLoad(root->Owner());
+    c.Bind<LoaderView>().FromInstance(canvas.View());
+
+    c.Resolve<app::ISerializationService>()->Resolve(c);
+    c.Resolve<IFinanceProcessor>()->Resolve(c);
+    _installerIsInitialized = true;
+
+    auto locations = c.Resolve<StandInLocationsService>();
+    locations->SetSwitchHook(
+        [](void* machine) { static_cast<GameStateMachine*>(machine)->Lead<UnloadLocationGameState>(); },
+        c.Resolve<GameStateMachine>().get());
+    c.Resolve<GameStateMachine>()->Lead<EntryPointGameState>();
+}
+
+bool RootInstaller::IsInitialized() const {
+    if (!_installerIsInitialized || !_container)
+        return false;
+    auto flag = _container->TryResolve<GameIsInitialized>();
+    return flag && flag->Value;
+}
+
+void RootInstaller::OnApplicationPause(bool paused) {
+    if (!IsInitialized())
+        return;
+    auto machine = _container->Resolve<GameStateMachine>();
+    if (auto* pausable = dynamic_cast<IPausableGameState*>(machine->CurrentState()))
+        pausable->OnApplicationPause(paused);
+    for (auto& handler : _container->ResolveAll<IApplicationPauseHandler>())
+        handler->OnApplicationPause(paused);
+}
+
+} // namespace game

@@ -1,0 +1,18 @@
+#include "game/shell/startup/system_environment.hpp"
+
+#include "app/persistence/build_version.hpp"
+#include "runtime/log.hpp"
+
+namespace game {
+
+void SystemEnvironment::Initialize() {
+    if (_initialized)
+        return;
+    // Read again even when an earlier start-up in this process read one: this build's content decides.
+    app::VersionService::Initialize(_content, true);
+    if (!_keepInfoLines)
+        runtime::Log::SetMinimumLevel(runtime::LogLevel::Warning);
+    _initialized = true;
+}
+
+} // namespace game

@@ -1,0 +1,166 @@
+// The whole start-up in an off-screen host: the loader comes up with the version, the state chain
+// walks into the first location, a location switch with work in flight is clean, and a broken content
+// folder ends the run with one line that names the cause.
+#include "engine/app/headless_host.hpp"
+#include "engine/scene/world.hpp"
+#include "game/locations/api/locations_service.hpp"
+#include "game/shell/startup/game_startup.hpp"
+#include "game/shell/startup/loader_controller.hpp"
+#include "game/shell/startup/loader_view.hpp"
+#include "game/shell/states/game_states.hpp"
+#include "game/shell/states/location_scope.hpp"
+#include "main/catalogue.hpp"
+#include "runtime/di/container.hpp"
+#include "runtime/log.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
+#include "runtime/types/type_registry.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupTest : public testing::Test {
+protected:
+    StartupTest() {
+        runtime::TypeRegistry::SetCurrent(&registry);
+        petal::RegisterAllTypes(registry);
+        data = fs::temp_directory_path() / ("petal-play-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+    }
+    ~StartupTest() override {
+        startup.reset();
+        host.reset();
+        fs::remove_all(data);
+        fs::remove_all(brokenContent);
+        runtime::TypeRegistry::SetCurrent(nullptr);
+    }
+
+    void Start(const std::string& content = PETAL_GAME_CONTENT) {
+        try {
+            host =
+                std::make_unique<engine::HeadlessHost>(engine::HeadlessOptions{.width = 1280, .height = 720});
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << e.what();
+        }
+        startup = std::make_unique<game::GameStartup>(
+            host->App(), game::StartupOptions{.contentFolder = content, .dataFolder = data.string()});
+    }
+
+    runtime::di::Container& App() { return startup->Container(); }
+    game::GameStateMachine& Machine() { return *App().Resolve<game::GameStateMachine>(); }
+    template <typename T>
+    bool Reach(int frames = 600) {
+        return host->StepUntil([&] { return Machine().IsActive<T>() || startup->Failure(); }, frames) &&
+               Machine().IsActive<T>();
+    }
+
+    /// A copy of the game's content with one file replaced.
+    std::string ContentWith(const std::string& file, const std::string& text) {
+        brokenContent = data.string() + "-content";
+        fs::remove_all(brokenContent);
+        fs::copy(PETAL_GAME_CONTENT, brokenContent, fs::copy_options::recursive);
+        std::ofstream(brokenContent / file, std::ios::trunc) << text;
+        return brokenContent.string();
+    }
+
+    runtime::TypeRegistry registry;
+    fs::path data;
+    fs::path brokenContent;
+    std::unique_ptr<engine::HeadlessHost> host;
+    std::unique_ptr<game::GameStartup> startup;
+};
+
+TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
+    Start();
+    if (!host)
+        return;
+    auto loader = App().Resolve<game::LoaderController>();
+    ASSERT_TRUE(Reach<game::LoadLocationGameState>());
+    EXPECT_TRUE(loader->LoaderVisible());
+    EXPECT_EQ(loader->View().Version(), "0.27.0 (27)");
+
+    ASSERT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
+    EXPECT_NE(host->GetWorld().FindScene("Location01"), nullptr);
+    EXPECT_NE(host->GetWorld().FindScene("UiScene"), nullptr);
+    EXPECT_TRUE(App().Resolve<game::LocationScope>()->IsOpen());
+    // The loader goes a second of real time after the location is entered.
+    EXPECT_TRUE(host->StepUntil([&] { return !loader->LoaderVisible(); }, 90));
+    EXPECT_FALSE(startup->Failure());
+}
+
+TEST_F(StartupTest, SwitchingLocationRepeatedlyWithTasksInFlightIsClean) {
+    Start();
+    if (!host)
+        return;
+    ASSERT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
+    auto scope = App().Resolve<game::LocationScope>();
+    auto& frames = host->App().Scheduler();
+    int resumed = 0;
+    for (int round = 0; round < 3; ++round) {
+        // Work of the location that would outlive it: it must end with the location's container.
+        scope->Tasks().Start(
+            [](runtime::FrameScheduler& f, int& count) -> runtime::Task<> {
+                co_await f.Delay(30.0);
+                ++count;
+            },
+            frames, resumed);
+        App().Resolve<game::ILocationsService>()->SwitchToLocation("Location01");
+        ASSERT_TRUE(Reach<game::UnloadLocationGameState>()) << startup->Failure().value_or("");
+        ASSERT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
+    }
+    host->Step(5);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(scope->OpenCount(), 4);
+    EXPECT_FALSE(startup->Failure());
+}
+
+TEST_F(StartupTest, ABrokenTableOrAMissingSceneEndsTheRunWithOneLine) {
+    struct Case {
+        std::string file, text, expected;
+    };
+    const Case cases[] = {
+        {"settings/version.json", "{\"versionString\": \"0.27.0\"}", "version"},
+        {"text/Location01.json",
+         "{\"objects\": [{\"name\": \"Broken\", \"components\": [{\"type\": \"Ui.Nope\"}]}]}",
+         "Location01.json: object 'Broken'"},
+        {"text/UiScene.json", "{\"objects\": [", "UiScene.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        runtime::LogCapture quiet;
+        // A failure while the container is built is thrown; one in a later state ends the run.
+        std::string line;
+        try {
+            Start(ContentWith(c.file, c.text));
+            if (!host)
+                return;
+            host->StepUntil([&] { return startup->Failure().has_value(); }, 600);
+            ASSERT_TRUE(startup->Failure());
+            line = *startup->Failure();
+            EXPECT_FALSE(host->App().RunFrame()) << "the failure asks the application to quit";
+        } catch (const std::exception& e) {
+            line = e.what();
+        }
+        EXPECT_NE(line.find(c.expected), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        startup.reset();
+        host.reset();
+    }
+    // A location whose scene the content does not have.
+    runtime::LogCapture quiet;
+    Start();
+    if (!host)
+        return;
+    ASSERT_TRUE(Reach<game::PlayLocationGameState>());
+    App().Resolve<game::ILocationsService>()->SwitchToLocation("Location99");
+    host->StepUntil([&] { return startup->Failure().has_value(); }, 600);
+    ASSERT_TRUE(startup->Failure());
+    EXPECT_EQ(*startup->Failure(),
+              "start-up failed in Game.States.LoadLocationGameState: No scene 'Location99'");
+}
+
+} // namespace
