@@ -292,3 +292,29 @@ TEST_F(SceneRendererTest, CompositionScreenshot) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+// Switching an object off (or its whole canvas) must not leave the canvas's cached drawing on screen.
+TEST_F(SceneRendererTest, DeactivatedObjectsLeaveTheCachedCanvas) {
+    auto& canvas = OverlayCanvas();
+    auto& panel = world.CreateUIObject("Panel", &canvas.GetTransform());
+    panel.GetRectTransform()->FillParent();
+    AddImage(panel.GetTransform(), {20, 10, 40, 30}, Color(1, 0, 0, 1));
+    RenderTarget target(W, H);
+    auto draw = [&] {
+        scene.Render(world, {W, H}, &target, Color::Clear());
+        return At(target.ReadPixels(), 30, 20).a;
+    };
+    EXPECT_EQ(draw(), 255);
+    panel.SetActive(false);
+    EXPECT_EQ(draw(), 0);
+    panel.SetActive(true);
+    EXPECT_EQ(draw(), 255);
+    canvas.Owner().SetActive(false);
+    EXPECT_EQ(draw(), 0);
+}
+
+} // namespace
+} // namespace engine
