@@ -21,7 +21,8 @@ class CameraMove {
 public:
     static constexpr float MinAnimatedDistance = 0.5f;
 
-    /// Every argument must outlive the controller; `plane` may be null (then the spec's depth plane).
+    /// Every argument must outlive the controller; `plane` may be null, and then `spec` gives the depth
+    /// plane.
     CameraMove(CameraTargetedView& cameraView, const CameraMoveSpec& spec, TouchGestures& gestures,
                engine::TweenManager& tweens, BoundedPlane* plane = nullptr);
     ~CameraMove();
