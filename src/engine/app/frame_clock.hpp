@@ -1,5 +1,5 @@
 // Where the frame loop gets the length of each frame. The desktop measures real time; a test or a
-// play-through steps a fixed amount per frame, so a whole session runs faster than real time and the
+// play-through steps a fixed amount per frame, so a whole game runs faster than real time and the
 // same way every time.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The engine off screen, for tests and play-throughs: a hidden window on SDL's off-screen driver (a
 // real GLES context, no display), silent sound, a stepped clock and a seeded global random source.
-// Frames run only when asked, so a whole session runs faster than real time and the same way each
+// Frames run only when asked, so a whole game runs faster than real time and the same way each
 // time. Taps go in as SDL mouse events at an object's place on the screen and take the path a
 // player's click takes (event router, input, then whatever reads the input).
 //
