@@ -298,27 +298,30 @@ TEST_F(KitTest, ScreensAssembledFromTheKitFitInEnglishAndRussian) {
     }
 }
 
-// The shop's counters with a button that opens the bank; the bank's "Continue" asks for a
+// The shop's counters with a button that opens the shop; buying a chest there asks for a
 // confirmation. Both windows are the kit's popup, hidden until shown.
 const char* const PopupScreens = R"({"objects": [
   {"template": "ui/currency", "name": "Coins", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [150, -50]},
    "overrides": {"Amount/Ui.Label/text": "12 450"}},
   {"template": "ui/button_sky", "name": "OpenShop", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [200, 90], "anchoredPosition": [-130, -56]},
-   "overrides": {"Content/Label/Ui.LocalizedLabel/term": "Kit/Buy"}},
+   "overrides": {"Content/Label/Ui.LocalizedLabel/term": "Kit/Shop"}},
   {"template": "ui/popup", "name": "Shop", "active": false,
-   "overrides": {"Ui.AnimatedView/startVisible": false, "Window/Ribbon/Title/Ui.LocalizedLabel/term": "Kit/Buy",
+   "overrides": {"Ui.AnimatedView/startVisible": false, "Window/Ribbon/Title/Ui.LocalizedLabel/term": "Kit/Shop",
                  "Window/Ribbon/Ui.Image/sprite": {"sprite": "ui/ribbon_leaf"}, "Window/Ribbon/Title/Ui.Label/outlineColor": "#2F7A3A"},
    "children": [
-     {"template": "ui/list_item", "name": "Offer", "rect": {"anchoredPosition": [0, 40]},
+     {"template": "ui/list_item", "name": "Coins", "rect": {"anchoredPosition": [0, 100]},
+      "overrides": {"Title/Ui.Label/text": "Bag of coins"}},
+     {"template": "ui/list_item", "name": "Chest", "rect": {"anchoredPosition": [0, -16]},
       "overrides": {"Title/Ui.Label/text": "Chest of coins"}},
-     {"template": "ui/button", "name": "More", "rect": {"sizeDelta": [260, 100], "anchoredPosition": [0, -170]},
-      "overrides": {"Content/Label/Ui.LocalizedLabel/term": "Kit/Continue"}}]},
+     {"template": "ui/list_item", "name": "Gems", "rect": {"anchoredPosition": [0, -132]},
+      "overrides": {"Icon/Ui.Image/sprite": {"sprite": "ui/gem"}, "Title/Ui.Label/text": "Pouch of gems"}}]},
   {"template": "ui/popup", "name": "Confirm", "active": false,
-   "overrides": {"Ui.AnimatedView/startVisible": false, "Window/rect": {"sizeDelta": [600, 380], "anchoredPosition": [0, -16]}},
+   "overrides": {"Ui.AnimatedView/startVisible": false, "Window/rect": {"sizeDelta": [640, 380], "anchoredPosition": [0, -16]},
+                 "Window/Ribbon/Title/Ui.LocalizedLabel/term": "Kit/Buy"},
    "children": [
-     {"name": "Question", "rect": {"sizeDelta": [480, 120], "anchoredPosition": [0, 10]},
+     {"name": "Question", "rect": {"sizeDelta": [560, 120], "anchoredPosition": [0, 10]},
       "components": [{"type": "Ui.Label", "color": "#5B3A29", "bold": true, "fontSize": 36, "autoSize": true, "maxSize": 36,
-                      "alignment": "MiddleCenter", "text": "Spend 100 coins?"}]},
+                      "alignment": "MiddleCenter", "text": "Spend 100 coins on a chest?"}]},
      {"template": "ui/button_coral", "name": "Ok", "rect": {"sizeDelta": [220, 96], "anchoredPosition": [0, -120]},
       "overrides": {"Content/Label/Ui.LocalizedLabel/term": "Kit/Ok"}}]}
 ]})";
@@ -353,7 +356,7 @@ TEST_F(KitTest, TwoPopupsOfTheKitStackThroughTapsAndCloseWithTheBackKey) {
         return b->onClick.Subscribe([&] { (void)SM::ShowAsync<Screen>(manager); });
     };
     auto openShop = opens.template operator()<ShopPopup>("OpenShop");
-    auto openConfirm = opens.template operator()<ConfirmPopup>("Shop/More");
+    auto openConfirm = opens.template operator()<ConfirmPopup>("Shop/Chest/Action");
     Shoot("popups-0-floor");
 
     host().Tap("UiRoot/OpenShop");
@@ -362,7 +365,7 @@ TEST_F(KitTest, TwoPopupsOfTheKitStackThroughTapsAndCloseWithTheBackKey) {
     EXPECT_EQ(shop->State(), ui::ScreenState::Visible);
     EXPECT_GT(Drawn(shopShot), 1280 * 720 / 2) << "the dim covers the floor";
 
-    host().Tap("UiRoot/Shop/More");
+    host().Tap("UiRoot/Shop/Chest/Action");
     Shoot("popups-2-stacked");
     EXPECT_EQ(manager.ToString(), "[stack=ShopPopup,ConfirmPopup]");
     EXPECT_EQ(confirm->State(), ui::ScreenState::Visible);
@@ -372,7 +375,7 @@ TEST_F(KitTest, TwoPopupsOfTheKitStackThroughTapsAndCloseWithTheBackKey) {
     host().Step(30);
     EXPECT_FALSE(confirmView->Owner().ActiveSelf());
 
-    host().Tap("UiRoot/Shop/More");
+    host().Tap("UiRoot/Shop/Chest/Action");
     host().Step(30);
     ASSERT_EQ(manager.Stack().size(), 2u);
     host().PressKey(Key::Escape); // one press closes the top popup only
