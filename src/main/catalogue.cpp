@@ -8,6 +8,8 @@
 #include "game/register_types.hpp"
 #include "runtime/register_types.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "toolkit/register_types.hpp"
+#include "ui/register_types.hpp"
 
 namespace petal {
 
@@ -16,7 +18,8 @@ void RegisterAllTypes(runtime::TypeRegistry& registry) {
     foundation::RegisterTypes(registry);
     ecs::RegisterTypes(registry);
     engine::RegisterTypes(registry);
-    // The toolkit registers no types of its own.
+    toolkit::RegisterTypes(registry);
+    ui::RegisterTypes(registry);
     auto modules = registry.Module("App.Modules");
     app::RegisterModuleTypes(modules);
     app::RegisterPersistenceTypes(registry);

@@ -120,6 +120,31 @@ void HeadlessHost::TapAt(Vector2 pixels) {
     Step(2);
 }
 
+void HeadlessHost::PressKey(Key key) {
+    SDL_Keycode code = SDLK_ESCAPE;
+    switch (key) {
+    case Key::Escape:
+        code = SDLK_ESCAPE;
+        break;
+    case Key::Shift:
+        code = SDLK_LSHIFT;
+        break;
+    case Key::Space:
+        code = SDLK_SPACE;
+        break;
+    }
+    const Uint32 window = SDL_GetWindowID(_app->GetWindow().Handle());
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = window;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = code;
+        SDL_PushEvent(&event);
+    }
+    Step(1);
+}
+
 void HeadlessHost::PushMouse(std::uint32_t type, Vector2 pixels) {
     // Pixels with y up become window points with y down, as the system reports a click.
     const ScreenMetrics& m = _app->GetInput().Metrics();

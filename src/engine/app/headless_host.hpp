@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/app/application.hpp"
+#include "engine/input/input_source.hpp"
 #include "engine/math/vector.hpp"
 
 #include <cstdint>
@@ -69,6 +70,9 @@ public:
     void Tap(std::string_view path);
     /// The same at a screen position (pixels, y up).
     void TapAt(Vector2 pixels);
+    /// Presses and releases `key` (Escape, Shift or Space) as the system reports it; runs one frame,
+    /// in which the input reports the key as pressed.
+    void PressKey(Key key);
     /// Replaces the locator. The default takes the centre of a user-interface rectangle through its
     /// root canvas's event camera (as is for overlay canvases, whose units are pixels), and any other
     /// object's position through the world's main camera (as is without one).

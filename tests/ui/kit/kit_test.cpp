@@ -1,7 +1,9 @@
 // The interface kit under content/ (its atlas, templates and texts, as the content build leaves them)
 // drawn off screen at 720p. Every template must build and draw; the pictures are written to
 // build/<preset>/kit/ so that the art can be looked at, in English and in Russian.
+#include "../screen_fixture.hpp"
 #include "engine/assets/asset_system.hpp"
+#include "engine/input/pointer/event_system.hpp"
 #include "engine/register_types.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/image.hpp"
@@ -12,6 +14,7 @@
 #include "engine/text/font_set.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "engine/widgets/graphic_raycaster.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/scroll_rect.hpp"
 #include "engine/widgets/text_services.hpp"
@@ -19,6 +22,9 @@
 #include "engine/widgets/ui_image.hpp"
 #include "runtime/types/type_registry.hpp"
 #include "support/engine_host.hpp"
+#include "toolkit/register_types.hpp"
+#include "ui/register_types.hpp"
+#include "ui/screens/screen_manager_extensions.hpp"
 
 #include <filesystem>
 #include <string>
@@ -69,7 +75,14 @@ public:
 
 class KitTest : public testsupport::EngineHostTest {
 protected:
-    KitTest() { RegisterTypes(*_registry); }
+    KitTest() {
+        RegisterTypes(*_registry);
+        toolkit::RegisterTypes(*_registry);
+        ui::RegisterTypes(*_registry);
+        auto m = _registry->Module("Tests.Screens");
+        m.Class<ui::testing::ShopPopup>("Tests.Screens.ShopPopup");
+        m.Class<ui::testing::ConfirmPopup>("Tests.Screens.ConfirmPopup");
+    }
 
     HeadlessOptions HostOptions() const override { return {.width = 1280, .height = 720}; }
 
@@ -283,6 +296,102 @@ TEST_F(KitTest, ScreensAssembledFromTheKitFitInEnglishAndRussian) {
         EXPECT_GT(rect->GetRect().height, 5 * 104.0f);
         Clear();
     }
+}
+
+// The shop's counters with a button that opens the shop; buying a chest there asks for a
+// confirmation. Both windows are the kit's popup, hidden until shown.
+const char* const PopupScreens = R"({"objects": [
+  {"template": "ui/currency", "name": "Coins", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [150, -50]},
+   "overrides": {"Amount/Ui.Label/text": "12 450"}},
+  {"template": "ui/button_sky", "name": "OpenShop", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [200, 90], "anchoredPosition": [-130, -56]},
+   "overrides": {"Content/Label/Ui.LocalizedLabel/term": "Kit/Shop"}},
+  {"template": "ui/popup", "name": "Shop", "active": false,
+   "overrides": {"Ui.AnimatedView/startVisible": false, "Window/Ribbon/Title/Ui.LocalizedLabel/term": "Kit/Shop",
+                 "Window/Ribbon/Ui.Image/sprite": {"sprite": "ui/ribbon_leaf"}, "Window/Ribbon/Title/Ui.Label/outlineColor": "#2F7A3A"},
+   "children": [
+     {"template": "ui/list_item", "name": "Coins", "rect": {"anchoredPosition": [0, 100]},
+      "overrides": {"Title/Ui.Label/text": "Bag of coins"}},
+     {"template": "ui/list_item", "name": "Chest", "rect": {"anchoredPosition": [0, -16]},
+      "overrides": {"Title/Ui.Label/text": "Chest of coins"}},
+     {"template": "ui/list_item", "name": "Gems", "rect": {"anchoredPosition": [0, -132]},
+      "overrides": {"Icon/Ui.Image/sprite": {"sprite": "ui/gem"}, "Title/Ui.Label/text": "Pouch of gems"}}]},
+  {"template": "ui/popup", "name": "Confirm", "active": false,
+   "overrides": {"Ui.AnimatedView/startVisible": false, "Window/rect": {"sizeDelta": [640, 380], "anchoredPosition": [0, -16]},
+                 "Window/Ribbon/Title/Ui.LocalizedLabel/term": "Kit/Buy"},
+   "children": [
+     {"name": "Question", "rect": {"sizeDelta": [560, 120], "anchoredPosition": [0, 10]},
+      "components": [{"type": "Ui.Label", "color": "#5B3A29", "bold": true, "fontSize": 36, "autoSize": true, "maxSize": 36,
+                      "alignment": "MiddleCenter", "text": "Spend 100 coins on a chest?"}]},
+     {"template": "ui/button_coral", "name": "Ok", "rect": {"sizeDelta": [220, 96], "anchoredPosition": [0, -120]},
+      "overrides": {"Content/Label/Ui.LocalizedLabel/term": "Kit/Ok"}}]}
+]})";
+
+// Two popups stacked through taps on the screen (SDL mouse events, the event system, the buttons), with
+// the game's time stopped, closed by a close button and by the back key.
+TEST_F(KitTest, TwoPopupsOfTheKitStackThroughTapsAndCloseWithTheBackKey) {
+    namespace SM = ui::ScreenManagerExtensions;
+    using ui::testing::ConfirmPopup;
+    using ui::testing::PopupMediator;
+    using ui::testing::ShopPopup;
+    world().GetTime().timeScale = 0;
+    world().CreateObject("EventSystem").AddComponent<EventSystem>().SetInputSource(&host().GetInput());
+    Root().Owner().AddComponent<GraphicRaycaster>();
+    ui::ScreenManager manager(host().App().Scheduler(), host().GetInput());
+    manager.SetCanGoBack([] { return true; });
+    auto tick = host().App().AddHook(FramePhase::Tick, [&] { manager.Tick(); });
+
+    auto roots = Build("popups.json", PopupScreens);
+    auto* shopView = roots[2]->GetComponent<ui::UIPopupView>();
+    auto* confirmView = roots[3]->GetComponent<ui::UIPopupView>();
+    ASSERT_NE(shopView, nullptr);
+    ASSERT_NE(confirmView, nullptr);
+    auto shop = std::make_shared<ShopPopup>(std::make_shared<PopupMediator>(shopView));
+    auto confirm = std::make_shared<ConfirmPopup>(std::make_shared<PopupMediator>(confirmView));
+    shop->SetScreenManager(manager);
+    confirm->SetScreenManager(manager);
+    manager.Register(shop);
+    manager.Register(confirm);
+    const auto opens = [&]<typename Screen>(const char* button) {
+        auto* b = Root().Find(button)->Owner().GetComponent<Button>();
+        return b->onClick.Subscribe([&] { (void)SM::ShowAsync<Screen>(manager); });
+    };
+    auto openShop = opens.template operator()<ShopPopup>("OpenShop");
+    auto openConfirm = opens.template operator()<ConfirmPopup>("Shop/Chest/Action");
+    Shoot("popups-0-floor");
+
+    host().Tap("UiRoot/OpenShop");
+    EXPECT_TRUE(SM::IsOnTop<ShopPopup>(manager));
+    Image shopShot = Shoot("popups-1-shop");
+    EXPECT_EQ(shop->State(), ui::ScreenState::Visible);
+    EXPECT_GT(Drawn(shopShot), 1280 * 720 / 2) << "the dim covers the floor";
+
+    host().Tap("UiRoot/Shop/Chest/Action");
+    Shoot("popups-2-stacked");
+    EXPECT_EQ(manager.ToString(), "[stack=ShopPopup,ConfirmPopup]");
+    EXPECT_EQ(confirm->State(), ui::ScreenState::Visible);
+
+    host().Tap("UiRoot/Confirm/Window/Close"); // the kit's close button goes back
+    EXPECT_EQ(manager.ToString(), "[stack=ShopPopup]");
+    host().Step(30);
+    EXPECT_FALSE(confirmView->Owner().ActiveSelf());
+
+    host().Tap("UiRoot/Shop/Chest/Action");
+    host().Step(30);
+    ASSERT_EQ(manager.Stack().size(), 2u);
+    host().PressKey(Key::Escape); // one press closes the top popup only
+    host().Step(2);
+    EXPECT_EQ(manager.ToString(), "[stack=ShopPopup]");
+    Shoot("popups-3-back");
+    EXPECT_FALSE(confirmView->Owner().ActiveSelf());
+    host().PressKey(Key::Escape);
+    Image closed = Shoot("popups-4-closed");
+    EXPECT_EQ(manager.ToString(), "[stack=]");
+    EXPECT_EQ(shop->State(), ui::ScreenState::Hidden);
+    EXPECT_FALSE(shopView->Owner().ActiveSelf());
+    EXPECT_LT(Drawn(closed), 1280 * 720 / 4) << "the floor shows again";
+    EXPECT_EQ(world().GetTime().time, 0.0);
+    tick.Disconnect();
+    Clear();
 }
 
 } // namespace
