@@ -1,20 +1,46 @@
 #include "game/register_types.hpp"
 
+#include "app/assets/asset_provider.hpp"
+#include "app/assets/assets_module.hpp"
+#include "app/configdb/context_builder.hpp"
+#include "app/configdb/db_types.hpp"
 #include "app/modules/module_marks.hpp"
 #include "app/persistence/player_profile_service.hpp"
 #include "app/persistence/serialization_module.hpp"
 #include "app/persistence/serialization_service.hpp"
+#include "ecs/context_info.hpp"
+#include "engine/input/input_source.hpp"
 #include "engine/scene/component.hpp"
 #include "game/location/api/stand_in_location.hpp"
+#include "game/shell/api/finance_contracts.hpp"
+#include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/register_types.hpp"
+#include "game/shell/api/shell_model_types.hpp"
+#include "game/shell/ecs_core_installers.hpp"
+#include "game/shell/game_data.hpp"
+#include "game/shell/startup/game_data_module.hpp"
+#include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
 #include "game/shell/startup/save_profile_module.hpp"
+#include "game/shell/startup/ui_module.hpp"
+#include "game/shell/states/game_start_time.hpp"
 #include "game/shell/states/game_states.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace game {
 
 void RegisterTypes(runtime::TypeRegistry& registry) {
+    RegisterShellTypes(registry);
+    {
+        auto db = registry.Module("App.ConfigDb");
+        app::RegisterDbTypes(db);
+    }
     auto m = registry.Module("Game");
+    RegisterFinanceContracts(m);
+    RegisterShellModelTypes(m);
+    ecs::DeclareComponent<CGameStartTime>(m, "Game.Shell.CGameStartTime").Attr<GameCtx>();
+
     m.Interface<IGameState>("Game.States.IGameState");
     m.Interface<IPausableGameState>("Game.States.IPausableGameState").Implements<IGameState>();
     m.Class<EntryPointGameState>("Game.States.EntryPointGameState").Implements<IGameState>();
@@ -32,13 +58,39 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Class<LoaderCanvas>("Game.LoaderCanvas").Base<engine::Behaviour>();
 
     // The modules, in catalogue order.
+    app::RegisterAssetsModules(m);
     m.Class<SaveProfileModuleInitializer>("Game.SaveProfileModuleInitializer")
         .Implements<app::IModuleInitializer>()
         .Attr<app::StaticModule>()
         .Attr<app::ContainerFactory>(app::ContainerFactory::Of<SaveProfileModuleInitializer>());
+    m.Class<UIModuleInitializer>("Game.UI.UIModuleInitializer")
+        .Implements<app::IModuleInitializer>()
+        .Attr<app::StaticModule>()
+        .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer))
+        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<UIModuleInitializer>());
+    m.Class<UIModuleInstaller>("Game.UI.UIModuleInstaller")
+        .Implements<app::IModuleInstaller>()
+        .Attr<app::StaticModule>();
+    m.Class<StandInLocationEcsRegistrator>("Game.StandInLocationEcsRegistrator")
+        .Implements<app::IEcsModuleRegistrator>()
+        .Attr<app::DynamicModule>();
     m.Class<StandInLocationModuleInstaller>("Game.StandInLocationModuleInstaller")
         .Implements<app::IModuleInstaller>()
         .Attr<app::DynamicModule>();
+    m.Class<GameDataInitializer>("Game.Data.GameDataInitializer")
+        .Implements<app::IModuleInitializer>()
+        .Attr<app::StaticModule>()
+        .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer))
+        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<GameDataInitializer>());
+    m.Class<GameDataInstaller>("Game.Data.GameDataInstaller")
+        .Implements<app::IModuleInstaller>()
+        .Attr<app::StaticModule>();
+    m.Class<EcsCoreDynamicInstaller>("Game.Ecs.EcsCoreDynamicInstaller")
+        .Implements<app::IModuleInstaller>()
+        .Attr<app::DynamicModule>();
+    m.Class<EcsCoreInstaller>("Game.Ecs.EcsCoreInstaller")
+        .Implements<app::IModuleInstaller>()
+        .Attr<app::StaticModule>();
 }
 
 } // namespace game

@@ -128,6 +128,11 @@ TEST_F(StartupTest, ABrokenTableOrAMissingSceneEndsTheRunWithOneLine) {
          "{\"objects\": [{\"name\": \"Broken\", \"components\": [{\"type\": \"Ui.Nope\"}]}]}",
          "Location01.json: object 'Broken'"},
         {"text/UiScene.json", "{\"objects\": [", "UiScene.json"},
+        // A mission row whose number field holds text: the table's file, the row and the field.
+        {"text/missions.json",
+         R"({"$type": "Locations.MissionModel", "$value": [{"Id": "Location01_M01", "LocationId": "Location01",
+             "TipAmount": "lots"}]})",
+         "TipAmount"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
