@@ -30,6 +30,24 @@
 
 namespace game {
 
+namespace {
+
+template <typename T>
+runtime::ClassBuilder<T> StaticInitializer(runtime::ModuleBuilder& m, std::string name) {
+    auto c = m.Class<T>(std::move(name));
+    c.template Implements<app::IModuleInitializer>()
+        .template Attr<app::StaticModule>()
+        .template Attr<app::ContainerFactory>(app::ContainerFactory::Of<T>());
+    return c;
+}
+
+template <typename T, typename Scope>
+void Installer(runtime::ModuleBuilder& m, std::string name) {
+    m.Class<T>(std::move(name)).template Implements<app::IModuleInstaller>().template Attr<Scope>();
+}
+
+} // namespace
+
 void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterShellTypes(registry);
     {
@@ -59,38 +77,19 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
 
     // The modules, in catalogue order.
     app::RegisterAssetsModules(m);
-    m.Class<SaveProfileModuleInitializer>("Game.SaveProfileModuleInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::StaticModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<SaveProfileModuleInitializer>());
-    m.Class<UIModuleInitializer>("Game.UI.UIModuleInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::StaticModule>()
-        .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer))
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<UIModuleInitializer>());
-    m.Class<UIModuleInstaller>("Game.UI.UIModuleInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
+    StaticInitializer<SaveProfileModuleInitializer>(m, "Game.SaveProfileModuleInitializer");
+    StaticInitializer<UIModuleInitializer>(m, "Game.UI.UIModuleInitializer")
+        .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
+    Installer<UIModuleInstaller, app::StaticModule>(m, "Game.UI.UIModuleInstaller");
     m.Class<StandInLocationEcsRegistrator>("Game.StandInLocationEcsRegistrator")
         .Implements<app::IEcsModuleRegistrator>()
         .Attr<app::DynamicModule>();
-    m.Class<StandInLocationModuleInstaller>("Game.StandInLocationModuleInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
-    m.Class<GameDataInitializer>("Game.Data.GameDataInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::StaticModule>()
-        .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer))
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<GameDataInitializer>());
-    m.Class<GameDataInstaller>("Game.Data.GameDataInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
-    m.Class<EcsCoreDynamicInstaller>("Game.Ecs.EcsCoreDynamicInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
-    m.Class<EcsCoreInstaller>("Game.Ecs.EcsCoreInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
+    Installer<StandInLocationModuleInstaller, app::DynamicModule>(m, "Game.StandInLocationModuleInstaller");
+    StaticInitializer<GameDataInitializer>(m, "Game.Data.GameDataInitializer")
+        .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
+    Installer<GameDataInstaller, app::StaticModule>(m, "Game.Data.GameDataInstaller");
+    Installer<EcsCoreDynamicInstaller, app::DynamicModule>(m, "Game.Ecs.EcsCoreDynamicInstaller");
+    Installer<EcsCoreInstaller, app::StaticModule>(m, "Game.Ecs.EcsCoreInstaller");
 }
 
 } // namespace game
