@@ -1,11 +1,12 @@
 # petal_content(<target> [DESTINATION <folder>]
 #               ATLAS <name.atlas.json> [LABELS <label>...]
 #               SOUND <name.score.json> [ADDRESS <address>] [LABELS <label>...]
-#               TEXT <file> [ADDRESS <address>] [LABELS <label>...] ...)
+#               TEXT <file> [ADDRESS <address>] [TYPE <type>] [LABELS <label>...] ...)
 #
 # Declares the content build of a folder (default ${CMAKE_BINARY_DIR}/content): atlases under atlas/
 # (addressed by their page names), sounds under audio/ (address: the score's name), text resources
-# copied under text/ (address: the file name without its extension), and manifest.json listing them with
+# copied under text/ (address: the file name without its extension; type "text" unless TYPE names the
+# loader that reads it), and manifest.json listing them with
 # their labels, the labels in order of first use. Every output depends on its own sources only, so a
 # change rebuilds just what it feeds; the manifest follows only when the list of assets changes.
 # <target> is an ALL target that builds everything.
@@ -71,12 +72,16 @@ macro(_petal_content_flush)
         COMMENT "Copying text ${file_name}"
         VERBATIM)
       list(APPEND outputs ${output})
-      string(APPEND items_json "    {\"address\": \"${address}\", \"type\": \"text\", \"file\": \"text/${file_name}\", \"labels\": [${label_json}]}")
+      if(NOT type)
+        set(type text)
+      endif()
+      string(APPEND items_json "    {\"address\": \"${address}\", \"type\": \"${type}\", \"file\": \"text/${file_name}\", \"labels\": [${label_json}]}")
     endif()
   endif()
   set(kind "")
   set(source "")
   set(address "")
+  set(type "")
   set(labels "")
 endmacro()
 
@@ -109,6 +114,7 @@ function(petal_content target)
   set(kind "")
   set(source "")
   set(address "")
+  set(type "")
   set(labels "")
   set(mode "")
   set(items_json "")
@@ -125,6 +131,8 @@ function(petal_content target)
       set(mode labels)
     elseif(arg STREQUAL "ADDRESS")
       set(mode address)
+    elseif(arg STREQUAL "TYPE")
+      set(mode type)
     elseif(mode STREQUAL "destination")
       set(dest ${arg})
       set(mode "")
@@ -133,6 +141,9 @@ function(petal_content target)
       set(mode "")
     elseif(mode STREQUAL "address")
       set(address ${arg})
+      set(mode "")
+    elseif(mode STREQUAL "type")
+      set(type ${arg})
       set(mode "")
     elseif(mode STREQUAL "labels")
       list(APPEND labels ${arg})

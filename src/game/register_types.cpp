@@ -1,20 +1,64 @@
 #include "game/register_types.hpp"
 
+#include "app/assets/asset_provider.hpp"
+#include "app/assets/assets_module.hpp"
+#include "app/configdb/context_builder.hpp"
+#include "app/configdb/db_types.hpp"
 #include "app/modules/module_marks.hpp"
 #include "app/persistence/player_profile_service.hpp"
 #include "app/persistence/serialization_module.hpp"
 #include "app/persistence/serialization_service.hpp"
+#include "ecs/context_info.hpp"
+#include "engine/input/input_source.hpp"
 #include "engine/scene/component.hpp"
 #include "game/location/api/stand_in_location.hpp"
+#include "game/shell/api/finance_contracts.hpp"
+#include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/register_types.hpp"
+#include "game/shell/api/shell_model_types.hpp"
+#include "game/shell/ecs_core_installers.hpp"
+#include "game/shell/game_data.hpp"
+#include "game/shell/startup/game_data_module.hpp"
+#include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
 #include "game/shell/startup/save_profile_module.hpp"
+#include "game/shell/startup/ui_module.hpp"
+#include "game/shell/states/game_start_time.hpp"
 #include "game/shell/states/game_states.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace game {
 
+namespace {
+
+template <typename T>
+runtime::ClassBuilder<T> StaticInitializer(runtime::ModuleBuilder& m, std::string name) {
+    auto c = m.Class<T>(std::move(name));
+    c.template Implements<app::IModuleInitializer>()
+        .template Attr<app::StaticModule>()
+        .template Attr<app::ContainerFactory>(app::ContainerFactory::Of<T>());
+    return c;
+}
+
+template <typename T, typename Scope>
+void Installer(runtime::ModuleBuilder& m, std::string name) {
+    m.Class<T>(std::move(name)).template Implements<app::IModuleInstaller>().template Attr<Scope>();
+}
+
+} // namespace
+
 void RegisterTypes(runtime::TypeRegistry& registry) {
+    RegisterShellTypes(registry);
+    {
+        auto db = registry.Module("App.ConfigDb");
+        app::RegisterDbTypes(db);
+    }
     auto m = registry.Module("Game");
+    RegisterFinanceContracts(m);
+    RegisterShellModelTypes(m);
+    ecs::DeclareComponent<CGameStartTime>(m, "Game.Shell.CGameStartTime").Attr<GameCtx>();
+
     m.Interface<IGameState>("Game.States.IGameState");
     m.Interface<IPausableGameState>("Game.States.IPausableGameState").Implements<IGameState>();
     m.Class<EntryPointGameState>("Game.States.EntryPointGameState").Implements<IGameState>();
@@ -32,13 +76,20 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Class<LoaderCanvas>("Game.LoaderCanvas").Base<engine::Behaviour>();
 
     // The modules, in catalogue order.
-    m.Class<SaveProfileModuleInitializer>("Game.SaveProfileModuleInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::StaticModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<SaveProfileModuleInitializer>());
-    m.Class<StandInLocationModuleInstaller>("Game.StandInLocationModuleInstaller")
-        .Implements<app::IModuleInstaller>()
+    app::RegisterAssetsModules(m);
+    StaticInitializer<SaveProfileModuleInitializer>(m, "Game.SaveProfileModuleInitializer");
+    StaticInitializer<UIModuleInitializer>(m, "Game.UI.UIModuleInitializer")
+        .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
+    Installer<UIModuleInstaller, app::StaticModule>(m, "Game.UI.UIModuleInstaller");
+    m.Class<StandInLocationEcsRegistrator>("Game.StandInLocationEcsRegistrator")
+        .Implements<app::IEcsModuleRegistrator>()
         .Attr<app::DynamicModule>();
+    Installer<StandInLocationModuleInstaller, app::DynamicModule>(m, "Game.StandInLocationModuleInstaller");
+    StaticInitializer<GameDataInitializer>(m, "Game.Data.GameDataInitializer")
+        .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
+    Installer<GameDataInstaller, app::StaticModule>(m, "Game.Data.GameDataInstaller");
+    Installer<EcsCoreDynamicInstaller, app::DynamicModule>(m, "Game.Ecs.EcsCoreDynamicInstaller");
+    Installer<EcsCoreInstaller, app::StaticModule>(m, "Game.Ecs.EcsCoreInstaller");
 }
 
 } // namespace game

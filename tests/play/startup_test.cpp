@@ -4,9 +4,17 @@
 #include "engine/app/headless_host.hpp"
 #include "engine/scene/world.hpp"
 #include "game/locations/api/locations_service.hpp"
+#include "game/shell/api/core_components.hpp"
+#include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/location_models.hpp"
+#include "game/shell/api/logic_config.hpp"
+#include "game/shell/ecs_runner.hpp"
+#include "game/shell/game_data.hpp"
+#include "game/shell/quality/quality_settings_service.hpp"
 #include "game/shell/startup/game_startup.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
+#include "game/shell/states/game_start_time.hpp"
 #include "game/shell/states/game_states.hpp"
 #include "game/shell/states/location_scope.hpp"
 #include "main/catalogue.hpp"
@@ -14,6 +22,7 @@
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "ui/views/ui_globals.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -87,6 +96,24 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
     EXPECT_NE(host->GetWorld().FindScene("Location01"), nullptr);
     EXPECT_NE(host->GetWorld().FindScene("UiScene"), nullptr);
     EXPECT_TRUE(App().Resolve<game::LocationScope>()->IsOpen());
+    // What initialization set up: the database, the level, the interface's configuration, the start
+    // time, and the location's runner ticking "Location.Global".
+    EXPECT_EQ(App().Resolve<game::IGameData>()->Unique<game::LogicConfig>().CustomerWaitingSteps, 4);
+    EXPECT_EQ(App()
+                  .Resolve<game::IGameData>()
+                  ->Get<game::LocationModel>(app::DbEntityId("Location01"))
+                  .Missions.size(),
+              1u);
+    EXPECT_TRUE(App().Resolve<game::QualitySettingsService>()->HasQuality());
+    EXPECT_NE(ui::UIGlobals::S, nullptr);
+    game::GameContext& context = *App().Resolve<game::GameContext>();
+    ASSERT_TRUE(context.Has<game::CGameStartTime>());
+    EXPECT_GT(context.Get<game::CGameStartTime>()->Value, 621355968000000000);
+    auto& runner = *App().Resolve<game::LocationScope>()->Container().Resolve<game::EcsRunner>();
+    EXPECT_FALSE(runner.IsPaused());
+    EXPECT_TRUE(runner.IsStarted(game::FeatureIds::LocationGlobal));
+    host->Step(2);
+    EXPECT_TRUE(context.Has<game::CTick>()) << "the frame tick reached the game context";
     // The loader goes a second of real time after the location is entered.
     EXPECT_TRUE(host->StepUntil([&] { return !loader->LoaderVisible(); }, 90));
     EXPECT_FALSE(startup->Failure());
@@ -128,6 +155,11 @@ TEST_F(StartupTest, ABrokenTableOrAMissingSceneEndsTheRunWithOneLine) {
          "{\"objects\": [{\"name\": \"Broken\", \"components\": [{\"type\": \"Ui.Nope\"}]}]}",
          "Location01.json: object 'Broken'"},
         {"text/UiScene.json", "{\"objects\": [", "UiScene.json"},
+        // A mission row whose number field holds text: the table's file, the row and the field.
+        {"text/missions.json",
+         R"({"$type": "Locations.MissionModel", "$value": [{"Id": "Location01_M01", "LocationId": "Location01",
+             "TipAmount": "lots"}]})",
+         "tables/missions: row 0: [MissionModel.TipAmount]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

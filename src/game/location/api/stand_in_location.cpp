@@ -1,16 +1,22 @@
 #include "game/location/api/stand_in_location.hpp"
 
+#include "app/modules/ecs_systems.hpp"
 #include "app/persistence/serialization_service.hpp"
+#include "game/shell/global_systems.hpp"
 
 namespace game {
 
 runtime::Task<> StandInPlayLocationController::OnEnterLocationAsync() {
     ++_entries;
     _serialization.EnableTag(app::SerializationTag::DisableByGameLoading(), app::Operation::Write, true);
+    _runner.IsPaused(false);
+    if (_entries == 1)
+        _runner.Start(FeatureIds::LocationGlobal);
     return runtime::Task<>::CompletedTask();
 }
 
 runtime::Task<> StandInPlayLocationController::OnExitLocationAsync() {
+    _runner.IsPaused(true);
     return runtime::Task<>::CompletedTask();
 }
 
@@ -19,10 +25,35 @@ void StandInPlayLocationController::Dispose() {
         _holder.Clear();
 }
 
+namespace {
+// Fills the controller's holder once the container is finished, so the controller may take services
+// that modules later in the order bind.
+class ControllerPublisher final : public runtime::di::IInitializable {
+public:
+    using Inject = runtime::di::Inject<runtime::di::WeakRef<IPlayLocationController>,
+                                       std::shared_ptr<StandInPlayLocationController>>;
+    ControllerPublisher(runtime::di::WeakRef<IPlayLocationController> holder,
+                        std::shared_ptr<StandInPlayLocationController> controller)
+        : _holder(std::move(holder))
+        , _controller(std::move(controller)) {}
+    void Initialize() override { _holder.Set(_controller); }
+
+private:
+    runtime::di::WeakRef<IPlayLocationController> _holder;
+    std::shared_ptr<StandInPlayLocationController> _controller;
+};
+} // namespace
+
 void StandInLocationModuleInstaller::Bind(runtime::di::Container& container) {
     container.Bind<StandInPlayLocationController, IPlayLocationController>().AsSingle();
-    auto controller = container.Resolve<StandInPlayLocationController>();
-    container.Resolve<runtime::di::WeakRef<IPlayLocationController>>()->Set(controller);
+    container.Bind<ControllerPublisher>().AsSingle();
+}
+
+void StandInLocationEcsRegistrator::RegisterEcsSystems(runtime::di::Container& container,
+                                                       app::IEcsSystems& systems) {
+    systems.Register(FeatureIds::LocationGlobal,
+                     {container.Resolve<GlobalCleanupSystem>(), container.Resolve<GlobalTickSystem>(),
+                      container.Resolve<GlobalTimerSystem>()});
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/shell/startup/game_startup.hpp"
 
+#include "app/assets/asset_label.hpp"
 #include "engine/app/application.hpp"
 #include "engine/assets/asset_system.hpp"
 #include "engine/assets/file_access.hpp"
@@ -10,8 +11,10 @@
 #include "engine/scene/world.hpp"
 #include "engine/text/font_set.hpp"
 #include "engine/widgets/text_services.hpp"
+#include "game/shell/quality/quality_config.hpp"
 #include "game/shell/startup/content_scene_assets.hpp"
 #include "game/shell/startup/root_installer.hpp"
+#include "game/shell/startup/ui_module.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
@@ -43,6 +46,9 @@ struct GameStartup::Impl {
         , fonts(engine::FontSet::Load(engine::FontFiles::FindSystem()))
         , renderer(application.Renderer()) {
         RegisterAtlasLoader(assets);
+        app::RegisterAssetLoaders(assets);
+        RegisterQualityConfigLoader(assets);
+        RegisterUIGlobalsLoader(assets);
         engine::World& world = app.GetWorld();
         text.Install(world);
         drawing = app.AddDrawHook([this](engine::Renderer2D&) {

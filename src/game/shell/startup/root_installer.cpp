@@ -1,5 +1,6 @@
 #include "game/shell/startup/root_installer.hpp"
 
+#include "app/assets/asset_provider.hpp"
 #include "app/modules/game_modules_service.hpp"
 #include "app/native/native_notifications_service.hpp"
 #include "app/persistence/build_version.hpp"
@@ -13,6 +14,7 @@
 #include "engine/app/application.hpp"
 #include "engine/assets/asset_system.hpp"
 #include "engine/device/trusted_clock.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -21,6 +23,8 @@
 #include "game/consent/api/consent.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/locations/api/locations_service.hpp"
+#include "game/shell/quality/graphics_quality.hpp"
+#include "game/shell/quality/quality_settings_service.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
 #include "game/shell/startup/system_environment.hpp"
@@ -28,6 +32,7 @@
 #include "game/shell/states/location_scope.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace game {
 
@@ -50,6 +55,7 @@ void RootInstaller::InstallBindings(di::Container& c) {
     c.Bind<engine::SceneLoader>().FromInstance(_services.scenes);
     c.Bind<engine::AssetSystem>().FromInstance(_services.assets);
     c.Bind<engine::IFileAccess>().FromInstance(_services.content);
+    c.Bind<engine::IInputSource>().FromInstance(static_cast<engine::IInputSource&>(application.GetInput()));
     c.Bind<engine::IPreferences>().FromInstance(_services.preferences);
     c.Bind<SystemEnvironment>().FromInstance(
         std::make_shared<SystemEnvironment>(_services.content, _services.keepInfoLines));
@@ -107,6 +113,18 @@ void RootInstaller::InstallBindings(di::Container& c) {
         .FromMethod(
             [](di::Container& k) { return std::make_shared<LoaderController>(*k.Resolve<LoaderView>()); })
         .AsSingle();
+    // Stand-in device: the engine does not report the graphics device's name yet, so the level is
+    // the one for an unlisted device until a level is stored.
+    c.Bind<GraphicsQuality, IGraphicsQuality>()
+        .FromMethod([](di::Container&) { return std::make_shared<GraphicsQuality>(std::string()); })
+        .AsSingle();
+    c.Bind<QualitySettingsService>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<QualitySettingsService>(*k.Resolve<app::IAssetProvider>(),
+                                                            *k.Resolve<engine::IPreferences>(),
+                                                            *k.Resolve<IGraphicsQuality>());
+        })
+        .AsSingle();
 
     auto factory = std::make_shared<ContainerStateFactory>(c);
     AddGameStates(*factory);
@@ -149,6 +167,7 @@ void RootInstaller::Initialize() {
 
     c.Resolve<app::ISerializationService>()->Resolve(c);
     c.Resolve<IFinanceProcessor>()->Resolve(c);
+    c.Resolve<ui::IScreenManager>()->Resolve(c);
     _installerIsInitialized = true;
 
     auto locations = c.Resolve<StandInLocationsService>();

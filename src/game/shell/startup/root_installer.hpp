@@ -1,6 +1,7 @@
 // The installer of the application container. `InstallBindings` binds the application-wide services,
 // the game states and every static module's bindings; `Initialize` (called when the container is
-// finished) finds the loader canvas, lets the save service collect its serializers and starts the
+// finished) finds the loader canvas, lets the save service, the finance processor and the screen
+// manager collect their serializers, processors and screens, and starts the
 // entry state without waiting. Pause and resume reach the current state and the pause handlers only
 // once start-up has finished; earlier ones are dropped.
 #pragma once

@@ -1,19 +1,24 @@
 #include "game/shell/states/game_states.hpp"
 
 #include "app/assets/asset_provider.hpp"
+#include "app/modules/ecs_systems.hpp"
 #include "app/modules/game_modules_service.hpp"
 #include "app/native/native_notifications_service.hpp"
 #include "app/persistence/build_version.hpp"
 #include "app/persistence/serialization_service.hpp"
+#include "engine/app/application.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
 #include "game/consent/api/consent.hpp"
 #include "game/location/api/play_location_controller.hpp"
 #include "game/locations/api/locations_service.hpp"
+#include "game/shell/api/ecs_contexts.hpp"
+#include "game/shell/quality/quality_settings_service.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/system_environment.hpp"
+#include "game/shell/states/game_start_time.hpp"
 #include "game/shell/states/location_scope.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
@@ -76,8 +81,12 @@ runtime::Task<> InitializeGameState::OnEnterAsync() {
     co_await loader->ShowLoaderIfEmptyAsync();
     co_await modules->InitializeAsync(ModuleScope::Static);
     loader->SetProgressValue(0.3f);
+    co_await app.Resolve<QualitySettingsService>()->InitializeAsync();
     loader->SetProgressValue(0.35f);
     co_await frames->DelayRealtime(loader->AnimationDuration() * 0.5);
+    GameContext& game = *app.Resolve<GameContext>();
+    if (!game.Has<CGameStartTime>())
+        game.Add<CGameStartTime>().Value = app.Resolve<engine::ITrustedClock>()->UtcNow().Ticks();
     app.Resolve<GameIsInitialized>()->Value = true;
     Machine().Lead<LoadLocationGameState>();
 }
@@ -108,6 +117,10 @@ runtime::Task<> LoadLocationGameState::OnEnterAsync() {
     modules->Bind(ModuleScope::Dynamic, location);
     serialization->Resolve(location);
     location.Finish();
+    auto& systems = *location.Resolve<app::IEcsSystems>();
+    modules->RegisterEcsSystems(ModuleScope::Static, location, systems);
+    modules->RegisterEcsSystems(ModuleScope::Dynamic, location, systems);
+    scope->KeepTicks(app.Resolve<engine::Application>()->AttachContainer(location));
 
     loader->SetProgressValue(0.75f);
     co_await frames->Frames(5);
@@ -194,6 +207,8 @@ runtime::Task<> UnloadLocationGameState::OnEnterAsync() {
     loader->SetProgressValue(0);
     co_await loader->ShowLoaderAsync();
     co_await modules->ShutdownAsync(ModuleScope::Dynamic);
+    for (ecs::IContextWrapper* context : app.Resolve<IEcsContexts>()->Contexts())
+        context->RemoveAll();
     app.Resolve<LocationScope>()->Close();
     co_await app.Resolve<engine::SceneLoader>()->LoadSceneAsync(app.Resolve<ClientConfig>()->EmptySceneName);
     if (auto assets = app.TryResolve<app::IAssetProvider>())

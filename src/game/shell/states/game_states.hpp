@@ -3,10 +3,12 @@
 // of location is play location -> unload location -> load location -> play location.
 //
 // Each state reaches its services through the application container when it runs (the container
-// outlives every state). The loader's bar runs 0 -> 0.3 -> 0.35 while initializing and 0.5 -> 0.65 ->
-// 0.75 -> 0.85 -> 1 while loading a location; the saved profile is read only after both the location
-// scene and the user-interface scene are loaded, the location's container is built, and 5 frames more
-// have passed.
+// outlives every state). The loader's bar runs 0 -> 0.3 (configuration database) -> 0.3 (quality
+// level) -> 0.35 while initializing, which also records the profile's start time when none is stored,
+// and 0.5 -> 0.65 -> 0.75 -> 0.85 -> 1 while loading a location; the saved profile is read only after
+// both the location scene and the user-interface scene are loaded, the location's container is built
+// (its runner filled by the registrators and ticked with the frame), and 5 frames more have passed.
+// Unloading empties every entity context before the location's container goes.
 #pragma once
 
 #include "game/mission/api/mission_runtime_model.hpp"

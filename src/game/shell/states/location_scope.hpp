@@ -5,9 +5,11 @@
 // inside the container's own tick.
 #pragma once
 
+#include "runtime/event.hpp"
 #include "runtime/tasks/task_scope.hpp"
 
 #include <memory>
+#include <utility>
 
 namespace runtime::di {
 class Container;
@@ -24,7 +26,10 @@ public:
 
     /// A new child of `parent`; an `InvalidOperationException` while one is open.
     runtime::di::Container& Open(runtime::di::Container& parent);
-    /// Cancels the location's tasks, then disposes and frees its container. Nothing when closed.
+    /// Keeps the frame loop's tick connections of the open container; dropped first on `Close`.
+    void KeepTicks(std::pair<runtime::Connection, runtime::Connection> ticks);
+    /// Stops ticking, cancels the location's tasks, then disposes and frees its container. Nothing
+    /// when closed.
     void Close();
 
     bool IsOpen() const { return _container != nullptr; }
@@ -38,6 +43,7 @@ public:
 private:
     std::unique_ptr<runtime::di::Container> _container;
     std::unique_ptr<runtime::TaskScope> _tasks;
+    std::pair<runtime::Connection, runtime::Connection> _ticks;
     int _opened = 0;
 };
 

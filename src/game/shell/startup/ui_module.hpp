@@ -1,0 +1,55 @@
+// The user interface's static module. The installer binds the screen manager (ticked with the
+// application container) and, until the game's sounds land, a stand-in interface sound player that
+// plays nothing. The initializer, after the assets module's, loads "UIGlobals" ("Persistent"), makes it
+// the interface's shared configuration and hands it the sound player; a failed load ends the
+// initialization. The shared configuration is cleared again when the initializer goes.
+#pragma once
+
+#include "app/modules/module_contracts.hpp"
+#include "runtime/di/inject.hpp"
+#include "ui/views/ui_globals.hpp"
+
+#include <memory>
+
+namespace app {
+class IAssetProvider;
+}
+namespace engine {
+class AssetSystem;
+}
+
+namespace game {
+
+class StandInUISoundPlayer final : public ui::IUISoundPlayer {
+public:
+    void Play(const engine::AudioClip&) override {}
+};
+
+class UIModuleInstaller final : public app::IModuleInstaller {
+public:
+    /// Needs a `runtime::FrameScheduler` and an `engine::IInputSource` bound in the container.
+    void Bind(runtime::di::Container& container) override;
+};
+
+class UIModuleInitializer final : public app::IModuleInitializer {
+public:
+    using Inject = runtime::di::Inject<app::IAssetProvider&, ui::IUISoundPlayer&>;
+    UIModuleInitializer(app::IAssetProvider& assets, ui::IUISoundPlayer& soundPlayer)
+        : _assets(assets)
+        , _soundPlayer(soundPlayer) {}
+    ~UIModuleInitializer() override;
+
+    runtime::Task<> InitializeAsync() override;
+    runtime::Task<> ShutdownAsync() override;
+
+private:
+    app::IAssetProvider& _assets;
+    ui::IUISoundPlayer& _soundPlayer;
+    std::shared_ptr<ui::UIGlobals> _globals;
+};
+
+/// The loader of the asset type "uiglobals": a JSON object. The kit sets no animation presets yet, so
+/// every key is ignored and the record keeps its defaults; anything but an object is a `FormatException`.
+void RegisterUIGlobalsLoader(engine::AssetSystem& assets);
+
+} // namespace game
