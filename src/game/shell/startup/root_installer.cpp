@@ -113,10 +113,11 @@ void RootInstaller::InstallBindings(di::Container& c) {
         .FromMethod(
             [](di::Container& k) { return std::make_shared<LoaderController>(*k.Resolve<LoaderView>()); })
         .AsSingle();
-    // Stand-in device: the engine does not report the graphics device's name yet, so the level is
-    // the one for an unlisted device until a level is stored.
+    // The quality level is chosen by the name of the window's graphics device.
     c.Bind<GraphicsQuality, IGraphicsQuality>()
-        .FromMethod([](di::Container&) { return std::make_shared<GraphicsQuality>(std::string()); })
+        .FromMethod([&application](di::Container&) {
+            return std::make_shared<GraphicsQuality>(application.GetWindow().GpuName());
+        })
         .AsSingle();
     c.Bind<QualitySettingsService>()
         .FromMethod([](di::Container& k) {
