@@ -18,6 +18,7 @@
 #include "game/shell/api/shell_model_types.hpp"
 #include "game/shell/ecs_core_installers.hpp"
 #include "game/shell/game_data.hpp"
+#include "game/shell/quality/quality_components.hpp"
 #include "game/shell/startup/game_data_module.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
@@ -74,6 +75,8 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
 
     m.Class<LoaderView>("Game.LoaderView").Base<engine::Behaviour>();
     m.Class<LoaderCanvas>("Game.LoaderCanvas").Base<engine::Behaviour>();
+
+    RegisterQualityComponents(m);
 
     // The modules, in catalogue order.
     app::RegisterAssetsModules(m);
