@@ -6,6 +6,7 @@
 #include "engine/assets/file_access.hpp"
 #include "engine/device/app_lifecycle.hpp"
 #include "engine/device/preferences.hpp"
+#include "engine/device/trusted_clock.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
@@ -30,7 +31,7 @@ struct GameStartup::Impl {
     engine::FontSet fonts;
     engine::TextServices text{fonts};
     engine::SceneRenderer renderer;
-    engine::MemoryPreferences preferences;
+    std::unique_ptr<engine::IPreferences> preferences;
     std::optional<std::string> failure;
     std::unique_ptr<runtime::di::Container> container;
     std::unique_ptr<RootInstaller> installer;
@@ -44,7 +45,8 @@ struct GameStartup::Impl {
         , assets(files, "manifest.json")
         , scenes(application.GetWorld(), &sceneAssets, &application.Scheduler())
         , fonts(engine::FontSet::Load(engine::FontFiles::FindSystem()))
-        , renderer(application.Renderer()) {
+        , renderer(application.Renderer())
+        , preferences(MakePreferences(options.dataFolder)) {
         RegisterAtlasLoader(assets);
         app::RegisterAssetLoaders(assets);
         RegisterQualityConfigLoader(assets);
@@ -68,7 +70,7 @@ struct GameStartup::Impl {
                                  scenes,
                                  assets,
                                  files,
-                                 preferences,
+                                 *preferences,
                                  options.dataFolder,
                                  options.verbose,
                                  [this](const std::string& state, std::exception_ptr error) {
@@ -79,8 +81,27 @@ struct GameStartup::Impl {
         installer->InstallBindings(*container);
         container->Finish();
         ticks = app.AttachContainer(*container);
-        pause = app.Lifecycle().PauseChanged.Subscribe(
-            [this](bool paused) { installer->OnApplicationPause(paused); });
+        pause = app.Lifecycle().PauseChanged.Subscribe([this](bool paused) {
+            installer->OnApplicationPause(paused);
+            if (paused)
+                StorePreferences();
+        });
+    }
+
+    /// The device preferences live in the data folder, so the trusted clock's last time and the chosen
+    /// quality level survive a restart; without a data folder they stay in memory.
+    static std::unique_ptr<engine::IPreferences> MakePreferences(const std::string& dataFolder) {
+        if (dataFolder.empty())
+            return std::make_unique<engine::MemoryPreferences>();
+        return std::make_unique<engine::JsonFilePreferences>(dataFolder + "/preferences.json");
+    }
+
+    /// A pause may be the last thing the process does: keep the clock's time and the preferences.
+    void StorePreferences() {
+        if (auto clock = container->TryResolve<engine::TrustedClock>())
+            clock->Store();
+        if (!preferences->Save())
+            runtime::Log::Warning("[Startup] Could not save the preferences");
     }
 
     ~Impl() {
