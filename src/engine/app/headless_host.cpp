@@ -20,15 +20,6 @@ namespace engine {
 
 namespace {
 
-/// The nearest enabled canvas on `t` or above.
-const Canvas* CanvasAbove(const Transform& t) {
-    for (const Transform* at = &t; at; at = at->Parent())
-        for (const Canvas* canvas : at->Owner().GetComponents<Canvas>())
-            if (canvas->Enabled())
-                return canvas;
-    return nullptr;
-}
-
 /// Where a player sees the object on a screen of `screen` pixels: a rectangle's centre through its
 /// canvas's event camera (as is for overlay canvases), anything else through the main camera.
 Vector2 Locate(const SceneObject& object, Vector2 screen) {
@@ -37,8 +28,8 @@ Vector2 Locate(const SceneObject& object, Vector2 screen) {
         auto corners = rect->GetWorldCorners();
         const Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
                              (corners[0].z + corners[2].z) * 0.5f};
-        const Canvas* canvas = CanvasAbove(t);
-        const Camera* camera = canvas ? const_cast<Canvas*>(canvas)->RootCanvas().EventCamera() : nullptr;
+        Canvas* canvas = Canvas::NearestAbove(t);
+        const Camera* camera = canvas ? canvas->RootCanvas().EventCamera() : nullptr;
         if (!camera)
             return centre.XY();
         return camera->Compute(screen).WorldToScreenPoint(centre).XY();

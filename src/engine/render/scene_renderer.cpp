@@ -58,15 +58,6 @@ std::vector<std::uint8_t> DotPixels(int size) {
     return rgba;
 }
 
-/// The nearest enabled canvas on `t` or above.
-Canvas* NearestCanvas(const Transform& t) {
-    for (const Transform* at = &t; at; at = at->Parent())
-        for (const auto& component : at->Owner().Components())
-            if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->Enabled())
-                return canvas;
-    return nullptr;
-}
-
 bool SeesLayer(const Camera& camera, int layer) {
     return layer < 0 || layer > 31 || (camera.cullingMask >> layer & 1u) != 0;
 }
@@ -123,7 +114,7 @@ void SceneRenderer::Gather(Transform& t, CanvasCache& cache) {
             // Recorded whether enabled or not: the flag and the particles are read at submission.
             DrawState state;
             state.clip = RectMask2D::ClipFor(t);
-            if (Canvas* canvas = NearestCanvas(t)) {
+            if (Canvas* canvas = Canvas::NearestAbove(t)) {
                 state.layer = canvas->SortingCanvas().sortingLayer;
                 state.order = canvas->SortingCanvas().sortingOrder;
             }

@@ -95,6 +95,14 @@ void Canvas::MarkChangedAbove(const Transform& t) {
                 canvas->MarkChanged();
 }
 
+Canvas* Canvas::NearestAbove(const Transform& t) {
+    for (const Transform* at = &t; at; at = at->Parent())
+        for (const auto& component : at->Owner().Components())
+            if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->Enabled())
+                return canvas;
+    return nullptr;
+}
+
 const Camera* Canvas::EventCamera() const {
     switch (renderMode) {
     case RenderMode::ScreenSpaceOverlay:

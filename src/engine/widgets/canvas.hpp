@@ -44,6 +44,8 @@ public:
     void MarkChanged() { ++_version; }
     /// Marks every canvas on `t` and above as changed (a group or mask below them changed).
     static void MarkChangedAbove(const Transform& t);
+    /// The nearest enabled canvas on `t` or above; null when none. Allocates nothing.
+    static Canvas* NearestAbove(const Transform& t);
 
     static void Reflect(runtime::ClassBuilder<Canvas>& t);
 

@@ -34,11 +34,7 @@ RectTransform& Graphic::Rect() const {
 }
 
 Canvas* Graphic::GetCanvas() const {
-    for (Transform* t = &GetTransform(); t; t = t->Parent())
-        for (Canvas* c : t->Owner().GetComponents<Canvas>())
-            if (c->Enabled())
-                return c;
-    return nullptr;
+    return Canvas::NearestAbove(GetTransform());
 }
 
 const MeshBuffer& Graphic::Mesh() {
