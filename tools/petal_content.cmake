@@ -1,13 +1,15 @@
 # petal_content(<target> [DESTINATION <folder>]
 #               ATLAS <name.atlas.json> [LABELS <label>...]
 #               SOUND <name.score.json> [ADDRESS <address>] [LABELS <label>...]
-#               TEXT <file> [ADDRESS <address>] [TYPE <type>] [LABELS <label>...] ...)
+#               TEXT <file> [ADDRESS <address>] [TYPE <type>] [LABELS <label>...] ...
+#               [ATLAS_INFO])
 #
 # Declares the content build of a folder (default ${CMAKE_BINARY_DIR}/content): atlases under atlas/
 # (addressed by their page names), sounds under audio/ (address: the score's name), text resources
 # copied under text/ (address: the file name without its extension; type "text" unless TYPE names the
 # loader that reads it), and manifest.json listing them with
-# their labels, the labels in order of first use. Every output depends on its own sources only, so a
+# their labels, the labels in order of first use. ATLAS_INFO also writes "AtlasInfoConfig"
+# (atlas_info.json): the atlas of every sprite of the first-scale pages, for loads by sprite name. Every output depends on its own sources only, so a
 # change rebuilds just what it feeds; the manifest follows only when the list of assets changes.
 # <target> is an ALL target that builds everything.
 #
@@ -44,6 +46,7 @@ macro(_petal_content_flush)
         VERBATIM)
       list(APPEND outputs ${fragment} ${folder}/${name}.png ${folder}/${name}.json)
       list(APPEND fragments ${fragment})
+      list(APPEND sheets ${folder}/${name}.json)
       string(APPEND items_json "    {\"fragment\": \"${fragment}\", \"labels\": [${label_json}]}")
     elseif(kind STREQUAL "SOUND")
       string(REGEX REPLACE "\\.score\\.json$" "" name "${file_name}")
@@ -120,9 +123,15 @@ function(petal_content target)
   set(items_json "")
   set(outputs "")
   set(fragments "")
+  set(sheets "")
+  set(atlas_info OFF)
   foreach(arg IN LISTS ARGN)
     if(arg STREQUAL "DESTINATION")
       set(mode destination)
+    elseif(arg STREQUAL "ATLAS_INFO")
+      _petal_content_flush()
+      set(atlas_info ON)
+      set(mode "")
     elseif(arg MATCHES "^(ATLAS|SOUND|TEXT)$")
       _petal_content_flush()
       set(kind ${arg})
@@ -155,11 +164,17 @@ function(petal_content target)
 
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.assets.list.json)
   file(CONFIGURE OUTPUT ${list_file} CONTENT "{\"items\": [\n${items_json}\n]}\n" @ONLY)
+  set(manifest_outputs ${dest}/manifest.json)
+  set(atlas_info_args "")
+  if(atlas_info)
+    list(APPEND manifest_outputs ${dest}/atlas_info.json)
+    set(atlas_info_args --atlas-info ${dest}/atlas_info.json)
+  endif()
   add_custom_command(
-    OUTPUT ${dest}/manifest.json
-    COMMAND ${run_env} ${manifest_tool} ${list_file} --out ${dest}/manifest.json
-    DEPENDS ${list_file} ${fragments} ${manifest_tool_depends}
+    OUTPUT ${manifest_outputs}
+    COMMAND ${run_env} ${manifest_tool} ${list_file} --out ${dest}/manifest.json ${atlas_info_args}
+    DEPENDS ${list_file} ${fragments} ${sheets} ${manifest_tool_depends}
     COMMENT "Writing asset manifest of ${target}"
     VERBATIM)
-  add_custom_target(${target} ALL DEPENDS ${outputs} ${dest}/manifest.json)
+  add_custom_target(${target} ALL DEPENDS ${outputs} ${manifest_outputs})
 endfunction()

@@ -1,6 +1,7 @@
 // The whole start-up in an off-screen host: the loader comes up with the version, the state chain
 // walks into the first location, a location switch with work in flight is clean, and a broken content
 // folder ends the run with one line that names the cause.
+#include "app/assets/asset_provider.hpp"
 #include "engine/app/headless_host.hpp"
 #include "engine/scene/world.hpp"
 #include "game/locations/api/locations_service.hpp"
@@ -106,6 +107,10 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
               1u);
     EXPECT_TRUE(App().Resolve<game::QualitySettingsService>()->HasQuality());
     EXPECT_NE(ui::UIGlobals::S, nullptr);
+    // Sprites asked for by name alone are found through the build's sprite-to-atlas map.
+    auto sprite = App().Resolve<app::IAssetProvider>()->LoadAsync<engine::Sprite>("Panel");
+    ASSERT_TRUE(sprite.IsCompleted());
+    EXPECT_EQ(sprite.Result()->name, "panel");
     game::GameContext& context = *App().Resolve<game::GameContext>();
     ASSERT_TRUE(context.Has<game::CGameStartTime>());
     EXPECT_GT(context.Get<game::CGameStartTime>()->Value, 621355968000000000);

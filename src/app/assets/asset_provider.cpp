@@ -1,5 +1,6 @@
 #include "app/assets/asset_provider.hpp"
 
+#include "engine/render/atlas.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 #include "runtime/text/ascii.hpp"
@@ -121,11 +122,24 @@ runtime::Task<std::shared_ptr<engine::Sprite>> LabeledAssetProvider::LoadSpriteA
 
 runtime::Task<std::shared_ptr<engine::Sprite>>
 LabeledAssetProvider::LoadFromSpriteAtlasAsync(std::string atlasName, std::string key, std::string category) {
-    auto atlas = co_await LoadAsync<SpriteAtlas>(atlasName, category);
-    if (!atlas)
-        throw runtime::Exception("Cannot load sprite '" + key + "': atlas '" + atlasName + "' not found!");
+    // The build's atlases load as engine atlases; other sources may hand over sprite copies.
+    std::vector<engine::Sprite> sprites;
+    if (_system.LoadsAs<engine::Atlas>(atlasName)) {
+        auto atlas = co_await LoadAsync<engine::Atlas>(atlasName, category);
+        if (atlas)
+            sprites.assign(atlas->Sprites().begin(), atlas->Sprites().end());
+        else
+            throw runtime::Exception("Cannot load sprite '" + key + "': atlas '" + atlasName +
+                                     "' not found!");
+    } else {
+        auto atlas = co_await LoadAsync<SpriteAtlas>(atlasName, category);
+        if (!atlas)
+            throw runtime::Exception("Cannot load sprite '" + key + "': atlas '" + atlasName +
+                                     "' not found!");
+        sprites = atlas->sprites;
+    }
     std::shared_ptr<engine::Sprite> match;
-    for (engine::Sprite copy : atlas->sprites) {
+    for (engine::Sprite copy : sprites) {
         copy.name = WithoutCopySuffix(std::move(copy.name));
         auto sprite = std::make_shared<engine::Sprite>(std::move(copy));
         _sprites.emplace(runtime::Ascii::ToLower(sprite->name), sprite);

@@ -118,6 +118,14 @@ AssetSystem::DownloadDependenciesAsync(const std::vector<std::string>& addresses
     return runtime::Task<>::CompletedTask();
 }
 
+bool AssetSystem::LoadsAs(std::string_view address, std::type_index produces) const {
+    const auto* entry = _manifest.Find(address);
+    if (entry == nullptr)
+        return false;
+    const auto loader = _loaders.find(entry->type);
+    return loader != _loaders.end() && loader->second.produces == produces;
+}
+
 bool AssetSystem::IsLoaded(std::string_view address) const {
     return _loaded.contains(address);
 }

@@ -126,6 +126,11 @@ public:
     runtime::Task<> DownloadDependenciesAsync(const std::vector<std::string>& addressesOrLabels) const;
 
     bool IsLoaded(std::string_view address) const;
+    /// True when the asset at `address` exists and its type's loader produces a `T`.
+    template <typename T>
+    bool LoadsAs(std::string_view address) const {
+        return LoadsAs(address, std::type_index(typeid(T)));
+    }
     std::size_t LoadedCount() const { return _loaded.size(); }
     std::size_t HandleCount() const { return _handles.size(); }
 
@@ -140,6 +145,7 @@ private:
     };
 
     void RegisterLoader(std::string typeName, std::type_index produces, Loader load);
+    bool LoadsAs(std::string_view address, std::type_index produces) const;
     std::vector<const AssetEntry*> Labelled(std::string_view label) const;
     std::pair<AssetHandle, std::vector<std::shared_ptr<void>>>
     Acquire(const std::vector<const AssetEntry*>& entries, std::type_index wanted, bool strict);

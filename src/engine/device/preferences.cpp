@@ -5,6 +5,7 @@
 #include "runtime/json/text.hpp"
 #include "runtime/log.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -116,6 +117,11 @@ bool JsonFilePreferences::Save() {
     }
     try {
         std::string text = runtime::json::Write(root, runtime::json::Formatting::Indented);
+        // The first save may come before anything else has made the data folder.
+        if (const auto folder = std::filesystem::path(_path).parent_path(); !folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::create_directories(folder, ignored);
+        }
         WriteFileAtomically(_path,
                             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     } catch (const runtime::Exception& e) {
