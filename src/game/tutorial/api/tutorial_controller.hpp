@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 
-
 namespace game {
 
 class TutorialStepInstance;
@@ -40,8 +39,8 @@ public:
     /// `ct` ends the wait cancelled.
     virtual runtime::Task<> WaitForActiveStepFinishedAsync(runtime::CancellationToken ct = {}) = 0;
     /// The object the tutorial should point at for that name (and id), or an empty handle.
-    virtual runtime::Task<engine::Ref<engine::SceneObject>> GetTutorialObjectAsync(
-        TutorialViewName viewName, std::optional<app::DbEntityId> id = std::nullopt) = 0;
+    virtual runtime::Task<engine::Ref<engine::SceneObject>>
+    GetTutorialObjectAsync(TutorialViewName viewName, std::optional<app::DbEntityId> id = std::nullopt) = 0;
     /// The target as `T`: the object itself when T is `engine::SceneObject`, else its component of
     /// that class; an empty handle when either is missing.
     template <typename T>

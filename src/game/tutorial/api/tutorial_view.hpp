@@ -48,8 +48,8 @@ public:
     virtual ~ITutorialView() = default;
     virtual bool HasTutorialView(TutorialViewName viewName) const = 0;
     /// The target object, or an empty handle. `id`, when given, selects one of several like targets.
-    virtual runtime::Task<engine::Ref<engine::SceneObject>> GetTutorialViewAsync(
-        TutorialViewName viewName, std::optional<app::DbEntityId> id) = 0;
+    virtual runtime::Task<engine::Ref<engine::SceneObject>>
+    GetTutorialViewAsync(TutorialViewName viewName, std::optional<app::DbEntityId> id) = 0;
 };
 
 } // namespace game

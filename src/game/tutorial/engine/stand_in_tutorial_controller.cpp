@@ -31,8 +31,8 @@ runtime::Task<> StandInTutorialController::WaitForActiveStepFinishedAsync(runtim
     return runtime::Task<>::CompletedTask();
 }
 
-runtime::Task<engine::Ref<engine::SceneObject>> StandInTutorialController::GetTutorialObjectAsync(
-    TutorialViewName, std::optional<app::DbEntityId>) {
+runtime::Task<engine::Ref<engine::SceneObject>>
+StandInTutorialController::GetTutorialObjectAsync(TutorialViewName, std::optional<app::DbEntityId>) {
     co_return engine::Ref<engine::SceneObject>();
 }
 

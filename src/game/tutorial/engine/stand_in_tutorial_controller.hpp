@@ -32,8 +32,9 @@ public:
     bool IsTutorialPassed() const override;
     bool IsScreenLocked() const override;
     runtime::Task<> WaitForActiveStepFinishedAsync(runtime::CancellationToken ct = {}) override;
-    runtime::Task<engine::Ref<engine::SceneObject>> GetTutorialObjectAsync(
-        TutorialViewName viewName, std::optional<app::DbEntityId> id = std::nullopt) override;
+    runtime::Task<engine::Ref<engine::SceneObject>>
+    GetTutorialObjectAsync(TutorialViewName viewName,
+                           std::optional<app::DbEntityId> id = std::nullopt) override;
     void TryStartTutorial(StepFilter filter = {}) override;
     runtime::Task<> CompleteAllTutorialAsync() override;
     /// Removes the back-key rule (the screen manager then has none).

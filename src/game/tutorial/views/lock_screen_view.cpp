@@ -59,8 +59,8 @@ void LockScreenView::Lock(const ScreenLockerId& locker) {
 
 void LockScreenView::Unlock(const ScreenLockerId& locker) {
     Remove(_lockers, locker);
-    if (_armedFor && *_armedFor == locker)
-        _armed = false;
+    if (_armed && _armedFor && *_armedFor == locker)
+        DisableEventTrigger();
     UpdateLockState();
 }
 
@@ -189,16 +189,20 @@ engine::RectTransform& LockScreenView::EventTriggerParentRtm() const {
     return *rect;
 }
 
-engine::Rect LockScreenView::ElementToUI(const engine::RectTransform& element, const engine::Camera* camera) const {
+engine::Rect LockScreenView::ElementToUI(const engine::RectTransform& element,
+                                         const engine::Camera* camera) const {
     const auto corners = element.GetWorldCorners();
     const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
     const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
     const engine::Vector2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
     const engine::Vector2 high{std::max(a.x, b.x), std::max(a.y, b.y)};
     const engine::RectTransform& frame = EventTriggerParentRtm();
-    const engine::Vector2 p0 = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(frame, low, _uiCamera.Get()).value_or(low);
+    const engine::Vector2 p0 =
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(frame, low, _uiCamera.Get())
+            .value_or(low);
     const engine::Vector2 p1 =
-        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(frame, high, _uiCamera.Get()).value_or(high);
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(frame, high, _uiCamera.Get())
+            .value_or(high);
     engine::Rect rect = engine::Rect::MinMax({std::min(p0.x, p1.x), std::min(p0.y, p1.y)},
                                              {std::max(p0.x, p1.x), std::max(p0.y, p1.y)});
     if (element.LossyScale().x < 0)
