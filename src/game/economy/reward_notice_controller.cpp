@@ -79,10 +79,10 @@ runtime::Task<> WaitForDrain(std::shared_ptr<Drain> drain) {
 
 RewardNoticeController::RewardNoticeController(std::vector<std::shared_ptr<INoticeQueue>> queues,
                                                runtime::di::Container& container)
-    : RewardNoticeController(std::move(queues), container.TryResolve<ITutorialStepGate>()) {}
+    : RewardNoticeController(std::move(queues), container.TryResolve<ITutorialController>()) {}
 
 RewardNoticeController::RewardNoticeController(std::vector<std::shared_ptr<INoticeQueue>> queues,
-                                               std::shared_ptr<ITutorialStepGate> gate)
+                                               std::shared_ptr<ITutorialController> gate)
     : _state(std::make_shared<State>())
     , _controllers(std::move(queues))
     , _tutorialController(std::move(gate)) {}
@@ -155,10 +155,10 @@ runtime::Task<> BaseNoticeQueue::TryDequeueAsync(runtime::CancellationToken canc
 }
 
 RewardNoticeQueue::RewardNoticeQueue(runtime::di::Container& container)
-    : BaseNoticeQueue(container.TryResolve<ITutorialStepGate>())
+    : BaseNoticeQueue(container.TryResolve<ITutorialController>())
     , _container(&container) {}
 
-RewardNoticeQueue::RewardNoticeQueue(std::shared_ptr<ITutorialStepGate> gate,
+RewardNoticeQueue::RewardNoticeQueue(std::shared_ptr<ITutorialController> gate,
                                      std::shared_ptr<IRewardPopupPresenter> presenter)
     : BaseNoticeQueue(std::move(gate))
     , _presenter(std::move(presenter)) {}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "game/economy/api/reward_notice.hpp"
+#include "game/tutorial/api/tutorial_controller.hpp"
 #include "runtime/di/container.hpp"
 
 #include <deque>
@@ -22,7 +23,7 @@ public:
     RewardNoticeController(std::vector<std::shared_ptr<INoticeQueue>> queues,
                            runtime::di::Container& container);
     RewardNoticeController(std::vector<std::shared_ptr<INoticeQueue>> queues,
-                           std::shared_ptr<ITutorialStepGate> gate);
+                           std::shared_ptr<ITutorialController> gate);
     ~RewardNoticeController() override;
 
     bool IsNoticeVisible() const override;
@@ -40,13 +41,13 @@ public:
 private:
     std::shared_ptr<State> _state;
     std::vector<std::shared_ptr<INoticeQueue>> _controllers;
-    std::shared_ptr<ITutorialStepGate> _tutorialController;
+    std::shared_ptr<ITutorialController> _tutorialController;
 };
 
 /// A first-in first-out queue of notices that waits for the tutorial before showing one.
 class BaseNoticeQueue : public INoticeQueue {
 public:
-    explicit BaseNoticeQueue(std::shared_ptr<ITutorialStepGate> gate)
+    explicit BaseNoticeQueue(std::shared_ptr<ITutorialController> gate)
         : _gate(std::move(gate)) {}
 
     bool IsQueueEmpty() const override { return _queue.empty(); }
@@ -59,7 +60,7 @@ protected:
     virtual runtime::Task<> NotifyAsync(RewardNotify notify, runtime::CancellationToken cancellation) = 0;
 
 private:
-    std::shared_ptr<ITutorialStepGate> _gate;
+    std::shared_ptr<ITutorialController> _gate;
     std::deque<RewardNotify> _queue;
 };
 
@@ -69,7 +70,7 @@ class RewardNoticeQueue final : public BaseNoticeQueue {
 public:
     using Inject = runtime::di::Inject<runtime::di::Container&>;
     explicit RewardNoticeQueue(runtime::di::Container& container);
-    RewardNoticeQueue(std::shared_ptr<ITutorialStepGate> gate,
+    RewardNoticeQueue(std::shared_ptr<ITutorialController> gate,
                       std::shared_ptr<IRewardPopupPresenter> presenter);
 
 protected:

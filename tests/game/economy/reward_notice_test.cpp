@@ -27,7 +27,7 @@ struct Popups final : IRewardPopupPresenter {
     }
 };
 
-struct Gate final : ITutorialStepGate {
+struct Gate final : ITutorialController {
     bool active = false;
     runtime::TaskCompletionSource<> finished;
     bool HasActiveStep() const override { return active; }
@@ -40,6 +40,14 @@ struct Gate final : ITutorialStepGate {
         active = false;
         finished.SetResult();
     }
+    bool IsTutorialPassed() const override { return false; }
+    bool IsScreenLocked() const override { return false; }
+    runtime::Task<engine::Ref<engine::SceneObject>>
+    GetTutorialObjectAsync(game::TutorialViewName, std::optional<app::DbEntityId>) override {
+        co_return engine::Ref<engine::SceneObject>();
+    }
+    void TryStartTutorial(StepFilter) override {}
+    runtime::Task<> CompleteAllTutorialAsync() override { return runtime::Task<>::CompletedTask(); }
 };
 
 struct MissionIncome final : IReward, INoNoticeReward {};

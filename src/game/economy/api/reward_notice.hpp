@@ -64,16 +64,6 @@ public:
     virtual runtime::Task<> TryDequeueAsync(runtime::CancellationToken cancellation) = 0;
 };
 
-/// What the notices know of the tutorial. Without one bound in the location's container, no step is
-/// ever active.
-class ITutorialStepGate {
-public:
-    virtual ~ITutorialStepGate() = default;
-    virtual bool HasActiveStep() const = 0;
-    /// Completes once no step is active (checked once per frame); ends cancelled with the token.
-    virtual runtime::Task<> WaitForActiveStepFinishedAsync(runtime::CancellationToken cancellation) = 0;
-};
-
 /// Shows the reward popup of one notice and completes when it has left the screen stack. The
 /// cancellation of a drain is not passed on: an open popup stays until the player closes it.
 class IRewardPopupPresenter {
