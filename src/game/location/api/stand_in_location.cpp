@@ -12,11 +12,15 @@ runtime::Task<> StandInPlayLocationController::OnEnterLocationAsync() {
     _runner.IsPaused(false);
     if (_entries == 1)
         _runner.Start(FeatureIds::LocationGlobal);
+    _runner.Start(FeatureIds::LocationLogic);
+    _runner.Start(FeatureIds::LocationVisual);
     return runtime::Task<>::CompletedTask();
 }
 
 runtime::Task<> StandInPlayLocationController::OnExitLocationAsync() {
     _runner.IsPaused(true);
+    _runner.Stop(FeatureIds::LocationLogic);
+    _runner.Stop(FeatureIds::LocationVisual);
     return runtime::Task<>::CompletedTask();
 }
 
