@@ -20,6 +20,7 @@
 #include "game/shell/ecs_core_installers.hpp"
 #include "game/shell/game_data.hpp"
 #include "game/shell/quality/quality_components.hpp"
+#include "game/shell/sound/sounds_module.hpp"
 #include "game/shell/startup/game_data_module.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
@@ -27,6 +28,7 @@
 #include "game/shell/startup/ui_module.hpp"
 #include "game/shell/states/game_start_time.hpp"
 #include "game/shell/states/game_states.hpp"
+#include "game/shell/widgets/widget_types.hpp"
 #include "game/tutorial/tutorial_module.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -80,6 +82,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Class<LoaderCanvas>("Game.LoaderCanvas").Base<engine::Behaviour>();
 
     RegisterQualityComponents(m);
+    RegisterWidgetTypes(m);
 
     // The modules, in catalogue order.
     app::RegisterAssetsModules(m);
@@ -87,6 +90,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     StaticInitializer<UIModuleInitializer>(m, "Game.UI.UIModuleInitializer")
         .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
     Installer<UIModuleInstaller, app::StaticModule>(m, "Game.UI.UIModuleInstaller");
+    RegisterSoundTypes(m);
     m.Class<StandInLocationEcsRegistrator>("Game.StandInLocationEcsRegistrator")
         .Implements<app::IEcsModuleRegistrator>()
         .Attr<app::DynamicModule>();

@@ -6,8 +6,12 @@ namespace ui {
 
 void UIButtonSound::OnPointerDown(engine::PointerEventData&) {
     auto globals = UIGlobals::S;
-    if (_sound && globals && globals->SoundPlayer)
+    if (!globals || !globals->SoundPlayer)
+        return;
+    if (_sound)
         globals->SoundPlayer->Play(*_sound);
+    else
+        globals->SoundPlayer->PlayClick();
 }
 
 } // namespace ui

@@ -1,5 +1,5 @@
-// Plays its clip through the configured interface sound player on every press of the object,
-// interactable or not.
+// Plays its clip (or, without one, the kit's press sound) through the configured interface sound player
+// on every press of the object, interactable or not.
 #pragma once
 
 #include "engine/audio/audio_clip.hpp"
@@ -12,7 +12,7 @@ class UIButtonSound final : public engine::Behaviour, public engine::IPointerDow
 public:
     engine::AudioClipPtr _sound;
 
-    /// Nothing without a clip or before the configuration is loaded.
+    /// Nothing before the configuration is loaded.
     void OnPointerDown(engine::PointerEventData& e) override;
 };
 

@@ -111,6 +111,8 @@ class IUISoundPlayer {
 public:
     virtual ~IUISoundPlayer() = default;
     virtual void Play(const engine::AudioClip& clip) = 0;
+    /// The kit's press sound, for buttons without a clip of their own; nothing by default.
+    virtual void PlayClick() {}
 };
 
 /// The configuration asset, loaded once at start-up.

@@ -15,6 +15,7 @@
 #include "engine/text/font_set.hpp"
 #include "engine/widgets/text_services.hpp"
 #include "game/shell/quality/quality_config.hpp"
+#include "game/shell/sound/music_playlist_config.hpp"
 #include "game/shell/startup/content_scene_assets.hpp"
 #include "game/shell/startup/root_installer.hpp"
 #include "game/shell/startup/ui_module.hpp"
@@ -54,6 +55,7 @@ struct GameStartup::Impl {
         app::RegisterAssetLoaders(assets);
         RegisterQualityConfigLoader(assets);
         RegisterUIGlobalsLoader(assets);
+        RegisterSoundLoaders(assets, app.Audio());
         engine::World& world = app.GetWorld();
         text.Install(world);
         drawing = app.AddDrawHook([this](engine::Renderer2D&) {

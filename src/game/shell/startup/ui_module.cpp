@@ -12,7 +12,6 @@ namespace game {
 
 void UIModuleInstaller::Bind(runtime::di::Container& container) {
     container.Bind<ui::ScreenManager, ui::IScreenManager>().AsSingle();
-    container.Bind<StandInUISoundPlayer, ui::IUISoundPlayer>().AsSingle();
 }
 
 UIModuleInitializer::~UIModuleInitializer() {

@@ -1,8 +1,8 @@
 // The user interface's static module. The installer binds the screen manager (ticked with the
-// application container) and, until the game's sounds land, a stand-in interface sound player that
-// plays nothing. The initializer, after the assets module's, loads "UIGlobals" ("Persistent"), makes it
-// the interface's shared configuration and hands it the sound player; a failed load ends the
-// initialization. The shared configuration is cleared again when the initializer goes.
+// application container); the interface sound player comes from the sounds' module. The initializer,
+// after the assets module's, loads "UIGlobals" ("Persistent"), makes it the interface's shared
+// configuration and hands it the sound player; a failed load ends the initialization. The shared
+// configuration is cleared again when the initializer goes.
 #pragma once
 
 #include "app/modules/module_contracts.hpp"
@@ -19,11 +19,6 @@ class AssetSystem;
 }
 
 namespace game {
-
-class StandInUISoundPlayer final : public ui::IUISoundPlayer {
-public:
-    void Play(const engine::AudioClip&) override {}
-};
 
 class UIModuleInstaller final : public app::IModuleInstaller {
 public:

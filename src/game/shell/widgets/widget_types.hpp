@@ -1,0 +1,14 @@
+// The shared widgets' registrations for scene files.
+#pragma once
+
+namespace runtime {
+class ModuleBuilder;
+}
+
+namespace game {
+
+/// "Game.IBadgeWidget", "Game.BadgeWidget", "Game.AbstractHintWidget" and "Game.SimpleHintWidget", in
+/// that order.
+void RegisterWidgetTypes(runtime::ModuleBuilder& m);
+
+} // namespace game
