@@ -11,6 +11,7 @@
 #include "ecs/context_info.hpp"
 #include "engine/input/input_source.hpp"
 #include "engine/scene/component.hpp"
+#include "game/economy/api/register_economy_types.hpp"
 #include "game/location/api/stand_in_location.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -58,6 +59,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     auto m = registry.Module("Game");
     RegisterFinanceContracts(m);
     RegisterShellModelTypes(m);
+    RegisterEconomyTypes(m);
     ecs::DeclareComponent<CGameStartTime>(m, "Game.Shell.CGameStartTime").Attr<GameCtx>();
 
     m.Interface<IGameState>("Game.States.IGameState");

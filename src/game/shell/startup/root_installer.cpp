@@ -22,6 +22,7 @@
 #include "engine/scene/world.hpp"
 #include "game/consent/api/consent.hpp"
 #include "game/economy/api/finance_processor.hpp"
+#include "game/economy/api/register_economy_types.hpp"
 #include "game/locations/api/locations_service.hpp"
 #include "game/shell/quality/graphics_quality.hpp"
 #include "game/shell/quality/quality_settings_service.hpp"
@@ -145,7 +146,7 @@ void RootInstaller::InstallBindings(di::Container& c) {
     // Stand-ins of features still to come.
     c.Bind<StandInConsent, IGDPRController, ITrackingAuthorization>().AsSingle();
     c.Bind<StandInLocationsService, ILocationsService>().AsSingle();
-    c.Bind<StandInFinanceProcessor, IFinanceProcessor>().AsSingle();
+    InstallEconomyBindings(c);
     c.Bind<app::StubNativeNotificationsService, app::INativeNotificationsService>().AsSingle();
 
     modules->Bind(app::ModuleScope::Static, c);
