@@ -70,8 +70,8 @@ public:
     /// "PlayerInfinityLivesReward_<seconds>".
     std::string ToAnalyticsString() const;
 
-    std::string _viewId;    ///< "_viewId"
-    float _timeoutSec = 0;  ///< "_timeoutSec"
+    std::string _viewId;   ///< "_viewId"
+    float _timeoutSec = 0; ///< "_timeoutSec"
 };
 
 } // namespace game

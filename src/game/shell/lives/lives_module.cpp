@@ -52,17 +52,8 @@ void RegisterLivesTypes(runtime::ModuleBuilder& m) {
 }
 
 void InstallLivesBindings(di::Container& c) {
-    c.Bind<PlayerLivesPriceProcessor, IPriceProcessor>()
-        .FromMethod([](di::Container& k) {
-            return std::make_shared<PlayerLivesPriceProcessor>(k.Resolve<IEcsContexts>(), k.Resolve<IGameData>(),
-                                                               k.Resolve<engine::ITrustedClock>());
-        })
-        .AsSingle();
-    c.Bind<PlayerLivesRewardProcessor, IRewardProcessor>()
-        .FromMethod([](di::Container& k) {
-            return std::make_shared<PlayerLivesRewardProcessor>(k.Resolve<IEcsContexts>(), k.Resolve<IGameData>());
-        })
-        .AsSingle();
+    c.Bind<PlayerLivesPriceProcessor, IPriceProcessor>().AsSingle();
+    c.Bind<PlayerLivesRewardProcessor, IRewardProcessor>().AsSingle();
     c.Bind<PlayerInfinityLivesRewardProcessor, IRewardProcessor>()
         .FromMethod([](di::Container& k) {
             // Without bound translations the label shows the unit terms themselves.
@@ -70,7 +61,7 @@ void InstallLivesBindings(di::Container& c) {
             if (!texts)
                 texts = std::make_shared<const engine::Localization>();
             return std::make_shared<PlayerInfinityLivesRewardProcessor>(
-                k.Resolve<IEcsContexts>(), k.Resolve<IGameData>(), k.Resolve<engine::ITrustedClock>(),
+                *k.Resolve<IEcsContexts>(), *k.Resolve<IGameData>(), *k.Resolve<engine::ITrustedClock>(),
                 std::move(texts));
         })
         .AsSingle();

@@ -3,6 +3,7 @@
 #include "engine/device/trusted_clock.hpp"
 #include "engine/text/localization.hpp"
 #include "game/economy/api/finance_components.hpp"
+#include "game/economy/api/game_resources_extensions.hpp"
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -17,20 +18,21 @@
 namespace game {
 
 namespace {
-std::int64_t Clamp(std::int64_t value, int max) { return std::clamp<std::int64_t>(value, 0, std::max(max, 0)); }
+std::int64_t Clamp(std::int64_t value, int max) {
+    return std::clamp<std::int64_t>(value, 0, std::max(max, 0));
+}
 } // namespace
 
-PlayerLivesPriceProcessor::PlayerLivesPriceProcessor(std::shared_ptr<IEcsContexts> contexts,
-                                                     std::shared_ptr<IGameData> data,
-                                                     std::shared_ptr<engine::ITrustedClock> clock)
-    : _contexts(std::move(contexts))
-    , _data(std::move(data))
-    , _clock(std::move(clock)) {}
+PlayerLivesPriceProcessor::PlayerLivesPriceProcessor(IEcsContexts& contexts, IGameData& data,
+                                                     engine::ITrustedClock& clock)
+    : _contexts(contexts)
+    , _data(data)
+    , _clock(clock) {}
 
 PlayerLivesPriceProcessor::~PlayerLivesPriceProcessor() = default;
 
 void PlayerLivesPriceProcessor::Initialize() {
-    _resourcesChanged = _contexts->Game().AllOf<CGameResources>().OnEntityUpdated.Subscribe(
+    _resourcesChanged = _contexts.Game().AllOf<CGameResources>().OnEntityUpdated.Subscribe(
         [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
             SourceChanged();
         });
@@ -43,8 +45,8 @@ void PlayerLivesPriceProcessor::Shutdown() {
 }
 
 bool PlayerLivesPriceProcessor::DoIsEnough(const PlayerLivesPrice& price) {
-    GameContext& game = _contexts->Game();
-    if (LivesState::IsInfinite(game, _clock->UtcNow()))
+    GameContext& game = _contexts.Game();
+    if (LivesState::IsInfinite(game, _clock.UtcNow()))
         return true;
     return CGameResourcesExtensions::Get(game, GameResourceId::Lives) >= price.Amount();
 }
@@ -55,12 +57,13 @@ runtime::Task<> PlayerLivesPriceProcessor::DoProcessAsync(std::shared_ptr<Player
 }
 
 void PlayerLivesPriceProcessor::Pay(const PlayerLivesPrice& price) {
-    GameContext& game = _contexts->Game();
-    const runtime::DateTime now = _clock->UtcNow();
+    GameContext& game = _contexts.Game();
+    const runtime::DateTime now = _clock.UtcNow();
     if (LivesState::IsInfinite(game, now))
         return;
     const int lives = LivesState::Count(game);
-    const std::int64_t next = Clamp(std::int64_t{lives} - price.Amount(), _data->Unique<PlayerModel>().LivesMax);
+    const std::int64_t next =
+        Clamp(std::int64_t{lives} - price.Amount(), _data.Unique<PlayerModel>().LivesMax);
     if (next == lives)
         return;
     LivesState::SetCount(game, next);
@@ -73,10 +76,9 @@ runtime::Task<std::string> PlayerLivesPriceProcessor::DoGetLabelAsync(std::share
     return runtime::Task<std::string>::FromResult(std::to_string(price->Amount()));
 }
 
-PlayerLivesRewardProcessor::PlayerLivesRewardProcessor(std::shared_ptr<IEcsContexts> contexts,
-                                                       std::shared_ptr<IGameData> data)
-    : _contexts(std::move(contexts))
-    , _data(std::move(data)) {}
+PlayerLivesRewardProcessor::PlayerLivesRewardProcessor(IEcsContexts& contexts, IGameData& data)
+    : _contexts(contexts)
+    , _data(data) {}
 
 runtime::Task<> PlayerLivesRewardProcessor::DoProcessAsync(std::shared_ptr<PlayerLivesReward> reward) {
     Grant(*reward);
@@ -84,8 +86,8 @@ runtime::Task<> PlayerLivesRewardProcessor::DoProcessAsync(std::shared_ptr<Playe
 }
 
 void PlayerLivesRewardProcessor::Grant(const PlayerLivesReward& reward) {
-    GameContext& game = _contexts->Game();
-    const int max = _data->Unique<PlayerModel>().LivesMax;
+    GameContext& game = _contexts.Game();
+    const int max = _data.Unique<PlayerModel>().LivesMax;
     const int lives = LivesState::Count(game);
     const std::int64_t next = Clamp(std::int64_t{lives} + reward.Amount(), max);
     if (next != lives)
@@ -96,29 +98,29 @@ void PlayerLivesRewardProcessor::Grant(const PlayerLivesReward& reward) {
         game.Remove<CLastSpentLivesTime>();
 }
 
-runtime::Task<std::string> PlayerLivesRewardProcessor::DoGetLabelAsync(std::shared_ptr<PlayerLivesReward> reward,
-                                                                       LabelOptions) {
+runtime::Task<std::string>
+PlayerLivesRewardProcessor::DoGetLabelAsync(std::shared_ptr<PlayerLivesReward> reward, LabelOptions) {
     return runtime::Task<std::string>::FromResult(std::to_string(reward->Amount()));
 }
 
 PlayerInfinityLivesRewardProcessor::PlayerInfinityLivesRewardProcessor(
-    std::shared_ptr<IEcsContexts> contexts, std::shared_ptr<IGameData> data,
-    std::shared_ptr<engine::ITrustedClock> clock, std::shared_ptr<const engine::Localization> texts)
-    : _contexts(std::move(contexts))
-    , _data(std::move(data))
-    , _clock(std::move(clock))
+    IEcsContexts& contexts, IGameData& data, engine::ITrustedClock& clock,
+    std::shared_ptr<const engine::Localization> texts)
+    : _contexts(contexts)
+    , _data(data)
+    , _clock(clock)
     , _texts(std::move(texts)) {}
 
-runtime::Task<> PlayerInfinityLivesRewardProcessor::DoProcessAsync(
-    std::shared_ptr<PlayerInfinityLivesReward> reward) {
+runtime::Task<>
+PlayerInfinityLivesRewardProcessor::DoProcessAsync(std::shared_ptr<PlayerInfinityLivesReward> reward) {
     Grant(*reward);
     co_return;
 }
 
 void PlayerInfinityLivesRewardProcessor::Grant(const PlayerInfinityLivesReward& reward) {
-    GameContext& game = _contexts->Game();
-    const int max = _data->Unique<PlayerModel>().LivesMax;
-    const runtime::DateTime now = _clock->UtcNow();
+    GameContext& game = _contexts.Game();
+    const int max = _data.Unique<PlayerModel>().LivesMax;
+    const runtime::DateTime now = _clock.UtcNow();
     game.Remove<CLastSpentLivesTime>();
     LivesState::SetCount(game, max);
     // An end already passed (the timeout system does not run during a mission) must not eat bought
@@ -128,9 +130,11 @@ void PlayerInfinityLivesRewardProcessor::Grant(const PlayerInfinityLivesReward& 
     game.Set<CInfinityLivesBooster>(base.AddSeconds(reward.TimeoutSec()));
 }
 
-runtime::Task<std::string> PlayerInfinityLivesRewardProcessor::DoGetLabelAsync(
-    std::shared_ptr<PlayerInfinityLivesReward> reward, LabelOptions) {
-    return runtime::Task<std::string>::FromResult(TimeExtensions::SecondsToTime(*_texts, reward->TimeoutSec(), true));
+runtime::Task<std::string>
+PlayerInfinityLivesRewardProcessor::DoGetLabelAsync(std::shared_ptr<PlayerInfinityLivesReward> reward,
+                                                    LabelOptions) {
+    return runtime::Task<std::string>::FromResult(
+        TimeExtensions::SecondsToTime(*_texts, reward->TimeoutSec(), true));
 }
 
 } // namespace game

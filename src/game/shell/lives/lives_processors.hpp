@@ -6,6 +6,7 @@
 
 #include "game/economy/api/price_processor.hpp"
 #include "game/shell/api/lives_models.hpp"
+#include "runtime/di/inject.hpp"
 #include "runtime/event.hpp"
 
 #include <memory>
@@ -24,8 +25,8 @@ class IGameData;
 /// lives prices. The end of unlimited lives alone tells no listener; the next resource change does.
 class PlayerLivesPriceProcessor final : public PriceProcessor<PlayerLivesPrice> {
 public:
-    PlayerLivesPriceProcessor(std::shared_ptr<IEcsContexts> contexts, std::shared_ptr<IGameData> data,
-                              std::shared_ptr<engine::ITrustedClock> clock);
+    using Inject = runtime::di::Inject<IEcsContexts&, IGameData&, engine::ITrustedClock&>;
+    PlayerLivesPriceProcessor(IEcsContexts& contexts, IGameData& data, engine::ITrustedClock& clock);
     ~PlayerLivesPriceProcessor() override;
 
     void Initialize() override;
@@ -44,16 +45,17 @@ protected:
 private:
     void Pay(const PlayerLivesPrice& price);
 
-    std::shared_ptr<IEcsContexts> _contexts;
-    std::shared_ptr<IGameData> _data;
-    std::shared_ptr<engine::ITrustedClock> _clock;
+    IEcsContexts& _contexts;
+    IGameData& _data;
+    engine::ITrustedClock& _clock;
     runtime::Connection _resourcesChanged;
 };
 
 /// Grants lives up to the maximum; a grant that fills them removes the restore instant.
 class PlayerLivesRewardProcessor final : public RewardProcessor<PlayerLivesReward> {
 public:
-    PlayerLivesRewardProcessor(std::shared_ptr<IEcsContexts> contexts, std::shared_ptr<IGameData> data);
+    using Inject = runtime::di::Inject<IEcsContexts&, IGameData&>;
+    PlayerLivesRewardProcessor(IEcsContexts& contexts, IGameData& data);
 
 protected:
     runtime::Task<> DoProcessAsync(std::shared_ptr<PlayerLivesReward> reward) override;
@@ -64,8 +66,8 @@ protected:
 private:
     void Grant(const PlayerLivesReward& reward);
 
-    std::shared_ptr<IEcsContexts> _contexts;
-    std::shared_ptr<IGameData> _data;
+    IEcsContexts& _contexts;
+    IGameData& _data;
 };
 
 /// Grants unlimited lives: fills the lives, removes the restore instant and moves the end by the
@@ -73,8 +75,7 @@ private:
 class PlayerInfinityLivesRewardProcessor final : public RewardProcessor<PlayerInfinityLivesReward> {
 public:
     /// `texts` gives the duration units of the label.
-    PlayerInfinityLivesRewardProcessor(std::shared_ptr<IEcsContexts> contexts, std::shared_ptr<IGameData> data,
-                                       std::shared_ptr<engine::ITrustedClock> clock,
+    PlayerInfinityLivesRewardProcessor(IEcsContexts& contexts, IGameData& data, engine::ITrustedClock& clock,
                                        std::shared_ptr<const engine::Localization> texts);
 
 protected:
@@ -86,9 +87,9 @@ protected:
 private:
     void Grant(const PlayerInfinityLivesReward& reward);
 
-    std::shared_ptr<IEcsContexts> _contexts;
-    std::shared_ptr<IGameData> _data;
-    std::shared_ptr<engine::ITrustedClock> _clock;
+    IEcsContexts& _contexts;
+    IGameData& _data;
+    engine::ITrustedClock& _clock;
     std::shared_ptr<const engine::Localization> _texts;
 };
 

@@ -20,16 +20,21 @@ std::optional<runtime::DateTime> Stored(GameContext& game) {
 } // namespace
 
 int Count(GameContext& game) {
-    return foundation::MathEx::SaturatingCast<int>(CGameResourcesExtensions::Get(game, GameResourceId::Lives));
+    return foundation::MathEx::SaturatingCast<int>(
+        CGameResourcesExtensions::Get(game, GameResourceId::Lives));
 }
 
 void SetCount(GameContext& game, std::int64_t lives) {
     CGameResourcesExtensions::Set(game, GameResourceId::Lives, static_cast<double>(lives));
 }
 
-std::optional<runtime::DateTime> LastSpent(GameContext& game) { return Stored<CLastSpentLivesTime>(game); }
+std::optional<runtime::DateTime> LastSpent(GameContext& game) {
+    return Stored<CLastSpentLivesTime>(game);
+}
 
-std::optional<runtime::DateTime> InfinityEnd(GameContext& game) { return Stored<CInfinityLivesBooster>(game); }
+std::optional<runtime::DateTime> InfinityEnd(GameContext& game) {
+    return Stored<CInfinityLivesBooster>(game);
+}
 
 bool IsInfinite(GameContext& game, runtime::DateTime now) {
     const auto end = InfinityEnd(game);

@@ -65,8 +65,8 @@ void GameLivesRestoreSystem::Execute() {
         _game.Set<CLastSpentLivesTime>(now.AddSeconds(-rest));
 }
 
-InfinityLivesBoosterTimeoutSystem::InfinityLivesBoosterTimeoutSystem(GameContext& game,
-                                                                     std::shared_ptr<engine::ITrustedClock> clock)
+InfinityLivesBoosterTimeoutSystem::InfinityLivesBoosterTimeoutSystem(
+    GameContext& game, std::shared_ptr<engine::ITrustedClock> clock)
     : _game(game)
     , _clock(std::move(clock)) {}
 
