@@ -19,6 +19,7 @@
 #include "game/shell/api/shell_model_types.hpp"
 #include "game/shell/ecs_core_installers.hpp"
 #include "game/shell/game_data.hpp"
+#include "game/shell/lives/lives_module.hpp"
 #include "game/shell/quality/quality_components.hpp"
 #include "game/shell/sound/sounds_module.hpp"
 #include "game/shell/startup/game_data_module.hpp"
@@ -101,6 +102,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     Installer<EcsCoreDynamicInstaller, app::DynamicModule>(m, "Game.Ecs.EcsCoreDynamicInstaller");
     Installer<EcsCoreInstaller, app::StaticModule>(m, "Game.Ecs.EcsCoreInstaller");
     RegisterTutorialTypes(m);
+    RegisterLivesTypes(m);
 }
 
 } // namespace game

@@ -24,6 +24,7 @@
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/register_economy_types.hpp"
 #include "game/locations/api/locations_service.hpp"
+#include "game/shell/lives/lives_module.hpp"
 #include "game/shell/quality/graphics_quality.hpp"
 #include "game/shell/quality/quality_settings_service.hpp"
 #include "game/shell/startup/loader_controller.hpp"
@@ -147,6 +148,7 @@ void RootInstaller::InstallBindings(di::Container& c) {
     c.Bind<StandInConsent, IGDPRController, ITrackingAuthorization>().AsSingle();
     c.Bind<StandInLocationsService, ILocationsService>().AsSingle();
     InstallEconomyBindings(c);
+    InstallLivesBindings(c);
     c.Bind<app::StubNativeNotificationsService, app::INativeNotificationsService>().AsSingle();
 
     modules->Bind(app::ModuleScope::Static, c);

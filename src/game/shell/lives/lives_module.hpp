@@ -1,0 +1,33 @@
+// Where the lives meet the rest of the game: their registered types, the processors' bindings in the
+// application container and the systems of a location's "Location.Logic".
+#pragma once
+
+#include "app/modules/module_contracts.hpp"
+
+namespace runtime {
+class ModuleBuilder;
+namespace di {
+class Container;
+}
+} // namespace runtime
+
+namespace game {
+
+/// The two instant components, the three price and reward records and `LivesEcsRegistrator`, in order.
+void RegisterLivesTypes(runtime::ModuleBuilder& module);
+
+/// The three processors as `IPriceProcessor` / `IRewardProcessor` singles, for the finance processor to
+/// find. They take the contexts, the game data, the trusted clock and, when bound, the translations.
+void InstallLivesBindings(runtime::di::Container& container);
+
+/// Makes the two systems from the location container and appends them to "Location.Logic": the end of
+/// unlimited lives, then the regeneration.
+void RegisterLivesEcsSystems(runtime::di::Container& location, app::IEcsSystems& systems);
+
+/// Dynamic registrator that calls `RegisterLivesEcsSystems`.
+class LivesEcsRegistrator final : public app::IEcsModuleRegistrator {
+public:
+    void RegisterEcsSystems(runtime::di::Container& container, app::IEcsSystems& systems) override;
+};
+
+} // namespace game
