@@ -5,6 +5,22 @@
 
 namespace engine {
 
+std::vector<std::string> PreferredLanguageCodes() {
+    std::vector<std::string> codes;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr)
+        return codes;
+    for (const SDL_Locale* locale = locales; locale->language != nullptr; ++locale) {
+        std::string code = locale->language;
+        for (char& c : code)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        codes.push_back(std::move(code));
+    }
+    SDL_free(locales);
+    return codes;
+}
+
 DesktopDevice::DesktopDevice(std::string productName, std::string applicationVersion,
                              IPreferences& preferences)
     : _product(std::move(productName))

@@ -4,8 +4,13 @@
 #include "engine/device/preferences.hpp"
 
 #include <string>
+#include <vector>
 
 namespace engine {
+
+/// The user's preferred languages as lower-case ISO 639 codes ("ru", "en"), most wanted first; empty
+/// when the system says nothing.
+std::vector<std::string> PreferredLanguageCodes();
 
 class IDevice {
 public:

@@ -5,6 +5,7 @@
 #include "engine/assets/asset_system.hpp"
 #include "engine/assets/file_access.hpp"
 #include "engine/device/app_lifecycle.hpp"
+#include "engine/device/device_info.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "engine/input/input.hpp"
@@ -13,10 +14,12 @@
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/font_set.hpp"
+#include "engine/text/localization.hpp"
 #include "engine/widgets/text_services.hpp"
 #include "game/shell/quality/quality_config.hpp"
 #include "game/shell/sound/music_playlist_config.hpp"
 #include "game/shell/startup/content_scene_assets.hpp"
+#include "game/shell/startup/game_texts.hpp"
 #include "game/shell/startup/root_installer.hpp"
 #include "game/shell/startup/ui_module.hpp"
 #include "runtime/di/container.hpp"
@@ -32,7 +35,8 @@ struct GameStartup::Impl {
     ContentSceneAssets sceneAssets{assets};
     engine::SceneLoader scenes;
     engine::FontSet fonts;
-    engine::TextServices text{fonts};
+    engine::Localization texts;
+    engine::TextServices text{fonts, &texts};
     engine::SceneRenderer renderer;
     std::unique_ptr<engine::IPreferences> preferences;
     std::optional<std::string> failure;
@@ -42,6 +46,7 @@ struct GameStartup::Impl {
     runtime::Connection drawing;
     runtime::Connection input;
     runtime::Connection pause;
+    runtime::Connection languageChanged;
 
     Impl(engine::Application& application, const StartupOptions& options)
         : app(application)
@@ -56,6 +61,9 @@ struct GameStartup::Impl {
         RegisterQualityConfigLoader(assets);
         RegisterUIGlobalsLoader(assets);
         RegisterSoundLoaders(assets, app.Audio());
+        GameTexts::Load(texts, assets, *preferences, engine::PreferredLanguageCodes());
+        languageChanged = texts.LanguageChanged.Subscribe(
+            [this](const std::string&) { GameTexts::StoreLanguage(texts, *preferences); });
         engine::World& world = app.GetWorld();
         text.Install(world);
         drawing = app.AddDrawHook([this](engine::Renderer2D&) {
@@ -83,6 +91,7 @@ struct GameStartup::Impl {
                                  assets,
                                  files,
                                  *preferences,
+                                 texts,
                                  options.dataFolder,
                                  options.verbose,
                                  [this](const std::string& state, std::exception_ptr error) {

@@ -20,6 +20,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/text/localization.hpp"
 #include "game/consent/api/consent.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/register_economy_types.hpp"
@@ -59,6 +60,7 @@ void RootInstaller::InstallBindings(di::Container& c) {
     c.Bind<engine::IFileAccess>().FromInstance(_services.content);
     c.Bind<engine::IInputSource>().FromInstance(static_cast<engine::IInputSource&>(application.GetInput()));
     c.Bind<engine::IPreferences>().FromInstance(_services.preferences);
+    c.Bind<engine::Localization>().FromInstance(_services.texts);
     c.Bind<SystemEnvironment>().FromInstance(
         std::make_shared<SystemEnvironment>(_services.content, _services.keepInfoLines));
 

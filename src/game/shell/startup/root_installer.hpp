@@ -18,6 +18,7 @@ class Application;
 class AssetSystem;
 class IFileAccess;
 class IPreferences;
+class Localization;
 class SceneLoader;
 } // namespace engine
 
@@ -34,6 +35,7 @@ struct StartupServices {
     engine::AssetSystem& assets;
     engine::IFileAccess& content;
     engine::IPreferences& preferences;
+    engine::Localization& texts;
     std::string dataFolder;
     bool keepInfoLines = false;
     /// Where a failing state change goes (class name of the state, failure).
