@@ -27,6 +27,7 @@
 #include "game/shell/startup/ui_module.hpp"
 #include "game/shell/states/game_start_time.hpp"
 #include "game/shell/states/game_states.hpp"
+#include "game/tutorial/tutorial_module.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
 
@@ -95,6 +96,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     Installer<GameDataInstaller, app::StaticModule>(m, "Game.Data.GameDataInstaller");
     Installer<EcsCoreDynamicInstaller, app::DynamicModule>(m, "Game.Ecs.EcsCoreDynamicInstaller");
     Installer<EcsCoreInstaller, app::StaticModule>(m, "Game.Ecs.EcsCoreInstaller");
+    RegisterTutorialTypes(m);
 }
 
 } // namespace game

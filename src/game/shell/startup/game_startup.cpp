@@ -7,6 +7,8 @@
 #include "engine/device/app_lifecycle.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/device/trusted_clock.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/pointer/event_system.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
@@ -37,6 +39,7 @@ struct GameStartup::Impl {
     std::unique_ptr<RootInstaller> installer;
     std::pair<runtime::Connection, runtime::Connection> ticks;
     runtime::Connection drawing;
+    runtime::Connection input;
     runtime::Connection pause;
 
     Impl(engine::Application& application, const StartupOptions& options)
@@ -55,6 +58,13 @@ struct GameStartup::Impl {
         text.Install(world);
         drawing = app.AddDrawHook([this](engine::Renderer2D&) {
             renderer.Render(app.GetWorld(), app.GetWindow().SizeInPixels().ToFloat());
+        });
+
+        // The interface scene's event system takes the application's input (hooks of the tick phase run
+        // before the world's update, where the event system reads it).
+        input = app.AddHook(engine::FramePhase::Tick, [this] {
+            if (auto* events = engine::EventSystem::Current(app.GetWorld()); events && !events->InputSource())
+                events->SetInputSource(&app.GetInput());
         });
 
         ClientConfig config;
@@ -107,6 +117,7 @@ struct GameStartup::Impl {
     ~Impl() {
         ticks = {};
         pause = {};
+        input = {};
         if (container)
             container->Dispose();
         container.reset();

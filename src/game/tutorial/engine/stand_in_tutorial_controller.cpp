@@ -1,0 +1,49 @@
+#include "game/tutorial/engine/stand_in_tutorial_controller.hpp"
+
+#include "game/shell/api/game_contexts.hpp"
+#include "game/tutorial/api/lock_screen_view.hpp"
+#include "game/tutorial/api/tutorial_components.hpp"
+#include "game/tutorial/api/tutorial_progress.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace game {
+
+StandInTutorialController::StandInTutorialController(ITutorialProgressController& progress, GameContext& game,
+                                                     ui::IScreenManager& screens, LockScreenView& lockScreen)
+    : _progress(progress)
+    , _game(game)
+    , _screens(screens)
+    , _lockScreen(lockScreen) {
+    GameContext* context = &_game;
+    _screens.SetCanGoBack([context] { return !context->Has<CTutorialActive>(); });
+}
+
+bool StandInTutorialController::IsTutorialPassed() const {
+    return _progress.IsTutorialPassed();
+}
+
+bool StandInTutorialController::IsScreenLocked() const {
+    auto* view = _lockScreen.Get();
+    return view && view->IsLocked();
+}
+
+runtime::Task<> StandInTutorialController::WaitForActiveStepFinishedAsync(runtime::CancellationToken) {
+    return runtime::Task<>::CompletedTask();
+}
+
+runtime::Task<engine::Ref<engine::SceneObject>>
+StandInTutorialController::GetTutorialObjectAsync(TutorialViewName, std::optional<app::DbEntityId>) {
+    co_return engine::Ref<engine::SceneObject>();
+}
+
+void StandInTutorialController::TryStartTutorial(StepFilter) {}
+
+runtime::Task<> StandInTutorialController::CompleteAllTutorialAsync() {
+    return runtime::Task<>::CompletedTask();
+}
+
+void StandInTutorialController::Dispose() {
+    _screens.SetCanGoBack({});
+}
+
+} // namespace game

@@ -1,0 +1,32 @@
+// The tutorial's place in the game: its registered types (components, the saved record, the overlay's
+// scene behaviours and its two module installers) and what those installers bind.
+//
+// The static installer binds, in the application container, the passed-step bookkeeping and the
+// serializer of the tutorial's global record. The dynamic installer binds, in each location's
+// container, the interface scene's `LockScreenView` (the scene must hold one: `InvalidOperationException`
+// otherwise) and the stand-in tutorial gate as `ITutorialController`, made when the container is
+// finished.
+#pragma once
+
+#include "app/modules/module_contracts.hpp"
+
+namespace runtime {
+class ModuleBuilder;
+}
+
+namespace game {
+
+class TutorialModuleInstaller final : public app::IModuleInstaller {
+public:
+    void Bind(runtime::di::Container& container) override;
+};
+
+class TutorialLocationInstaller final : public app::IModuleInstaller {
+public:
+    void Bind(runtime::di::Container& container) override;
+};
+
+/// Registers the tutorial's types in `module`, in order.
+void RegisterTutorialTypes(runtime::ModuleBuilder& module);
+
+} // namespace game
