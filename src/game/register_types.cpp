@@ -12,6 +12,7 @@
 #include "engine/input/input_source.hpp"
 #include "engine/scene/component.hpp"
 #include "game/economy/api/register_economy_types.hpp"
+#include "game/economy/popups/reward_popups_module.hpp"
 #include "game/location/api/stand_in_location.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -64,6 +65,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterFinanceContracts(m);
     RegisterShellModelTypes(m);
     RegisterEconomyTypes(m);
+    RegisterRewardPopupTypes(m);
     ecs::DeclareComponent<CGameStartTime>(m, "Game.Shell.CGameStartTime").Attr<GameCtx>();
 
     m.Interface<IGameState>("Game.States.IGameState");

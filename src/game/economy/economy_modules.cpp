@@ -8,6 +8,7 @@
 #include "game/economy/finance_global_serializer.hpp"
 #include "game/economy/finance_processor_impl.hpp"
 #include "game/economy/player_initialize_system.hpp"
+#include "game/economy/popups/reward_popups_module.hpp"
 #include "game/economy/reward_notice_controller.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/ecs_runner.hpp"
@@ -77,6 +78,7 @@ void FinanceDynamicInstaller::Bind(di::Container& c) {
     c.Bind<RewardNoticeController, IRewardNoticeController>().AsSingle();
     c.Bind<NoticeControllerPublisher>().AsSingle();
     c.Bind<PlayerInitializeSystem>().AsSingle();
+    InstallRewardPopupBindings(c);
 }
 
 void RegisterEconomyModules(runtime::ModuleBuilder& m) {

@@ -28,7 +28,8 @@ std::string SystemChoice(const std::vector<std::string>& systemLanguages) {
 } // namespace
 
 void GameTexts::Load(engine::Localization& texts, engine::AssetSystem& assets,
-                     const engine::IPreferences& preferences, const std::vector<std::string>& systemLanguages) {
+                     const engine::IPreferences& preferences,
+                     const std::vector<std::string>& systemLanguages) {
     AddLanguage(texts, assets, English, "texts/en");
     AddLanguage(texts, assets, Russian, "texts/ru");
     std::string language = preferences.GetString(LanguageKey);
