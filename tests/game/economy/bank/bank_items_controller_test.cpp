@@ -26,13 +26,13 @@ TEST_F(BankTest, FiltersDecideDisplayAndPurchase) {
         bool display, purchase;
     };
     const Case cases[] = {
-        {"lives left", lives, [&] { game::CGameResourcesExtensions::Set(Game(), game::GameResourceId::Lives, 1); },
-         false, false},
+        {"lives left", lives,
+         [&] { game::CGameResourcesExtensions::Set(Game(), game::GameResourceId::Lives, 1); }, false, false},
         {"out of lives", lives,
          [&] { game::CGameResourcesExtensions::Set(Game(), game::GameResourceId::Lives, 0); }, true, true},
         {"tag off", tag, [] {}, false, false},
-        {"tag on", tag, [&] { Game().Set<game::CDisplayTagsEnabled>({game::DisplayTag("StarterPack")}); }, true,
-         true},
+        {"tag on", tag, [&] { Game().Set<game::CDisplayTagsEnabled>({game::DisplayTag("StarterPack")}); },
+         true, true},
         {"replays not more than the bound", replay, [&] { Game().Set<game::CReplayCount>(2); }, false, false},
         {"replays above the bound", replay, [&] { Game().Set<game::CReplayCount>(3); }, true, true},
         {"in the location", location, [] {}, true, true},
@@ -94,7 +94,8 @@ TEST_F(BankTest, RemainingTimeOfTheFirstCountdown) {
     // The cooldown counts from the later of purchase and timeout.
     Game().Add<game::CLastPurchaseTime>().Set(neverBought->_id, Ago(50));
     Game().Add<game::CLastTimeoutTime>().Set(neverBought->_id, Ago(30));
-    EXPECT_EQ(bank.GetRemainingSec(*neverBought), std::make_pair(TimerStatus::Active, std::optional<float>(30)));
+    EXPECT_EQ(bank.GetRemainingSec(*neverBought),
+              std::make_pair(TimerStatus::Active, std::optional<float>(30)));
     EXPECT_FALSE(bank.IsPurchasingEnabled(*neverBought));
     EXPECT_NEAR(*bank.GetSpanSecSinceLastTimeout(*neverBought), 30, 1e-3);
     EXPECT_EQ(bank.GetSpanSecSinceLastTimeout(*offer), std::nullopt);
@@ -173,7 +174,8 @@ TEST_F(BankTest, APopupCandidateJoinsOnlyWhenItsWindowOpens) {
     offers.answers = {true};
     bank.UpdateBankItems();
     EXPECT_EQ(ActiveIds(), (std::vector<std::string>{"Bank02", "Bank01"}));
-    EXPECT_EQ(offers.calls, (std::vector<std::pair<std::string, bool>>{{"Bank01", false}, {"Bank01", false}}));
+    EXPECT_EQ(offers.calls,
+              (std::vector<std::pair<std::string, bool>>{{"Bank01", false}, {"Bank01", false}}));
 }
 
 TEST_F(BankTest, ATimedOutItemReturnsOnlyWithACooldown) {

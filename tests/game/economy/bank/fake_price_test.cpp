@@ -14,16 +14,16 @@ TEST(FakePrice, ReadsStorePricesAndKeepsTheirLayout) {
     };
     const Case cases[] = {
         {"$4.99", 2, "$10.00"},
-        {"$5", 2, ""},                           // too short to be a price number
-        {"1,234.50 USD", 2, "2,469.00 USD"},     // comma grouping, point decimal
-        {"1.234,50 €", 2, "2,469.00 €"},         // point grouping, comma decimal: the later one decides
-        {"1,200 ₸", 1, "1,200.00 ₸"},            // lone comma before three digits is grouping
-        {"4,99 zł", 2, "10.00 zł"},              // lone comma before two digits is the decimal point
-        {"1 234 567 ₫", 1, "1,234,567.00 ₫"},    // every space between groups is grouping
-        {"1\u00a0234,56 ₽", 1, "1,235.00 ₽"},    // a no-break space groups too; 1234.56 rounds up
+        {"$5", 2, ""},                            // too short to be a price number
+        {"1,234.50 USD", 2, "2,469.00 USD"},      // comma grouping, point decimal
+        {"1.234,50 €", 2, "2,469.00 €"},          // point grouping, comma decimal: the later one decides
+        {"1,200 ₸", 1, "1,200.00 ₸"},             // lone comma before three digits is grouping
+        {"4,99 zł", 2, "10.00 zł"},               // lone comma before two digits is the decimal point
+        {"1 234 567 ₫", 1, "1,234,567.00 ₫"},     // every space between groups is grouping
+        {"1\u00a0234,56 ₽", 1, "1,235.00 ₽"},     // a no-break space groups too; 1234.56 rounds up
         {"12,345,678 Rp", 1, "12,345,678.00 Rp"}, // repeated commas are grouping
-        {"2.50", 3, "8.00"},                     // 7.5 rounds to the even neighbour
-        {"3.50", 1, "4.00"},                     // 3.5 as well
+        {"2.50", 3, "8.00"},                      // 7.5 rounds to the even neighbour
+        {"3.50", 1, "4.00"},                      // 3.5 as well
         {"2.50", 1, "2.00"},
         {"free", 2, ""},
         {"", 2, ""},

@@ -19,7 +19,8 @@ public:
     void Unregister(const game::IRewardProcessor&) override {}
     bool IsPurchaseProcessing() const override { return false; }
     bool IsEnough(const game::IPrice&) override { return true; }
-    game::EnoughSubscription SubscribeEnoughChanged(std::shared_ptr<game::IPrice>, game::EnoughChanged) override {
+    game::EnoughSubscription SubscribeEnoughChanged(std::shared_ptr<game::IPrice>,
+                                                    game::EnoughChanged) override {
         return {};
     }
     void UnsubscribeEnoughChanged(const game::IPrice*, game::EnoughSubscription) override {}
@@ -33,7 +34,8 @@ public:
     runtime::Task<> ProcessAsync(std::shared_ptr<game::IReward>, game::RewardViewData data) override {
         _journal.push_back("grant" + data.Info().value_or(""));
         if (failGrant)
-            return runtime::Task<>::FromException(std::make_exception_ptr(runtime::NotSupportedException("chest")));
+            return runtime::Task<>::FromException(
+                std::make_exception_ptr(runtime::NotSupportedException("chest")));
         return popupClosed.GetTask();
     }
     runtime::Task<std::string> GetLabelAsync(std::shared_ptr<game::IPrice>, game::LabelOptions) override {
@@ -91,8 +93,8 @@ TEST_F(TrackerTest, ABankPurchasePaysGrantsRecordsThenReports) {
     auto item = StoreItem("Bank01");
     auto other = Item("Bank02");
     SetActive({other.get(), item.get()});
-    auto connection = scriptedTracker.SubscribeCompletedBankItemProcessing(
-        [this](const auto&, const auto&, const auto&) {
+    auto connection =
+        scriptedTracker.SubscribeCompletedBankItemProcessing([this](const auto&, const auto&, const auto&) {
             journal.push_back(Game().Has<game::CCatUnlocked>() ? "report(cat)" : "report");
         });
     scripted.popupClosed = {};
@@ -113,7 +115,8 @@ TEST_F(TrackerTest, ARefusedOrFailedPaymentTakesAndGrantsNothing) {
     SetActive({gems.get()});
     game::CGameResourcesExtensions::Set(Game(), game::GameResourceId::HardCurrency, 5);
 
-    auto notEnough = tracker.ProcessBankItemAsync(gems.get(), game::RewardViewData(game::RewardViewOptions::DisableNotify));
+    auto notEnough = tracker.ProcessBankItemAsync(
+        gems.get(), game::RewardViewData(game::RewardViewOptions::DisableNotify));
     EXPECT_THROW(notEnough.Result(), game::InsufficientlyException);
     EXPECT_EQ(game::CGameResourcesExtensions::Get(Game(), game::GameResourceId::HardCurrency), 5);
     EXPECT_EQ(game::CGameResourcesExtensions::Get(Game(), game::GameResourceId::SoftCurrency), 0);
@@ -135,7 +138,8 @@ TEST_F(TrackerTest, AFailedGrantLeavesThePricePaidAndRecordsNothing) {
     scripted.failGrant = true;
     auto purchase = scriptedTracker.ProcessBankItemAsync(item.get(), {});
     EXPECT_THROW(purchase.Result(), runtime::NotSupportedException);
-    auto delivered = scriptedTracker.ProcessPaidBankItemAsync(item.get(), {}, [this] { journal.push_back("saved"); });
+    auto delivered =
+        scriptedTracker.ProcessPaidBankItemAsync(item.get(), {}, [this] { journal.push_back("saved"); });
     EXPECT_THROW(delivered.Result(), runtime::NotSupportedException);
     EXPECT_EQ(journal, (std::vector<std::string>{"pay", "grant", "grant"}));
     EXPECT_FALSE(Recorded(*item));
@@ -190,8 +194,10 @@ TEST_F(TrackerTest, BankItemReportsOnlyTheBankEventWithItsRecord) {
 TEST_F(TrackerTest, OtherPricesReportOnlyHardCurrencyWithPlacementDeltaAndBalance) {
     game::CGameResourcesExtensions::Set(Game(), game::GameResourceId::HardCurrency, 100);
     game::CGameResourcesExtensions::Set(Game(), game::GameResourceId::SoftCurrency, 100);
-    tracker.ProcessAsync(std::make_shared<game::HardCurrencyPrice>(30), game::PricePlacementIds::PaidUpgrade).Result();
-    tracker.ProcessAsync(std::make_shared<game::SoftCurrencyPrice>(10), game::PricePlacementIds::PaidUpgrade).Result();
+    tracker.ProcessAsync(std::make_shared<game::HardCurrencyPrice>(30), game::PricePlacementIds::PaidUpgrade)
+        .Result();
+    tracker.ProcessAsync(std::make_shared<game::SoftCurrencyPrice>(10), game::PricePlacementIds::PaidUpgrade)
+        .Result();
     ASSERT_EQ(priceRecords.size(), 2u);
     ASSERT_TRUE(priceRecords[0].has_value());
     EXPECT_EQ(priceRecords[0]->PricePlacement, game::PricePlacementIds::PaidUpgrade);
