@@ -1,6 +1,6 @@
 // The shipped bank table against the rules the bank relies on.
-#include "bank_fixture.hpp"
 #include "app/assets/asset_provider.hpp"
+#include "bank_fixture.hpp"
 #include "engine/assets/asset_manifest.hpp"
 #include "engine/assets/file_access.hpp"
 #include "game/economy/api/prices.hpp"
@@ -26,7 +26,8 @@ bool HasTerm(const std::string& texts, const std::string& term) {
     std::size_t start = 0;
     while (start <= term.size()) {
         const std::size_t slash = term.find('/', start);
-        const std::string part = term.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            term.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         at = texts.find("\"" + part + "\"", at);
         if (at == std::string::npos)
             return false;
@@ -41,10 +42,11 @@ TEST_F(BankTest, TheShippedBankItemsObeyTheRules) {
     const std::string root = PETAL_SOURCE_DIR;
     engine::MemoryFileAccess files;
     files.Add("bank.json", ReadFile(root + "/content/tables/db/bank_items.json"));
-    engine::AssetSystem system(
-        files, engine::AssetManifest::Parse(R"({"labels": ["DbConfigs"], "assets": [{"address": "bank", "type": "text",
+    engine::AssetSystem system(files,
+                               engine::AssetManifest::Parse(
+                                   R"({"labels": ["DbConfigs"], "assets": [{"address": "bank", "type": "text",
             "file": "bank.json", "labels": ["DbConfigs"]}]})",
-                                            "test"));
+                                   "test"));
     app::LabeledAssetProvider provider(system);
     app::JsonCtxBuilder builder(provider);
     auto db = builder.BuildAsync(nullptr).Result();
@@ -74,7 +76,8 @@ TEST_F(BankTest, TheShippedBankItemsObeyTheRules) {
             EXPECT_TRUE(storePrice) << "a crossed-out price only beside a store price";
         if (row->_offer && row->_offer->Action() == game::OfferActionType::Popup)
             EXPECT_TRUE(row->_offerWindow) << "a popup offer needs its window";
-        EXPECT_TRUE(row->_categoryId == game::BankCategory::Hard || row->_categoryId == game::BankCategory::Pack);
+        EXPECT_TRUE(row->_categoryId == game::BankCategory::Hard ||
+                    row->_categoryId == game::BankCategory::Pack);
         if (row->_categoryId == game::BankCategory::Hard) {
             hard = true;
             EXPECT_TRUE(storePrice) << "gems are bought in the store";
