@@ -4,6 +4,7 @@
 #include "app/modules/module_marks.hpp"
 #include "app/persistence/serialization_types.hpp"
 #include "game/economy/api/register_economy_types.hpp"
+#include "game/economy/bank/bank_modules.hpp"
 #include "game/economy/currency_processors.hpp"
 #include "game/economy/finance_global_serializer.hpp"
 #include "game/economy/finance_processor_impl.hpp"
@@ -21,6 +22,7 @@ namespace di = runtime::di;
 
 void InstallEconomyBindings(di::Container& container) {
     container.Bind<FinanceProcessor, IFinanceProcessor>().AsSingle();
+    InstallBankBindings(container);
 }
 
 void FinanceInstaller::Bind(di::Container& c) {
@@ -47,6 +49,7 @@ runtime::Task<> FinanceInitializer::ShutdownAsync() {
 
 void FinanceEcsRegistrator::RegisterEcsSystems(di::Container& container, app::IEcsSystems& systems) {
     systems.Register(FeatureIds::LocationLogic, {container.Resolve<PlayerInitializeSystem>()});
+    RegisterBankSystems(container, systems);
 }
 
 namespace {
@@ -79,6 +82,7 @@ void FinanceDynamicInstaller::Bind(di::Container& c) {
     c.Bind<NoticeControllerPublisher>().AsSingle();
     c.Bind<PlayerInitializeSystem>().AsSingle();
     InstallRewardPopupBindings(c);
+    InstallBankLocationBindings(c);
 }
 
 void RegisterEconomyModules(runtime::ModuleBuilder& m) {

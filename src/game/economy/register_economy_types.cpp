@@ -13,6 +13,7 @@
 #include "game/economy/api/reward_nodes.hpp"
 #include "game/economy/api/reward_notice.hpp"
 #include "game/economy/api/rewards.hpp"
+#include "game/economy/bank/bank_modules.hpp"
 #include "game/economy/economy_modules.hpp"
 #include "game/monetization/api/offer_models.hpp"
 #include "game/shell/api/booster_models.hpp"
@@ -183,6 +184,7 @@ void RegisterEconomyTypes(runtime::ModuleBuilder& module) {
     RegisterPricesAndRewards(module);
     RegisterBankItem(module);
     RegisterComponentsAndRecord(module);
+    RegisterBankTypes(module);
     RegisterEconomyModules(module);
 }
 

@@ -2,8 +2,14 @@
 
 namespace game {
 
-EcsContexts::Registry::Registry() {
+EcsContexts::Registry::Registry()
+    : owner(ecs::Contexts::SharedInstance() == nullptr) {
     ecs::Contexts::CreateInstance();
+}
+
+EcsContexts::Registry::~Registry() {
+    if (owner)
+        ecs::Contexts::DestroyInstance();
 }
 
 EcsContexts::EcsContexts() = default;

@@ -1,6 +1,7 @@
 // The application's four contexts, made once and never replaced. Making them builds the shared context
 // registry from the type registry (a second registry build does nothing), so every component class of
-// the game must be registered first.
+// the game must be registered first. When these contexts built the shared registry, they also end it,
+// so a second run of the game in one process starts from empty contexts.
 #pragma once
 
 #include "game/shell/api/game_contexts.hpp"
@@ -36,7 +37,11 @@ public:
 private:
     struct Registry {
         Registry();
-    } _registry; // built before the wrappers
+        ~Registry();
+        Registry(const Registry&) = delete;
+        Registry& operator=(const Registry&) = delete;
+        bool owner = false;
+    } _registry; // built before the wrappers, ended after them
     GameContext _game;
     SystemContext _system;
     MissionContext _mission;

@@ -1,0 +1,135 @@
+// The bank's view filters: small configured rules of when an item may be shown and bought. Type keys
+// "ViewFilters.<class>"; each reads at most one configured member. The booster screens evaluate the
+// same classes on a context of their own, without a locations service or configuration: the rules
+// that need one answer false there.
+#pragma once
+
+#include "app/configdb/db_entity_id.hpp"
+#include "game/economy/api/finance_contracts.hpp"
+#include "game/economy/api/game_resource_ids.hpp"
+#include "game/economy/api/view_filter_ctx.hpp"
+
+namespace runtime {
+class ModuleBuilder;
+}
+
+namespace game {
+
+class AlwaysDisplayViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx&) const override { return true; }
+    bool CanPurchase(const ViewFilterCtx&) const override { return true; }
+};
+
+class OnApplicationEnterViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx&) const override { return true; }
+    bool CanPurchase(const ViewFilterCtx&) const override { return true; }
+};
+
+/// Shown until the cat is unlocked.
+class CatViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx&) const override { return true; }
+};
+
+/// Shown and bought until the item's first purchase.
+class OneTimePurchaseViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
+};
+
+/// Shown once obtained (a resource entry of the item's id, a purchase of it, or a bought pack that
+/// holds it); never bought.
+class EverPurchasedViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx&) const override { return false; }
+};
+
+/// Shown while its display tag is enabled.
+class OnlyWhenEnabledViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
+    DisplayTag _tag; ///< "_tag"
+};
+
+/// Shown while the player has no lives.
+class OutOfLivesViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
+};
+
+/// Shown once the current mission was replayed more than `ReplayCountExclusive` times.
+class ReplayMissionOfferConditionViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
+    double ReplayCountExclusive = 0; ///< "ReplayCountExclusive"
+};
+
+/// Shown in one location; false without a locations service.
+class LocationViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx&) const override { return true; }
+    app::DbEntityId LocationId; ///< "LocationId"
+};
+
+/// Shown during one mission; false without a locations service or a current mission.
+class MissionViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx&) const override { return true; }
+    app::DbEntityId MissionId; ///< "MissionId"
+};
+
+/// Shown on the first location entry of a run when the last save is older than the threshold.
+class AbsenteeOfferConditionViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx&) const override { return true; }
+    double AbstentionSpanMin = 0; ///< "AbstentionSpanMin"
+};
+
+/// Shown on the first location entry of a run when the player has paid nothing for longer than the
+/// threshold (counted from the last paid purchase, else from the earliest offer). Needs the
+/// configuration.
+class NonPayingCustomerConditionViewFilter final : public IViewFilter {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx&) const override { return true; }
+    double NoPurchasesTimerMin = 0; ///< "NoPurchasesTimerMin"
+};
+
+/// A countdown from the item's offer time; once over, the active item is neither shown as available
+/// nor bought.
+class LimitedTimeOfferViewFilter final : public IViewFilter, public IViewFilterHasDuration {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
+    float DurationSec() const override { return _durationSec; }
+    /// The full duration before the first offer.
+    float GetRemainingSec(const ViewFilterCtx& ctx) const override;
+    float _durationSec = 0; ///< "_durationSec"
+};
+
+/// A cooldown from the later of the item's purchase and timeout times.
+class TimeoutAfterBuyViewFilter final : public IViewFilter, public IViewFilterHasDuration {
+public:
+    bool CanDisplay(const ViewFilterCtx& ctx) const override;
+    bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
+    float DurationSec() const override { return _durationSec; }
+    /// 0 when never bought nor timed out.
+    float GetRemainingSec(const ViewFilterCtx& ctx) const override;
+    float _durationSec = 0; ///< "_durationSec"
+};
+
+/// Registers every filter class ("Game.Finance.Bank.ViewFilters.<class>") with its member.
+void RegisterViewFilters(runtime::ModuleBuilder& module);
+
+} // namespace game
