@@ -11,6 +11,7 @@
 #include "ecs/context_info.hpp"
 #include "engine/input/input_source.hpp"
 #include "engine/scene/component.hpp"
+#include "game/consent/consent_module.hpp"
 #include "game/location/api/stand_in_location.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -19,6 +20,7 @@
 #include "game/shell/ecs_core_installers.hpp"
 #include "game/shell/game_data.hpp"
 #include "game/shell/quality/quality_components.hpp"
+#include "game/shell/save/save_module.hpp"
 #include "game/shell/startup/game_data_module.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
@@ -93,6 +95,8 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     Installer<GameDataInstaller, app::StaticModule>(m, "Game.Data.GameDataInstaller");
     Installer<EcsCoreDynamicInstaller, app::DynamicModule>(m, "Game.Ecs.EcsCoreDynamicInstaller");
     Installer<EcsCoreInstaller, app::StaticModule>(m, "Game.Ecs.EcsCoreInstaller");
+    RegisterSaveTypes(m);
+    RegisterConsentTypes(m);
 }
 
 } // namespace game

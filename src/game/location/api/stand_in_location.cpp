@@ -2,6 +2,7 @@
 
 #include "app/modules/ecs_systems.hpp"
 #include "app/persistence/serialization_service.hpp"
+#include "game/shell/api/timer_system.hpp"
 #include "game/shell/global_systems.hpp"
 
 namespace game {
@@ -12,10 +13,12 @@ runtime::Task<> StandInPlayLocationController::OnEnterLocationAsync() {
     _runner.IsPaused(false);
     if (_entries == 1)
         _runner.Start(FeatureIds::LocationGlobal);
+    _runner.Start(FeatureIds::LocationLogic);
     return runtime::Task<>::CompletedTask();
 }
 
 runtime::Task<> StandInPlayLocationController::OnExitLocationAsync() {
+    _runner.Stop(FeatureIds::LocationLogic);
     _runner.IsPaused(true);
     return runtime::Task<>::CompletedTask();
 }
@@ -51,6 +54,7 @@ void StandInLocationModuleInstaller::Bind(runtime::di::Container& container) {
 
 void StandInLocationEcsRegistrator::RegisterEcsSystems(runtime::di::Container& container,
                                                        app::IEcsSystems& systems) {
+    systems.Register(FeatureIds::LocationLogic, {container.Resolve<LocationTimerSystem>()});
     systems.Register(FeatureIds::LocationGlobal,
                      {container.Resolve<GlobalCleanupSystem>(), container.Resolve<GlobalTickSystem>(),
                       container.Resolve<GlobalTimerSystem>()});

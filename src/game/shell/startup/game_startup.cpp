@@ -7,10 +7,13 @@
 #include "engine/device/app_lifecycle.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/device/trusted_clock.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/pointer/event_system.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/font_set.hpp"
+#include "engine/text/localization.hpp"
 #include "engine/widgets/text_services.hpp"
 #include "game/shell/quality/quality_config.hpp"
 #include "game/shell/startup/content_scene_assets.hpp"
@@ -29,7 +32,8 @@ struct GameStartup::Impl {
     ContentSceneAssets sceneAssets{assets};
     engine::SceneLoader scenes;
     engine::FontSet fonts;
-    engine::TextServices text{fonts};
+    engine::Localization localization;
+    engine::TextServices text{fonts, &localization};
     engine::SceneRenderer renderer;
     std::unique_ptr<engine::IPreferences> preferences;
     std::optional<std::string> failure;
@@ -52,7 +56,12 @@ struct GameStartup::Impl {
         RegisterQualityConfigLoader(assets);
         RegisterUIGlobalsLoader(assets);
         engine::World& world = app.GetWorld();
+        LoadTexts();
         text.Install(world);
+        // Taps reach the interface through one event system that lives as long as the application.
+        engine::SceneObject& events = world.CreateObject("EventSystem");
+        events.AddComponent<engine::EventSystem>().SetInputSource(&app.GetInput());
+        world.DontDestroyOnLoad(events);
         drawing = app.AddDrawHook([this](engine::Renderer2D&) {
             renderer.Render(app.GetWorld(), app.GetWindow().SizeInPixels().ToFloat());
         });
@@ -75,7 +84,8 @@ struct GameStartup::Impl {
                                  options.verbose,
                                  [this](const std::string& state, std::exception_ptr error) {
                                      Fail("start-up failed in " + state + ": " + runtime::MessageOf(error));
-                                 }};
+                                 },
+                                 &localization};
         installer = std::make_unique<RootInstaller>(std::move(services), std::move(config));
         container = std::make_unique<runtime::di::Container>();
         installer->InstallBindings(*container);
@@ -86,6 +96,17 @@ struct GameStartup::Impl {
             if (paused)
                 StorePreferences();
         });
+    }
+
+    /// The game's texts in English (the first, so shown) and Russian, from the content's "texts/<language>".
+    void LoadTexts() {
+        const std::pair<const char*, const char*> languages[] = {{"English", "texts/en"},
+                                                                 {"Russian", "texts/ru"}};
+        for (const auto& [language, address] : languages) {
+            auto loaded = assets.Load<engine::TextAsset>(address);
+            localization.AddLanguage(language, loaded.asset->text, address);
+            assets.Release(loaded.handle);
+        }
     }
 
     /// The device preferences live in the data folder, so the trusted clock's last time and the chosen

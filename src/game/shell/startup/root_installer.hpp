@@ -18,6 +18,7 @@ class Application;
 class AssetSystem;
 class IFileAccess;
 class IPreferences;
+class Localization;
 class SceneLoader;
 } // namespace engine
 
@@ -38,6 +39,8 @@ struct StartupServices {
     bool keepInfoLines = false;
     /// Where a failing state change goes (class name of the state, failure).
     std::function<void(const std::string&, std::exception_ptr)> onStateFailure;
+    /// The game's texts, bound when given.
+    engine::Localization* localization = nullptr;
 };
 
 class RootInstaller final : public runtime::di::IInitializable {

@@ -1,0 +1,22 @@
+// Two facts the come-back notifications need from features that are not here yet. Each is bound by
+// its owner when it lands; while nothing is bound the notification that needs it is left out (lives)
+// or assumes no tutorial step runs (income).
+#pragma once
+
+namespace game {
+
+/// Whether a tutorial step is running right now (the tutorial's own flag in the game context).
+class ITutorialStepState {
+public:
+    virtual ~ITutorialStepState() = default;
+    virtual bool IsTutorialStepRunning() = 0;
+};
+
+/// The player's lives count as a whole number (the "Lives" entry of the resource table, truncated).
+class ILivesCount {
+public:
+    virtual ~ILivesCount() = default;
+    virtual int Lives() = 0;
+};
+
+} // namespace game
