@@ -1,4 +1,6 @@
 #include "../shell_fixture.hpp"
+#include "app/modules/module_types.hpp"
+#include "app/persistence/register_persistence_types.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "engine/scene/time.hpp"
@@ -47,6 +49,9 @@ private:
 class SaveTest : public shell_test::ShellTest {
 protected:
     SaveTest() {
+        app::RegisterPersistenceTypes(*registry);
+        auto modules = registry->Module("Tests.Modules");
+        app::RegisterModuleTypes(modules);
         auto m = registry->Module("Tests.Save");
         RegisterSaveTypes(m);
         ecs::DeclareComponent<CGameStartTime>(m, "Tests.Save.CGameStartTime").Attr<GameCtx>();
