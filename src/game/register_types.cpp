@@ -11,6 +11,7 @@
 #include "ecs/context_info.hpp"
 #include "engine/input/input_source.hpp"
 #include "engine/scene/component.hpp"
+#include "game/consent/consent_module.hpp"
 #include "game/economy/api/register_economy_types.hpp"
 #include "game/economy/popups/reward_popups_module.hpp"
 #include "game/location/api/stand_in_location.hpp"
@@ -22,6 +23,7 @@
 #include "game/shell/game_data.hpp"
 #include "game/shell/lives/lives_module.hpp"
 #include "game/shell/quality/quality_components.hpp"
+#include "game/shell/save/save_module.hpp"
 #include "game/shell/sound/sounds_module.hpp"
 #include "game/shell/startup/game_data_module.hpp"
 #include "game/shell/startup/loader_controller.hpp"
@@ -105,6 +107,8 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     Installer<EcsCoreInstaller, app::StaticModule>(m, "Game.Ecs.EcsCoreInstaller");
     RegisterTutorialTypes(m);
     RegisterLivesTypes(m);
+    RegisterSaveTypes(m);
+    RegisterConsentTypes(m);
 }
 
 } // namespace game

@@ -1,14 +1,18 @@
-// The whole start-up in an off-screen host: the loader comes up with the version, the state chain
-// walks into the first location, a location switch with work in flight is clean, and a broken content
-// folder ends the run with one line that names the cause.
+// The whole start-up in an off-screen host: the loader comes up with the version, the consent screen
+// asks once, the state chain walks into the first location, a location switch with work in flight is
+// clean, and a broken content folder ends the run with one line that names the cause.
 #include "app/assets/asset_provider.hpp"
+#include "ecs/contexts.hpp"
 #include "engine/app/headless_host.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/text/localization.hpp"
+#include "game/consent/gdpr_screen.hpp"
 #include "game/locations/api/locations_service.hpp"
 #include "game/shell/api/core_components.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/location_models.hpp"
 #include "game/shell/api/logic_config.hpp"
+#include "game/shell/api/save_components.hpp"
 #include "game/shell/ecs_runner.hpp"
 #include "game/shell/game_data.hpp"
 #include "game/shell/quality/quality_settings_service.hpp"
@@ -23,6 +27,7 @@
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "ui/screens/screen_manager_extensions.hpp"
 #include "ui/views/ui_globals.hpp"
 
 #include <filesystem>
@@ -44,6 +49,8 @@ protected:
     ~StartupTest() override {
         startup.reset();
         host.reset();
+        ecs::Contexts::DestroyInstance(); // the contexts hold this test's registry
+
         fs::remove_all(data);
         fs::remove_all(brokenContent);
         runtime::TypeRegistry::SetCurrent(nullptr);
@@ -62,10 +69,23 @@ protected:
 
     runtime::di::Container& App() { return startup->Container(); }
     game::GameStateMachine& Machine() { return *App().Resolve<game::GameStateMachine>(); }
+    /// Steps until the state T is current; a consent screen on the way is accepted by a tap unless
+    /// `acceptConsent` is false.
     template <typename T>
-    bool Reach(int frames = 600) {
-        return host->StepUntil([&] { return Machine().IsActive<T>() || startup->Failure(); }, frames) &&
+    bool Reach(int frames = 600, bool acceptConsent = true) {
+        return host->StepUntil(
+                   [&] {
+                       if (acceptConsent && ConsentShown())
+                           host->Tap("UiRoot/GDPR/Popup/Accept");
+                       return Machine().IsActive<T>() || startup->Failure();
+                   },
+                   frames) &&
                Machine().IsActive<T>();
+    }
+    bool ConsentShown() {
+        auto& screens = *App().Resolve<ui::IScreenManager>();
+        return ui::ScreenManagerExtensions::IsOnTop<game::GDPRScreen>(screens) &&
+               screens.TopScreen()->State() == ui::ScreenState::Visible;
     }
 
     /// A copy of the game's content with one file replaced.
@@ -121,6 +141,46 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
     EXPECT_TRUE(context.Has<game::CTick>()) << "the frame tick reached the game context";
     // The loader goes a second of real time after the location is entered.
     EXPECT_TRUE(host->StepUntil([&] { return !loader->LoaderVisible(); }, 90));
+    EXPECT_FALSE(startup->Failure());
+}
+
+// A first start stops on the consent screen over the loader; a tap on its accept button lets the
+// chain go on. Once saving is allowed the consent reaches the profile, and the next start goes
+// straight into the location.
+TEST_F(StartupTest, TheConsentScreenAsksOnceAndAnAcceptedConsentIsKept) {
+    Start();
+    if (!host)
+        return;
+    ASSERT_TRUE(host->StepUntil([&] { return ConsentShown() || startup->Failure(); }, 600))
+        << startup->Failure().value_or("");
+    host->Step(20);
+    EXPECT_TRUE(Machine().IsActive<game::LoadLocationGameState>());
+    host->Step(60);
+    EXPECT_TRUE(Machine().IsActive<game::LoadLocationGameState>()) << "the state waits for an answer";
+    host->PressKey(engine::Key::Escape);
+    EXPECT_TRUE(ConsentShown()) << "the back key does not close it";
+    host->SaveScreenshot("consent_en.png");
+    App().Resolve<engine::Localization>()->SetCurrentLanguage("Russian");
+    host->Step(2);
+    host->SaveScreenshot("consent_ru.png");
+    App().Resolve<engine::Localization>()->SetCurrentLanguage("English");
+
+    host->Tap("UiRoot/GDPR/Popup/Accept");
+    ASSERT_TRUE(Reach<game::PlayLocationGameState>(600, false)) << startup->Failure().value_or("");
+    game::GameContext& context = *App().Resolve<game::GameContext>();
+    EXPECT_TRUE(context.Has<game::CGDPRApplied>());
+    // What the tutorial will do: allow saving; the next frame of the location's logic writes.
+    context.SetFlag<game::CEcsSerialization>(true);
+    host->Step(3);
+    EXPECT_TRUE(context.Has<game::CGlobalSerializationTime>());
+
+    startup.reset();
+    host.reset();
+    ecs::Contexts::DestroyInstance(); // a new process starts with empty contexts
+    Start();
+    ASSERT_TRUE(Reach<game::PlayLocationGameState>(600, false)) << startup->Failure().value_or("");
+    EXPECT_FALSE(ConsentShown());
+    EXPECT_TRUE(App().Resolve<game::GameContext>()->Has<game::CGDPRApplied>());
     EXPECT_FALSE(startup->Failure());
 }
 

@@ -32,6 +32,16 @@ void TutorialLocationInstaller::Bind(runtime::di::Container& container) {
     container.Bind<StandInTutorialController, ITutorialController>().AsEager();
 }
 
+void RegisterTutorialComponents(runtime::ModuleBuilder& m) {
+    ecs::DeclareComponent<CPassedTutorialSteps>(m, "Game.Tutorial.CPassedTutorialSteps")
+        .Field("ForeverPassed", &CPassedTutorialSteps::ForeverPassed)
+        .Field("TemporaryPassed", &CPassedTutorialSteps::TemporaryPassed)
+        .Attr<GameCtx>();
+    ecs::DeclareComponent<CTutorialPassed>(m, "Game.Tutorial.CTutorialPassed").Attr<GameCtx>();
+    ecs::DeclareComponent<CTutorialActive>(m, "Game.Tutorial.CTutorialActive").Attr<GameCtx>();
+    ecs::DeclareComponent<CAvailableShowViews>(m, "Game.Tutorial.CAvailableShowViews").Attr<GameCtx>();
+}
+
 void RegisterTutorialTypes(runtime::ModuleBuilder& m) {
     // No member for the empty set: it is written as an empty list.
     m.Enum<TutorialViewType>("Game.Tutorial.TutorialViewType")
@@ -72,13 +82,7 @@ void RegisterTutorialTypes(runtime::ModuleBuilder& m) {
         .Value("VisitLocation3", TutorialViewName::VisitLocation3)
         .Value("CollectLocation3", TutorialViewName::CollectLocation3);
 
-    ecs::DeclareComponent<CPassedTutorialSteps>(m, "Game.Tutorial.CPassedTutorialSteps")
-        .Field("ForeverPassed", &CPassedTutorialSteps::ForeverPassed)
-        .Field("TemporaryPassed", &CPassedTutorialSteps::TemporaryPassed)
-        .Attr<GameCtx>();
-    ecs::DeclareComponent<CTutorialPassed>(m, "Game.Tutorial.CTutorialPassed").Attr<GameCtx>();
-    ecs::DeclareComponent<CTutorialActive>(m, "Game.Tutorial.CTutorialActive").Attr<GameCtx>();
-    ecs::DeclareComponent<CAvailableShowViews>(m, "Game.Tutorial.CAvailableShowViews").Attr<GameCtx>();
+    RegisterTutorialComponents(m);
 
     app::RegisterProfileRecord<TutorialGlobalData>(m, "Serialization.TutorialGlobalData")
         .Field("TutorialPassed", &TutorialGlobalData::TutorialPassed)

@@ -27,6 +27,8 @@ public:
 };
 
 /// Registers the tutorial's types in `module`, in order.
+/// The tutorial's game-context components alone.
+void RegisterTutorialComponents(runtime::ModuleBuilder& module);
 void RegisterTutorialTypes(runtime::ModuleBuilder& module);
 
 } // namespace game

@@ -16,8 +16,10 @@
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
+#include "game/shell/api/save_components.hpp"
 #include "game/shell/api/shell_model_types.hpp"
 #include "game/shell/game_data.hpp"
+#include "game/tutorial/tutorial_module.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
 #include "runtime/register_types.hpp"
@@ -44,6 +46,8 @@ protected:
         auto m = registry->Module("Game");
         game::RegisterFinanceContracts(m);
         game::RegisterShellModelTypes(m);
+        game::RegisterSaveComponents(m);
+        game::RegisterTutorialComponents(m);
         game::RegisterEconomyTypes(m);
         contexts = std::make_unique<game::EcsContexts>();
 

@@ -9,6 +9,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "game/consent/gdpr_screen.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/startup/game_startup.hpp"
 #include "game/shell/startup/loader_controller.hpp"
@@ -22,6 +23,7 @@
 #include "runtime/log.hpp"
 #include "runtime/types/type_registry.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_manager_extensions.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -64,8 +66,16 @@ protected:
             host->App(),
             game::StartupOptions{.contentFolder = PETAL_GAME_CONTENT, .dataFolder = data.string()});
         auto& machine = *startup->Container().Resolve<game::GameStateMachine>();
+        auto& screens = *startup->Container().Resolve<ui::IScreenManager>();
         if (!host->StepUntil(
-                [&] { return machine.IsActive<game::PlayLocationGameState>() || startup->Failure(); }, 900) ||
+                [&] {
+                    // A first start asks for consent; accept it as a player would.
+                    if (ui::ScreenManagerExtensions::IsOnTop<game::GDPRScreen>(screens) &&
+                        screens.TopScreen()->State() == ui::ScreenState::Visible)
+                        host->Tap("UiRoot/GDPR/Popup/Accept");
+                    return machine.IsActive<game::PlayLocationGameState>() || startup->Failure();
+                },
+                900) ||
             startup->Failure()) {
             ADD_FAILURE() << startup->Failure().value_or("the location was not reached");
             return false;

@@ -1,6 +1,5 @@
 // The consent screen and the platform's tracking-authorization request, as the load-location state
-// uses them. `StandInConsent` shows nothing and never starts a request (the desktop has none) until
-// the consent feature lands.
+// uses them.
 #pragma once
 
 #include "runtime/tasks/task.hpp"
@@ -20,13 +19,6 @@ public:
     /// Starts the request where the platform has one; true when it started.
     virtual bool TryRequestTracking() = 0;
     virtual bool IsTrackingRequestPending() const = 0;
-};
-
-class StandInConsent final : public IGDPRController, public ITrackingAuthorization {
-public:
-    runtime::Task<> TryShowGDPRAsync() override { return runtime::Task<>::CompletedTask(); }
-    bool TryRequestTracking() override { return false; }
-    bool IsTrackingRequestPending() const override { return false; }
 };
 
 } // namespace game

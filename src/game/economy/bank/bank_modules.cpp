@@ -25,7 +25,6 @@ void RegisterBankTypes(runtime::ModuleBuilder& m) {
     RegisterViewFilters(m);
     RegisterMonetizationPrices(m);
     RegisterLocationComponents(m);
-    RegisterSaveComponents(m);
 }
 
 void InstallBankBindings(runtime::di::Container& c) {

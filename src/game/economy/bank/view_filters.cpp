@@ -138,7 +138,7 @@ bool AbsenteeOfferConditionViewFilter::CanDisplay(const ViewFilterCtx& ctx) cons
         return false;
     // Without a recorded save the evaluation time stands in, so nothing has elapsed.
     const auto* saved = game.Get<CGlobalSerializationTime>();
-    const std::int64_t reference = saved ? saved->Value : ctx.UtcNowTicks;
+    const std::int64_t reference = saved ? saved->Value.Ticks() : ctx.UtcNowTicks;
     return AbstentionSpanMin < MinutesBetween(reference, ctx.UtcNowTicks);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/modules/ecs_systems.hpp"
 #include "app/persistence/serialization_service.hpp"
+#include "game/shell/api/timer_system.hpp"
 #include "game/shell/global_systems.hpp"
 
 namespace game {
@@ -55,6 +56,7 @@ void StandInLocationModuleInstaller::Bind(runtime::di::Container& container) {
 
 void StandInLocationEcsRegistrator::RegisterEcsSystems(runtime::di::Container& container,
                                                        app::IEcsSystems& systems) {
+    systems.Register(FeatureIds::LocationLogic, {container.Resolve<LocationTimerSystem>()});
     systems.Register(FeatureIds::LocationGlobal,
                      {container.Resolve<GlobalCleanupSystem>(), container.Resolve<GlobalTickSystem>(),
                       container.Resolve<GlobalTimerSystem>()});

@@ -1,8 +1,9 @@
 // Stand-in for the location meta-game's dynamic module until it lands: it binds a location controller
 // that lifts the loading block on the profile when the location is entered, unpauses the location's
-// runner and starts "Location.Global" on the first entry, and does nothing else; it fills the
-// controller's holder for as long as the location's container lives. Its registrator puts the core's
-// frame systems (cleanup, tick, wall-clock timers) into "Location.Global".
+// runner, starts "Location.Global" on the first entry and "Location.Logic" on every entry (stopped
+// again on leaving), and does nothing else; it fills the controller's holder for as long as the
+// location's container lives. Its registrator puts the game context's countdowns into "Location.Logic"
+// and the core's frame systems (cleanup, tick, wall-clock timers) into "Location.Global".
 #pragma once
 
 #include "app/modules/module_contracts.hpp"

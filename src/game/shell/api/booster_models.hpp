@@ -165,9 +165,4 @@ public:
 /// True when there are no conditions or every one holds.
 bool AllUnlocked(const std::vector<std::shared_ptr<IUnlockCondition>>& conditions, const UnlockState& state);
 
-/// Whether the game has finished initializing; set once by the initialize state.
-struct GameIsInitialized {
-    bool Value = false;
-};
-
 } // namespace game

@@ -1,6 +1,5 @@
-// The two instants of the player's lives, unique components of the game context. Both are trusted-clock
-// UTC dates; a value at or below the earliest date (0 ticks) counts as absent. The global save segment
-// writes them as ticks, 0 for absent.
+// The two instants of the player's lives, kept in the game context and saved with the global record.
+// A stored instant at or before 0 ticks counts as absent.
 #pragma once
 
 #include "ecs/component.hpp"
@@ -9,7 +8,7 @@
 
 namespace game {
 
-/// From when the next life's restoration is counted; absent while the lives are full.
+/// Where the restoration of the next life is counted from; absent while the lives are full.
 struct CLastSpentLivesTime final : ecs::ValueComponent<runtime::DateTime>, ecs::IUnique {};
 
 /// When unlimited lives end; absent when none run.

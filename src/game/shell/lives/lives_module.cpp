@@ -27,8 +27,6 @@ void Data(runtime::ClassBuilder<T>& b, std::string key, M T::* field) {
 } // namespace
 
 void RegisterLivesTypes(runtime::ModuleBuilder& m) {
-    ecs::DeclareComponent<CLastSpentLivesTime>(m, "Game.Shell.CLastSpentLivesTime").Attr<GameCtx>();
-    ecs::DeclareComponent<CInfinityLivesBooster>(m, "Game.Shell.CInfinityLivesBooster").Attr<GameCtx>();
     {
         auto b = m.Class<PlayerLivesPrice>("Game.Configs.Models.PlayerLivesPrice");
         b.Implements<IPrice>();
@@ -46,9 +44,6 @@ void RegisterLivesTypes(runtime::ModuleBuilder& m) {
         Data(b, "_viewId", &PlayerInfinityLivesReward::_viewId);
         Data(b, "_timeoutSec", &PlayerInfinityLivesReward::_timeoutSec);
     }
-    m.Class<LivesEcsRegistrator>("Game.Lives.LivesEcsRegistrator")
-        .Implements<app::IEcsModuleRegistrator>()
-        .Attr<app::DynamicModule>();
 }
 
 void InstallLivesBindings(di::Container& c) {
@@ -74,10 +69,6 @@ void RegisterLivesEcsSystems(di::Container& location, app::IEcsSystems& systems)
     systems.Register(FeatureIds::LocationLogic,
                      {std::make_shared<InfinityLivesBoosterTimeoutSystem>(contexts->Game(), clock),
                       std::make_shared<GameLivesRestoreSystem>(contexts->Game(), data, clock)});
-}
-
-void LivesEcsRegistrator::RegisterEcsSystems(di::Container& container, app::IEcsSystems& systems) {
-    RegisterLivesEcsSystems(container, systems);
 }
 
 } // namespace game

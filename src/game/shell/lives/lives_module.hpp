@@ -13,7 +13,7 @@ class Container;
 
 namespace game {
 
-/// The two instant components, the three price and reward records and `LivesEcsRegistrator`, in order.
+/// The three price and reward records, in order (the instants are registered with the save components).
 void RegisterLivesTypes(runtime::ModuleBuilder& module);
 
 /// The three processors as `IPriceProcessor` / `IRewardProcessor` singles, for the finance processor to
@@ -21,13 +21,7 @@ void RegisterLivesTypes(runtime::ModuleBuilder& module);
 void InstallLivesBindings(runtime::di::Container& container);
 
 /// Makes the two systems from the location container and appends them to "Location.Logic": the end of
-/// unlimited lives, then the regeneration.
+/// unlimited lives, then the regeneration. The game core's registrator calls it after the autosave.
 void RegisterLivesEcsSystems(runtime::di::Container& location, app::IEcsSystems& systems);
-
-/// Dynamic registrator that calls `RegisterLivesEcsSystems`.
-class LivesEcsRegistrator final : public app::IEcsModuleRegistrator {
-public:
-    void RegisterEcsSystems(runtime::di::Container& container, app::IEcsSystems& systems) override;
-};
 
 } // namespace game

@@ -44,7 +44,6 @@ struct GameStartup::Impl {
     std::unique_ptr<RootInstaller> installer;
     std::pair<runtime::Connection, runtime::Connection> ticks;
     runtime::Connection drawing;
-    runtime::Connection input;
     runtime::Connection pause;
     runtime::Connection languageChanged;
 
@@ -66,15 +65,12 @@ struct GameStartup::Impl {
             [this](const std::string&) { GameTexts::StoreLanguage(texts, *preferences); });
         engine::World& world = app.GetWorld();
         text.Install(world);
+        // Taps reach the interface through one event system that lives as long as the application.
+        engine::SceneObject& events = world.CreateObject("EventSystem");
+        events.AddComponent<engine::EventSystem>().SetInputSource(&app.GetInput());
+        world.DontDestroyOnLoad(events);
         drawing = app.AddDrawHook([this](engine::Renderer2D&) {
             renderer.Render(app.GetWorld(), app.GetWindow().SizeInPixels().ToFloat());
-        });
-
-        // The interface scene's event system takes the application's input (hooks of the tick phase run
-        // before the world's update, where the event system reads it).
-        input = app.AddHook(engine::FramePhase::Tick, [this] {
-            if (auto* events = engine::EventSystem::Current(app.GetWorld()); events && !events->InputSource())
-                events->SetInputSource(&app.GetInput());
         });
 
         ClientConfig config;
@@ -128,7 +124,6 @@ struct GameStartup::Impl {
     ~Impl() {
         ticks = {};
         pause = {};
-        input = {};
         if (container)
             container->Dispose();
         container.reset();

@@ -13,6 +13,8 @@
 #include "app/persistence/serialization_service.hpp"
 #include "engine/app/application.hpp"
 #include "engine/assets/asset_system.hpp"
+#include "engine/device/device_clock.hpp"
+#include "engine/device/links.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -22,12 +24,15 @@
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
 #include "game/consent/api/consent.hpp"
+#include "game/consent/consent_module.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/register_economy_types.hpp"
 #include "game/locations/api/locations_service.hpp"
 #include "game/shell/lives/lives_module.hpp"
+#include "game/shell/notifications/come_back_notifications_controller.hpp"
 #include "game/shell/quality/graphics_quality.hpp"
 #include "game/shell/quality/quality_settings_service.hpp"
+#include "game/shell/save/save_module.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
 #include "game/shell/startup/system_environment.hpp"
@@ -61,6 +66,8 @@ void RootInstaller::InstallBindings(di::Container& c) {
     c.Bind<engine::IInputSource>().FromInstance(static_cast<engine::IInputSource&>(application.GetInput()));
     c.Bind<engine::IPreferences>().FromInstance(_services.preferences);
     c.Bind<engine::Localization>().FromInstance(_services.texts);
+    c.Bind<engine::SdlLinkOpener, engine::ILinkOpener>().AsSingle();
+    c.Bind<engine::SystemDeviceClock, engine::IDeviceClock>().AsSingle();
     c.Bind<SystemEnvironment>().FromInstance(
         std::make_shared<SystemEnvironment>(_services.content, _services.keepInfoLines));
 
@@ -145,9 +152,11 @@ void RootInstaller::InstallBindings(di::Container& c) {
         })
         .AsSingle();
     c.Bind<LocationScope>().AsSingle();
+    InstallSaveBindings(c);
+    InstallConsentBindings(c);
+    InstallNotificationBindings(c);
 
     // Stand-ins of features still to come.
-    c.Bind<StandInConsent, IGDPRController, ITrackingAuthorization>().AsSingle();
     c.Bind<StandInLocationsService, ILocationsService>().AsSingle();
     InstallEconomyBindings(c);
     InstallLivesBindings(c);
@@ -177,6 +186,9 @@ void RootInstaller::Initialize() {
     _installerIsInitialized = true;
 
     auto locations = c.Resolve<StandInLocationsService>();
+    // The stand-in's one location is the profile's location part, so the global records are read and
+    // written (the locations service chooses it once it lands).
+    c.Resolve<app::ISerializationService>()->SetLocationToLoad(locations->LocationId());
     locations->SetSwitchHook(
         [](void* machine) { static_cast<GameStateMachine*>(machine)->Lead<UnloadLocationGameState>(); },
         c.Resolve<GameStateMachine>().get());

@@ -223,7 +223,7 @@ TEST_F(BankTest, TheAbsenceFilterCountsFromTheLastSaveOnTheFirstEntryOnly) {
     absent->AbstentionSpanMin = 120;
     auto item = Item("Bank01", {absent});
     auto& bank = Controller();
-    Game().Set<game::CGlobalSerializationTime>(Ago(3 * 3600));
+    Game().Set<game::CGlobalSerializationTime>(runtime::DateTime(Ago(3 * 3600), runtime::DateTimeKind::Utc));
     EXPECT_FALSE(bank.isDisplayEnabled(*item));
     Game().Set<game::CEnterLocationAction>(game::AutoAction::FirstLaunch);
     EXPECT_TRUE(bank.isDisplayEnabled(*item));

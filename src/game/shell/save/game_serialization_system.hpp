@@ -1,0 +1,39 @@
+// The autosave of the location's logic feature. While the game context has `CEcsSerialization`, the
+// whole profile is written every 7 seconds of scaled game time (a countdown on the flag's carrier, so
+// it stands still at time scale 0); without the flag nothing is written and the "Global.Tutorial"
+// write block is set. A flag added while the location plays has no countdown yet, so the next frame
+// lifts the block and writes at once. A write costs a full profile build and a synchronous file write.
+#pragma once
+
+#include "ecs/systems.hpp"
+#include "runtime/di/inject.hpp"
+
+namespace app {
+class ISerializationService;
+}
+
+namespace game {
+
+class GameContext;
+
+class GameSerializationEcsSystem final : public ecs::IInitializeSystem, public ecs::IExecuteSystem {
+public:
+    static constexpr float DeltaSerialization = 7.0f;
+
+    using Inject = runtime::di::Inject<GameContext&, app::ISerializationService&>;
+    GameSerializationEcsSystem(GameContext& game, app::ISerializationService& serialization)
+        : _game(game)
+        , _serialization(serialization) {}
+
+    /// Sets or lifts the write block by the flag and, with the flag, starts the countdown.
+    void Initialize() override { ResetTimer(); }
+    /// Writes when the flag's carrier has no countdown left, then starts the next one.
+    void Execute() override;
+    void ResetTimer();
+
+private:
+    GameContext& _game;
+    app::ISerializationService& _serialization;
+};
+
+} // namespace game
