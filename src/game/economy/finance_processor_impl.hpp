@@ -37,8 +37,10 @@ public:
     void UnsubscribeEnoughChanged(const IPrice* price, EnoughSubscription subscription) override;
     runtime::Task<> ProcessAsync(std::shared_ptr<IPrice> price) override;
     runtime::Task<> ProcessAsync(std::shared_ptr<IReward> reward, RewardViewData data = {}) override;
-    runtime::Task<std::string> GetLabelAsync(std::shared_ptr<IPrice> price, LabelOptions options) override;
-    runtime::Task<std::string> GetLabelAsync(std::shared_ptr<IReward> reward, LabelOptions options) override;
+    runtime::Task<std::string> GetLabelAsync(std::shared_ptr<IPrice> price,
+                                             LabelOptions options = LabelOptions::Default) override;
+    runtime::Task<std::string> GetLabelAsync(std::shared_ptr<IReward> reward,
+                                             LabelOptions options = LabelOptions::Default) override;
 
 private:
     IPriceProcessor* FindPrice(const IPrice& price) const;

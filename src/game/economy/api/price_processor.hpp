@@ -50,8 +50,10 @@ private:
 
 /// `InvalidCastException` "Unable to cast object of type '<actual>' to type '<expected>'."
 [[noreturn]] void ThrowWrongClass(std::type_index actual, std::type_index expected);
-/// The registry's qualified name of a class, or "(unregistered)".
+/// The registry's full name of a class, or "(unregistered)".
 std::string QualifiedName(std::type_index type);
+/// The registry's class name (the last part of the full name), or "(unregistered)".
+std::string ShortName(std::type_index type);
 } // namespace detail
 
 template <typename TPrice>
@@ -147,8 +149,10 @@ private:
         if (!reward)
             return nullptr;
         auto typed = std::dynamic_pointer_cast<TReward>(reward);
-        if (!typed)
-            detail::ThrowWrongClass(typeid(*reward), typeid(TReward));
+        if (!typed) {
+            const IReward& r = *reward;
+            detail::ThrowWrongClass(typeid(r), typeid(TReward));
+        }
         return typed;
     }
 
