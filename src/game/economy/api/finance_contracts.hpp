@@ -34,10 +34,15 @@ public:
     virtual std::string ToString() const { return {}; }
 };
 
-/// A configured rule of the bank's visibility and purchasability; the bank defines its operations.
+class ViewFilterCtx;
+
+/// A configured rule of visibility and purchasability, evaluated on a `ViewFilterCtx`; the filter
+/// classes are the bank's ("ViewFilters.<class>").
 class IViewFilter {
 public:
     virtual ~IViewFilter() = default;
+    virtual bool CanDisplay(const ViewFilterCtx& ctx) const = 0;
+    virtual bool CanPurchase(const ViewFilterCtx& ctx) const = 0;
 };
 
 /// The id an analytics event reports for a price or reward.

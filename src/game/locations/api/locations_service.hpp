@@ -6,6 +6,8 @@
 
 namespace game {
 
+struct MissionModel;
+
 class ILocationsService {
 public:
     virtual ~ILocationsService() = default;
@@ -15,6 +17,8 @@ public:
     virtual std::string GetSceneName() const = 0;
     /// Makes `locationId` the active location and starts the unload-location change.
     virtual void SwitchToLocation(const std::string& locationId) = 0;
+    /// The current mission's row of the active location; null when none is known.
+    virtual const MissionModel* GetCurrentMission() const = 0;
 };
 
 /// Stand-in until the location meta-game lands: one location, "Location01", shown by the scene of the
@@ -27,6 +31,8 @@ public:
     const std::string& LocationId() const override { return _locationId; }
     std::string GetSceneName() const override { return _locationId; }
     void SwitchToLocation(const std::string& locationId) override;
+    /// Knows no missions: null.
+    const MissionModel* GetCurrentMission() const override { return nullptr; }
 
     /// Called by `SwitchToLocation` after the id changed.
     void SetSwitchHook(void (*hook)(void* context), void* context) {

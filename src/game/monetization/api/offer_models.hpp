@@ -3,15 +3,24 @@
 // concrete classes.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace runtime {
 class ModuleBuilder;
 }
 
 namespace game {
 
+/// What touching an item's offer does; `Popup` offers open their window by themselves.
+enum class OfferActionType : std::int32_t { None = 0, OpenWindow = 1, OpenShop = 2, Popup = 3 };
+
 class IOfferModel {
 public:
     virtual ~IOfferModel() = default;
+    /// The view template of the offer's badge.
+    virtual std::string ViewId() const = 0;
+    virtual OfferActionType Action() const = 0;
 };
 
 class IOfferWindowModel {
