@@ -12,7 +12,9 @@
 #include "engine/input/input_source.hpp"
 #include "engine/scene/component.hpp"
 #include "game/economy/api/register_economy_types.hpp"
+#include "game/economy/bank_screen/register_bank_screen_types.hpp"
 #include "game/location/api/stand_in_location.hpp"
+#include "game/location/currency_panel.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
@@ -60,6 +62,8 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterFinanceContracts(m);
     RegisterShellModelTypes(m);
     RegisterEconomyTypes(m);
+    RegisterBankScreenTypes(m);
+    RegisterCurrencyPanelTypes(m);
     ecs::DeclareComponent<CGameStartTime>(m, "Game.Shell.CGameStartTime").Attr<GameCtx>();
 
     m.Interface<IGameState>("Game.States.IGameState");
