@@ -12,6 +12,7 @@
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/scientific_notation.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "engine/widgets/button.hpp"
 #include "ui/controls/ui_button.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 

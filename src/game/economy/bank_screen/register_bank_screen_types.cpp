@@ -27,6 +27,7 @@
 #include "runtime/di/container.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "engine/widgets/button.hpp"
 #include "ui/controls/ui_button.hpp"
 #include "ui/screens/screen_manager.hpp"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/shell/api/scientific_notation.hpp"
-#include "ui/controls/ui_button.hpp"
+#include "engine/widgets/button.hpp"
 
 #include <cmath>
 
@@ -47,7 +47,7 @@ engine::RectTransform* CurrencyPanelWidget::VfxGravityPoint() const {
 void CurrencyPanelWidget::Awake() {
     for (const auto& button : _shopButtons)
         if (auto* b = button.Get())
-            _clicks.push_back(b->Click.Subscribe([this] {
+            _clicks.push_back(b->onClick.Subscribe([this] {
                 if (auto action = Click)
                     action();
             }));

@@ -12,14 +12,11 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class Label;
 class RectTransform;
 class SceneObject;
 } // namespace engine
-
-namespace ui {
-class UIButton;
-}
 
 namespace game {
 
@@ -27,7 +24,7 @@ class CurrencyPanelWidget final : public engine::Behaviour {
 public:
     engine::Ref<engine::Label> _txtMain;
     engine::Ref<engine::Label> _txtAdditional;           ///< optional
-    std::vector<engine::Ref<ui::UIButton>> _shopButtons; ///< optional
+    std::vector<engine::Ref<engine::Button>> _shopButtons; ///< optional
     engine::Ref<engine::SceneObject> _extraIcon;         ///< optional
     float _animDuration = 1;
     engine::Ref<engine::RectTransform> _vfxGravityPoint;
