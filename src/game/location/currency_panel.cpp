@@ -3,6 +3,7 @@
 #include "app/modules/module_marks.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/economy/api/bank_screen.hpp"
 #include "game/economy/api/finance_components.hpp"
@@ -12,7 +13,6 @@
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/scientific_notation.hpp"
 #include "runtime/types/type_registry.hpp"
-#include "engine/widgets/button.hpp"
 #include "ui/controls/ui_button.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 

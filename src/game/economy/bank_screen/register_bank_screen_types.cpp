@@ -5,6 +5,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/scroll_rect.hpp"
 #include "engine/widgets/text_services.hpp"
@@ -27,7 +28,6 @@
 #include "runtime/di/container.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
-#include "engine/widgets/button.hpp"
 #include "ui/controls/ui_button.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -72,12 +72,6 @@ void BankScreenInstaller::Bind(di::Container& c) {
 
 void RegisterBankScreenTypes(runtime::ModuleBuilder& m) {
     using engine::Behaviour;
-    m.Enum<LabelPresetType>("Game.Finance.LabelPresetType")
-        .Value("None", LabelPresetType::None)
-        .Value("BestOffer", LabelPresetType::BestOffer)
-        .Value("BuyersChoice", LabelPresetType::BuyersChoice)
-        .Value("ExtraHearts", LabelPresetType::ExtraHearts)
-        .Value("Cat", LabelPresetType::Cat);
     m.Class<LabelPresetWidget>("Game.Bank.LabelPresetWidget")
         .Base<Behaviour>()
         .Field("_presetType", &LabelPresetWidget::_presetType)

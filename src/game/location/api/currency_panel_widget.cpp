@@ -2,9 +2,9 @@
 
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/shell/api/scientific_notation.hpp"
-#include "engine/widgets/button.hpp"
 
 #include <cmath>
 

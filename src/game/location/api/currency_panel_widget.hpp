@@ -23,9 +23,9 @@ namespace game {
 class CurrencyPanelWidget final : public engine::Behaviour {
 public:
     engine::Ref<engine::Label> _txtMain;
-    engine::Ref<engine::Label> _txtAdditional;           ///< optional
+    engine::Ref<engine::Label> _txtAdditional;             ///< optional
     std::vector<engine::Ref<engine::Button>> _shopButtons; ///< optional
-    engine::Ref<engine::SceneObject> _extraIcon;         ///< optional
+    engine::Ref<engine::SceneObject> _extraIcon;           ///< optional
     float _animDuration = 1;
     engine::Ref<engine::RectTransform> _vfxGravityPoint;
 
