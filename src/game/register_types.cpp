@@ -13,8 +13,10 @@
 #include "engine/scene/component.hpp"
 #include "game/consent/consent_module.hpp"
 #include "game/economy/api/register_economy_types.hpp"
+#include "game/economy/bank_screen/register_bank_screen_types.hpp"
 #include "game/economy/popups/reward_popups_module.hpp"
 #include "game/location/api/stand_in_location.hpp"
+#include "game/location/currency_panel.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
@@ -68,6 +70,8 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterShellModelTypes(m);
     RegisterEconomyTypes(m);
     RegisterRewardPopupTypes(m);
+    RegisterBankScreenTypes(m);
+    RegisterCurrencyPanelTypes(m);
     ecs::DeclareComponent<CGameStartTime>(m, "Game.Shell.CGameStartTime").Attr<GameCtx>();
 
     m.Interface<IGameState>("Game.States.IGameState");

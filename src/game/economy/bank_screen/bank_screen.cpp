@@ -1,0 +1,31 @@
+#include "game/economy/api/bank_screen.hpp"
+
+#include "game/economy/bank_screen/bank_mediator.hpp"
+
+namespace game {
+
+BankScreen::BankScreen(std::shared_ptr<BankMediator> mediator, ui::IScreenManager& screens)
+    : _mediator(std::move(mediator)) {
+    if (!_mediator)
+        throw runtime::ArgumentNullException("mediator");
+    SetScreenManager(screens);
+}
+
+void BankScreen::Initialize() {
+    Manager().Register(
+        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+}
+
+runtime::Task<> BankScreen::ShowAsync(std::shared_ptr<Args> args) {
+    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
+    return _mediator->ShowAsync(args ? args->Category : BankCategory::Pack, [weak] {
+        if (auto self = weak.lock())
+            self->GoBack();
+    });
+}
+
+runtime::Task<> BankScreen::HideAsync() {
+    return _mediator->HideAsync();
+}
+
+} // namespace game
