@@ -9,6 +9,7 @@
 #include "game/economy/api/rewards.hpp"
 #include "game/economy/item_info_mediator.hpp"
 #include "game/economy/item_info_view.hpp"
+#include "game/economy/popups/reward_info_presenter.hpp"
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/lives_models.hpp"
@@ -112,6 +113,10 @@ void ItemInfoScreen::ShowForReward(ui::IScreenManager& screenManager, const IGam
         return;
     }
     (void)ui::ScreenManagerExtensions::ShowAsync<ItemInfoScreen, Args>(screenManager, std::move(args));
+}
+
+void ItemInfoRewardPresenter::ShowForReward(std::shared_ptr<IReward> reward) {
+    ItemInfoScreen::ShowForReward(_screens, _gameData, reward, _texts);
 }
 
 } // namespace game

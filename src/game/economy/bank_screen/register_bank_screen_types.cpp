@@ -5,6 +5,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/text/localization.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/scroll_rect.hpp"
@@ -21,6 +22,7 @@
 #include "game/economy/bank_screen/bank_view.hpp"
 #include "game/economy/item_info_mediator.hpp"
 #include "game/economy/item_info_view.hpp"
+#include "game/economy/popups/reward_info_presenter.hpp"
 #include "game/location/api/currency_panel_widget.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -68,6 +70,14 @@ void BankScreenInstaller::Bind(di::Container& c) {
     c.Bind<BankScreen, ui::IUIScreenBase>().AsEager();
     c.Bind<ItemInfoMediator>().AsSingle();
     c.Bind<ItemInfoScreen, ui::IUIScreenBase>().AsEager();
+    // The reward popup's information buttons open the item info.
+    c.Bind<ItemInfoRewardPresenter, IRewardInfoPresenter>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<ItemInfoRewardPresenter>(*k.Resolve<ui::IScreenManager>(),
+                                                             *k.Resolve<IGameData>(),
+                                                             k.TryResolve<engine::Localization>().get());
+        })
+        .AsSingle();
 }
 
 void RegisterBankScreenTypes(runtime::ModuleBuilder& m) {
