@@ -169,10 +169,9 @@ TEST_F(StartupTest, TheConsentScreenAsksOnceAndAnAcceptedConsentIsKept) {
     ASSERT_TRUE(Reach<game::PlayLocationGameState>(600, false)) << startup->Failure().value_or("");
     game::GameContext& context = *App().Resolve<game::GameContext>();
     EXPECT_TRUE(context.Has<game::CGDPRApplied>());
-    // What the tutorial will do: allow saving; the next frame of the location's logic writes.
-    context.SetFlag<game::CEcsSerialization>(true);
-    host->Step(3);
-    EXPECT_TRUE(context.Has<game::CGlobalSerializationTime>());
+    // With no tutorial document saving is on from the first entry; the autosave writes within 7 s.
+    EXPECT_TRUE(context.Has<game::CEcsSerialization>());
+    EXPECT_TRUE(host->StepUntil([&] { return context.Has<game::CGlobalSerializationTime>(); }, 8 * 60));
 
     startup.reset();
     host.reset();

@@ -2,14 +2,20 @@
 
 #include "app/modules/ecs_systems.hpp"
 #include "app/persistence/serialization_service.hpp"
+#include "game/economy/api/finance_processor.hpp"
+#include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/save_components.hpp"
 #include "game/shell/api/timer_system.hpp"
 #include "game/shell/global_systems.hpp"
+#include "game/tutorial/api/tutorial_controller.hpp"
+#include "runtime/log.hpp"
 
 namespace game {
 
 runtime::Task<> StandInPlayLocationController::OnEnterLocationAsync() {
     ++_entries;
     _serialization.EnableTag(app::SerializationTag::DisableByGameLoading(), app::Operation::Write, true);
+    _tutorial.TryStartTutorial();
     _runner.IsPaused(false);
     if (_entries == 1)
         _runner.Start(FeatureIds::LocationGlobal);
@@ -22,7 +28,18 @@ runtime::Task<> StandInPlayLocationController::OnExitLocationAsync() {
     _runner.IsPaused(true);
     _runner.Stop(FeatureIds::LocationLogic);
     _runner.Stop(FeatureIds::LocationVisual);
+    _serialization.Serialize();
     return runtime::Task<>::CompletedTask();
+}
+
+void StandInPlayLocationController::OnApplicationPause(bool paused) {
+    if (_finance.IsPurchaseProcessing()) {
+        runtime::Log::Info("FinanceProcessor.IsPurchaseProcessing");
+        return;
+    }
+    _runner.IsPaused(paused);
+    if (_game.Has<CEcsSerialization>())
+        _serialization.Serialize();
 }
 
 void StandInPlayLocationController::Dispose() {

@@ -1,7 +1,8 @@
 // Stand-in for the location meta-game's dynamic module until it lands: it binds a location controller
-// that lifts the loading block on the profile when the location is entered, unpauses the location's
-// runner, starts "Location.Global" on the first entry and "Location.Logic" on every entry (stopped
-// again on leaving), and does nothing else; it fills the controller's holder for as long as the
+// that lifts the loading block on the profile when the location is entered, starts the tutorial,
+// unpauses the location's runner, starts "Location.Global" on the first entry and "Location.Logic" and
+// "Location.Visual" on every entry (stopped again on leaving, when the profile is saved), saves on
+// pause, and does nothing else; it fills the controller's holder for as long as the
 // location's container lives. Its registrator puts the game context's countdowns into "Location.Logic"
 // and the core's frame systems (cleanup, tick, wall-clock timers) into "Location.Global".
 #pragma once
@@ -17,19 +18,33 @@ class ISerializationService;
 
 namespace game {
 
+class GameContext;
+class IFinanceProcessor;
+class ITutorialController;
+
 class StandInPlayLocationController final : public IPlayLocationController, public runtime::di::IDisposable {
 public:
     using Inject = runtime::di::Inject<app::ISerializationService&, IEcsRunner&,
-                                       runtime::di::WeakRef<IPlayLocationController>>;
+                                       runtime::di::WeakRef<IPlayLocationController>, ITutorialController&,
+                                       IFinanceProcessor&, GameContext&>;
     StandInPlayLocationController(app::ISerializationService& serialization, IEcsRunner& runner,
-                                  runtime::di::WeakRef<IPlayLocationController> holder)
+                                  runtime::di::WeakRef<IPlayLocationController> holder,
+                                  ITutorialController& tutorial, IFinanceProcessor& finance,
+                                  GameContext& game)
         : _serialization(serialization)
         , _runner(runner)
-        , _holder(std::move(holder)) {}
+        , _holder(std::move(holder))
+        , _tutorial(tutorial)
+        , _finance(finance)
+        , _game(game) {}
 
+    /// Starts the tutorial, then the location's features.
     runtime::Task<> OnEnterLocationAsync() override;
+    /// Stops the location's logic and visual features and saves the profile.
     runtime::Task<> OnExitLocationAsync() override;
-    void OnApplicationPause(bool) override {}
+    /// Pauses or resumes the features and saves when saving is allowed; nothing while a payment or grant
+    /// runs.
+    void OnApplicationPause(bool paused) override;
     /// Empties the holder.
     void Dispose() override;
 
@@ -39,6 +54,9 @@ private:
     app::ISerializationService& _serialization;
     IEcsRunner& _runner;
     runtime::di::WeakRef<IPlayLocationController> _holder;
+    ITutorialController& _tutorial;
+    IFinanceProcessor& _finance;
+    GameContext& _game;
     int _entries = 0;
 };
 

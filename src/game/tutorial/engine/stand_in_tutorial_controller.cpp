@@ -1,6 +1,7 @@
 #include "game/tutorial/engine/stand_in_tutorial_controller.hpp"
 
 #include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/save_components.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "game/tutorial/api/tutorial_progress.hpp"
@@ -36,7 +37,11 @@ StandInTutorialController::GetTutorialObjectAsync(TutorialViewName, std::optiona
     co_return engine::Ref<engine::SceneObject>();
 }
 
-void StandInTutorialController::TryStartTutorial(StepFilter) {}
+void StandInTutorialController::TryStartTutorial(StepFilter) {
+    // No document means no step that an early save could spoil: saving is on from the first entry.
+    if (!_game.Has<CEcsSerialization>())
+        _game.SetFlag<CEcsSerialization>(true);
+}
 
 runtime::Task<> StandInTutorialController::CompleteAllTutorialAsync() {
     return runtime::Task<>::CompletedTask();

@@ -1,7 +1,8 @@
 // The tutorial gate while the tutorial's engine is still to come: no document is loaded, so no step
 // ever runs. `HasActiveStep` is false, waits for the running step complete in the same call, no target
-// is found and starting the tutorial starts nothing. What the gate does answer for real: the passed
-// flag (from the progress), whether the input overlay is locked, and the back key, which may close the
+// is found, and starting the tutorial starts no step but switches saving on (`CEcsSerialization`), as
+// the tutorial does once its first steps are behind the player. What the gate does answer for real: the
+// passed flag (from the progress), whether the input overlay is locked, and the back key, which may close the
 // top screen exactly while the game context has no `CTutorialActive`. One per location container.
 #pragma once
 
