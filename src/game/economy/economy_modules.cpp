@@ -3,6 +3,7 @@
 #include "app/modules/ecs_systems.hpp"
 #include "app/modules/module_marks.hpp"
 #include "app/persistence/serialization_types.hpp"
+#include "engine/text/localization.hpp"
 #include "game/economy/api/register_economy_types.hpp"
 #include "game/economy/bank/bank_modules.hpp"
 #include "game/economy/currency_processors.hpp"
@@ -11,6 +12,7 @@
 #include "game/economy/player_initialize_system.hpp"
 #include "game/economy/popups/reward_popups_module.hpp"
 #include "game/economy/reward_notice_controller.hpp"
+#include "game/economy/stand_in_store_price.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -35,6 +37,7 @@ void FinanceInstaller::Bind(di::Container& c) {
     c.Bind<GameResourcePriceProcessor, IPriceProcessor>().AsSingle();
     c.Bind<GameResourceRewardProcessor, IRewardProcessor>().AsSingle();
     c.Bind<EmptyRewardProcessor, IRewardProcessor>().AsSingle();
+    c.Bind<StandInInappPriceProcessor, IPriceProcessor>().AsSingle(); // until the store lands
 }
 
 runtime::Task<> FinanceInitializer::InitializeAsync() {

@@ -60,6 +60,7 @@ BankMediator::~BankMediator() {
 
 void BankMediator::Dispose() {
     _tasks.Cancel();
+    _open = false;
     StopListening();
     ++_generation;
     for (auto& info : _spawnedItems)
@@ -83,6 +84,7 @@ runtime::Task<> BankMediator::ShowAsync(BankCategory scrollToCategory, std::func
     if (!_s.Items || !_s.Tracker)
         throw runtime::InvalidOperationException("The bank needs its items controller and purchase tracker");
     ++_generation;
+    _open = true;
     _s.View.SetCloseClick(std::move(onClose));
     _resourcesUpdated = _s.Game.AllOf<CGameResources>().OnEntityUpdated.Subscribe(
         [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
@@ -98,6 +100,7 @@ runtime::Task<> BankMediator::ShowAsync(BankCategory scrollToCategory, std::func
         failure = std::current_exception();
     }
     if (failure) {
+        _open = false;
         StopListening();
         _s.View.SetCloseClick({});
         ClearItems();
@@ -110,6 +113,7 @@ runtime::Task<> BankMediator::ShowAsync(BankCategory scrollToCategory, std::func
 
 runtime::Task<> BankMediator::HideAsync() {
     auto self = shared_from_this();
+    _open = false;
     StopListening();
     ++_generation;
     _s.View.SetCloseClick({});
@@ -144,7 +148,7 @@ bool BankMediator::SameItemsAsActive() const {
 }
 
 void BankMediator::ChangeCheck() {
-    if (!_s.View.IsVisible() || SameItemsAsActive())
+    if (!_open || SameItemsAsActive())
         return;
     (void)_tasks.Start([](BankMediator* m) { return m->BuildItemsAsync(); }, this);
 }
@@ -194,7 +198,7 @@ runtime::Task<> BankMediator::BuildItemsAsync() {
         if (!IsCurrent(generation))
             co_return;
         _s.View.RebuildLayout();
-    } while (_rebuildRequested && _s.View.IsVisible() && !SameItemsAsActive());
+    } while (_rebuildRequested && _open && !SameItemsAsActive());
 }
 
 void BankMediator::Release(ItemInfo& info) {
@@ -254,6 +258,7 @@ runtime::Task<> BankMediator::CreateItemCoreAsync(const BankItemModel* model, st
         throw runtime::InvalidOperationException("Could not spawn the widget of bank item " +
                                                  model->Id().ToString());
     widget->AsComponent().GetTransform().SetAsLastSibling();
+    widget->AsComponent().Owner().SetName(model->Id().ToString()); // found by the item's id
     engine::Ref<engine::Component> view(widget->AsComponent());
     _spawnedItems.push_back(ItemInfo{model, view, {}, model->_price, {}, key});
 

@@ -4,7 +4,8 @@
 // Lifetimes: the mediator lives in the location container and owns the spawned widgets while shown.
 // Every show, hide and rebuild starts a new generation; labels and sprites that arrive later hold weak
 // handles to their widget and are dropped when the widget is gone or the generation has changed. A
-// rebuild requested while one runs is remembered, and the change check runs again when it ends.
+// rebuild requested while one runs is remembered, and the change check runs again when it ends. Changes
+// of the active list are followed from the start of a show (also while the opening rebuild runs).
 #pragma once
 
 #include "engine/scene/component.hpp"
@@ -127,6 +128,7 @@ private:
     std::vector<ItemInfo> _spawnedItems;
     bool _itemsRebuilding = false;
     bool _rebuildRequested = false;
+    bool _open = false; ///< from the start of a show to the start of the hide: changes are followed
     std::uint64_t _generation = 0;
     std::uint64_t _nextKey = 0;
     runtime::Connection _resourcesUpdated;

@@ -16,6 +16,7 @@ engine::RectTransform& BankCategoryWidget::Root() const {
 }
 
 std::vector<BankCategoryWidget*> BankView::Categories() const {
+    BuildCategories();
     std::vector<BankCategoryWidget*> all;
     for (const auto& [id, widget] : _categories)
         if (auto* w = widget.Get())
@@ -24,6 +25,7 @@ std::vector<BankCategoryWidget*> BankView::Categories() const {
 }
 
 BankCategoryWidget* BankView::GetCategory(const BankCategory& category) const {
+    BuildCategories();
     const auto* found = _categories.Find(category.ToString());
     return found ? found->Get() : nullptr;
 }
@@ -52,7 +54,7 @@ void BankView::OnEnable() {
     RebuildLayout();
 }
 
-void BankView::BuildCategories() {
+void BankView::BuildCategories() const {
     if (_built)
         return;
     _built = true;

@@ -1,6 +1,6 @@
 // The bank popup's scene side: the sections of the scroll view, keyed by category, and the
-// hard-currency amount. The section map is built when the view wakes (inactive sections too); two
-// sections of one category make the wake fail.
+// hard-currency amount. The section map is built when the view wakes or is first asked, whichever
+// comes first (inactive sections too); two sections of one category make that fail.
 #pragma once
 
 #include "engine/scene/component.hpp"
@@ -50,10 +50,12 @@ protected:
     void OnEnable() override;
 
 private:
-    void BuildCategories();
+    /// Once, at wake-up or at the first lookup (the mediator fills the sections before the first show
+    /// wakes the view).
+    void BuildCategories() const;
 
-    runtime::OrderedMap<std::string, engine::Ref<BankCategoryWidget>> _categories;
-    bool _built = false;
+    mutable runtime::OrderedMap<std::string, engine::Ref<BankCategoryWidget>> _categories;
+    mutable bool _built = false;
 };
 
 } // namespace game

@@ -25,6 +25,7 @@
 #include "runtime/di/container.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
+#include "toolkit/pool/object_pool.hpp"
 
 namespace game {
 
@@ -144,7 +145,11 @@ struct GameStartup::Impl {
 GameStartup::GameStartup(engine::Application& app, StartupOptions options)
     : _impl(std::make_unique<Impl>(app, options)) {}
 
-GameStartup::~GameStartup() = default;
+GameStartup::~GameStartup() {
+    _impl.reset();
+    // The object pool is bound lazily to this game's world; the next game in this process binds anew.
+    toolkit::ObjectPool::Unbind();
+}
 
 const std::optional<std::string>& GameStartup::Failure() const {
     return _impl->failure;

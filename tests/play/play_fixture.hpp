@@ -1,0 +1,109 @@
+// The real game in an off-screen host, started over the game's content and a data folder of its own
+// that survives `Restart` (a new process over the same folder), with taps by scene path.
+#pragma once
+
+#include "ecs/contexts.hpp"
+#include "engine/app/headless_host.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/scene/world.hpp"
+#include "game/shell/startup/game_startup.hpp"
+#include "game/shell/states/game_states.hpp"
+#include "main/catalogue.hpp"
+#include "runtime/di/container.hpp"
+#include "runtime/types/type_registry.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_manager_extensions.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace play {
+
+class PlayFixture : public testing::Test {
+protected:
+    PlayFixture() {
+        runtime::TypeRegistry::SetCurrent(&registry);
+        petal::RegisterAllTypes(registry);
+        data = std::filesystem::temp_directory_path() /
+               ("petal-play-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(data);
+    }
+    ~PlayFixture() override {
+        Stop();
+        std::filesystem::remove_all(data);
+        runtime::TypeRegistry::SetCurrent(nullptr);
+    }
+
+    /// False (the test is skipped) when there is no off-screen GLES context.
+    bool Start(engine::HeadlessOptions options = {}) {
+        try {
+            host = std::make_unique<engine::HeadlessHost>(options);
+        } catch (const std::exception& e) {
+            return false;
+        }
+        startup = std::make_unique<game::GameStartup>(
+            host->App(),
+            game::StartupOptions{.contentFolder = PETAL_GAME_CONTENT, .dataFolder = data.string()});
+        return true;
+    }
+    /// Ends the process's game: the startup, the host and the entity contexts go.
+    void Stop() {
+        startup.reset();
+        host.reset();
+        ecs::Contexts::DestroyInstance(); // the contexts hold this test's registry
+    }
+    bool Restart(engine::HeadlessOptions options = {}) {
+        Stop();
+        return Start(options);
+    }
+
+    runtime::di::Container& App() { return startup->Container(); }
+    ui::IScreenManager& Screens() { return *App().Resolve<ui::IScreenManager>(); }
+    game::GameStateMachine& Machine() { return *App().Resolve<game::GameStateMachine>(); }
+
+    /// Whether T is the top screen and fully shown.
+    template <typename T>
+    bool Shown() {
+        auto& screens = Screens();
+        return ui::ScreenManagerExtensions::IsOnTop<T>(screens) &&
+               screens.TopScreen()->State() == ui::ScreenState::Visible;
+    }
+    template <typename T>
+    bool Reach(int frames = 600) {
+        return host->StepUntil([&] { return Machine().IsActive<T>() || startup->Failure(); }, frames) &&
+               Machine().IsActive<T>();
+    }
+    bool Until(const std::function<bool()>& done, int frames = 240) {
+        return host->StepUntil([&] { return done() || startup->Failure(); }, frames) && done();
+    }
+
+    /// Taps the object at `path` once it is there and active; false when it does not come.
+    bool TapWhenThere(const std::string& path, int frames = 240) {
+        if (!Until(
+                [&] {
+                    auto* object = host->GetWorld().Find(path);
+                    return object && object->ActiveInHierarchy();
+                },
+                frames))
+            return false;
+        host->Tap(path);
+        return true;
+    }
+
+    /// The object at `path` is inactive (a hidden view, its hide played).
+    bool Gone(const std::string& path) {
+        auto* object = host->GetWorld().Find(path);
+        return object && !object->ActiveInHierarchy();
+    }
+
+    runtime::TypeRegistry registry;
+    std::filesystem::path data;
+    std::unique_ptr<engine::HeadlessHost> host;
+    std::unique_ptr<game::GameStartup> startup;
+};
+
+} // namespace play
