@@ -83,7 +83,9 @@ TEST_F(BankPlayTest, ShotsOfTheShopTheBankAndItsPopups) {
     const std::filesystem::path shots = std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots";
     std::filesystem::create_directories(shots);
     for (const auto [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
-        if (!Restart({.width = width, .height = height}))
+        Stop();
+        std::filesystem::remove_all(data); // a first start at each size
+        if (!Start({.width = width, .height = height}))
             GTEST_SKIP() << "no off-screen GLES context";
         ASSERT_TRUE(Until([&] { return Shown<game::GDPRScreen>(); }, 600)) << startup->Failure().value_or("");
         host->Tap("UiRoot/GDPR/Popup/Accept");

@@ -11,6 +11,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/pointer/event_system.hpp"
 #include "engine/render/scene_renderer.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/font_set.hpp"
@@ -65,6 +66,11 @@ struct GameStartup::Impl {
         languageChanged = texts.LanguageChanged.Subscribe(
             [this](const std::string&) { GameTexts::StoreLanguage(texts, *preferences); });
         engine::World& world = app.GetWorld();
+        // Inline pictures of rich texts: the currencies by their short names, others as "atlas/name".
+        text.spriteLookup = [this](std::string_view name) {
+            const std::string_view key = name == "soft" ? "ui/coin" : name == "hard" ? "ui/gem" : name;
+            return std::static_pointer_cast<const engine::Sprite>(sceneAssets.ResolveSprite(key));
+        };
         text.Install(world);
         // Taps reach the interface through one event system that lives as long as the application.
         engine::SceneObject& events = world.CreateObject("EventSystem");
