@@ -3,6 +3,7 @@
 #include "app/modules/ecs_systems.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "game/economy/api/finance_processor.hpp"
+#include "game/locations/api/locations_service.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/save_components.hpp"
 #include "game/shell/api/timer_system.hpp"
@@ -21,6 +22,14 @@ runtime::Task<> StandInPlayLocationController::OnEnterLocationAsync() {
         _runner.Start(FeatureIds::LocationGlobal);
     _runner.Start(FeatureIds::LocationLogic);
     _runner.Start(FeatureIds::LocationVisual);
+    return runtime::Task<>::CompletedTask();
+}
+
+runtime::Task<> StandInLocationsInitializer::InitializeAsync() {
+    const std::string id = _locations.LocationId();
+    runtime::Log::Info("[LevelService] SetLevel #" + id);
+    _serialization.AddLocation(id, false);
+    _serialization.SetLocationToLoad(id);
     return runtime::Task<>::CompletedTask();
 }
 

@@ -20,6 +20,7 @@ namespace game {
 
 class GameContext;
 class IFinanceProcessor;
+class ILocationsService;
 class ITutorialController;
 
 class StandInPlayLocationController final : public IPlayLocationController, public runtime::di::IDisposable {
@@ -58,6 +59,22 @@ private:
     IFinanceProcessor& _finance;
     GameContext& _game;
     int _entries = 0;
+};
+
+/// The locations service's start: the one location becomes the profile's location part (added, and the
+/// file written, when it is new) and the part that is read and written from now on.
+class StandInLocationsInitializer final : public app::IModuleInitializer {
+public:
+    using Inject = runtime::di::Inject<ILocationsService&, app::ISerializationService&>;
+    StandInLocationsInitializer(ILocationsService& locations, app::ISerializationService& serialization)
+        : _locations(locations)
+        , _serialization(serialization) {}
+    runtime::Task<> InitializeAsync() override;
+    runtime::Task<> ShutdownAsync() override { return runtime::Task<>::CompletedTask(); }
+
+private:
+    ILocationsService& _locations;
+    app::ISerializationService& _serialization;
 };
 
 class StandInLocationModuleInstaller final : public app::IModuleInstaller {
