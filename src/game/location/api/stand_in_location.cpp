@@ -6,6 +6,7 @@
 #include "game/locations/api/locations_service.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/save_components.hpp"
+#include "game/shell/api/sound_service.hpp"
 #include "game/shell/api/timer_system.hpp"
 #include "game/shell/global_systems.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
@@ -16,6 +17,7 @@ namespace game {
 runtime::Task<> StandInPlayLocationController::OnEnterLocationAsync() {
     ++_entries;
     _serialization.EnableTag(app::SerializationTag::DisableByGameLoading(), app::Operation::Write, true);
+    _sound.PlayMusic(std::string(Music::Location));
     _tutorial.TryStartTutorial();
     _runner.IsPaused(false);
     if (_entries == 1)

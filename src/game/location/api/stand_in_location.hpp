@@ -21,25 +21,27 @@ namespace game {
 class GameContext;
 class IFinanceProcessor;
 class ILocationsService;
+class ISoundService;
 class ITutorialController;
 
 class StandInPlayLocationController final : public IPlayLocationController, public runtime::di::IDisposable {
 public:
     using Inject = runtime::di::Inject<app::ISerializationService&, IEcsRunner&,
                                        runtime::di::WeakRef<IPlayLocationController>, ITutorialController&,
-                                       IFinanceProcessor&, GameContext&>;
+                                       IFinanceProcessor&, GameContext&, ISoundService&>;
     StandInPlayLocationController(app::ISerializationService& serialization, IEcsRunner& runner,
                                   runtime::di::WeakRef<IPlayLocationController> holder,
                                   ITutorialController& tutorial, IFinanceProcessor& finance,
-                                  GameContext& game)
+                                  GameContext& game, ISoundService& sound)
         : _serialization(serialization)
         , _runner(runner)
         , _holder(std::move(holder))
         , _tutorial(tutorial)
         , _finance(finance)
-        , _game(game) {}
+        , _game(game)
+        , _sound(sound) {}
 
-    /// Starts the tutorial, then the location's features.
+    /// Plays the shop's music, starts the tutorial, then the location's features.
     runtime::Task<> OnEnterLocationAsync() override;
     /// Stops the location's logic and visual features and saves the profile.
     runtime::Task<> OnExitLocationAsync() override;
@@ -58,6 +60,7 @@ private:
     ITutorialController& _tutorial;
     IFinanceProcessor& _finance;
     GameContext& _game;
+    ISoundService& _sound;
     int _entries = 0;
 };
 
