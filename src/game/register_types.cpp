@@ -17,6 +17,7 @@
 #include "game/economy/popups/reward_popups_module.hpp"
 #include "game/location/api/stand_in_location.hpp"
 #include "game/location/currency_panel.hpp"
+#include "game/locations/api/locations_service.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
@@ -107,6 +108,9 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     StaticInitializer<GameDataInitializer>(m, "Game.Data.GameDataInitializer")
         .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
     Installer<GameDataInstaller, app::StaticModule>(m, "Game.Data.GameDataInstaller");
+    StaticInitializer<StandInLocationsInitializer>(m, "Game.StandInLocationsInitializer")
+        .Attr<app::ExecuteAfter>(typeid(SaveProfileModuleInitializer))
+        .Attr<app::ExecuteAfter>(typeid(GameDataInitializer));
     Installer<EcsCoreDynamicInstaller, app::DynamicModule>(m, "Game.Ecs.EcsCoreDynamicInstaller");
     Installer<EcsCoreInstaller, app::StaticModule>(m, "Game.Ecs.EcsCoreInstaller");
     RegisterTutorialTypes(m);

@@ -30,25 +30,32 @@
 
 namespace economy_test {
 
+/// The layers below the game, the shell, the game-wide components and the economy; returns the game's
+/// module for further registrations.
+inline runtime::ModuleBuilder RegisterEconomyTestTypes(runtime::TypeRegistry& registry) {
+    runtime::RegisterTypes(registry);
+    foundation::RegisterTypes(registry);
+    app::RegisterPersistenceTypes(registry);
+    ecs::RegisterTypes(registry);
+    game::RegisterShellTypes(registry);
+    {
+        auto a = registry.Module("App.ConfigDb");
+        app::RegisterDbTypes(a);
+        app::RegisterModuleTypes(a);
+    }
+    auto m = registry.Module("Game");
+    game::RegisterFinanceContracts(m);
+    game::RegisterShellModelTypes(m);
+    game::RegisterSaveComponents(m);
+    game::RegisterTutorialComponents(m);
+    game::RegisterEconomyTypes(m);
+    return m;
+}
+
 class EconomyTest : public ::testing::Test {
 protected:
     EconomyTest() {
-        runtime::RegisterTypes(*registry);
-        foundation::RegisterTypes(*registry);
-        app::RegisterPersistenceTypes(*registry);
-        ecs::RegisterTypes(*registry);
-        game::RegisterShellTypes(*registry);
-        {
-            auto a = registry->Module("App.ConfigDb");
-            app::RegisterDbTypes(a);
-            app::RegisterModuleTypes(a);
-        }
-        auto m = registry->Module("Game");
-        game::RegisterFinanceContracts(m);
-        game::RegisterShellModelTypes(m);
-        game::RegisterSaveComponents(m);
-        game::RegisterTutorialComponents(m);
-        game::RegisterEconomyTypes(m);
+        RegisterEconomyTestTypes(*registry);
         contexts = std::make_unique<game::EcsContexts>();
 
         container.Bind<game::IEcsContexts>().FromInstance(*contexts);

@@ -3,8 +3,10 @@
 #include "app/modules/ecs_systems.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "game/economy/api/finance_processor.hpp"
+#include "game/locations/api/locations_service.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/save_components.hpp"
+#include "game/shell/api/sound_service.hpp"
 #include "game/shell/api/timer_system.hpp"
 #include "game/shell/global_systems.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
@@ -15,12 +17,21 @@ namespace game {
 runtime::Task<> StandInPlayLocationController::OnEnterLocationAsync() {
     ++_entries;
     _serialization.EnableTag(app::SerializationTag::DisableByGameLoading(), app::Operation::Write, true);
+    _sound.PlayMusic(std::string(Music::Location));
     _tutorial.TryStartTutorial();
     _runner.IsPaused(false);
     if (_entries == 1)
         _runner.Start(FeatureIds::LocationGlobal);
     _runner.Start(FeatureIds::LocationLogic);
     _runner.Start(FeatureIds::LocationVisual);
+    return runtime::Task<>::CompletedTask();
+}
+
+runtime::Task<> StandInLocationsInitializer::InitializeAsync() {
+    const std::string id = _locations.LocationId();
+    runtime::Log::Info("[LevelService] SetLevel #" + id);
+    _serialization.AddLocation(id, false);
+    _serialization.SetLocationToLoad(id);
     return runtime::Task<>::CompletedTask();
 }
 

@@ -20,25 +20,28 @@ namespace game {
 
 class GameContext;
 class IFinanceProcessor;
+class ILocationsService;
+class ISoundService;
 class ITutorialController;
 
 class StandInPlayLocationController final : public IPlayLocationController, public runtime::di::IDisposable {
 public:
     using Inject = runtime::di::Inject<app::ISerializationService&, IEcsRunner&,
                                        runtime::di::WeakRef<IPlayLocationController>, ITutorialController&,
-                                       IFinanceProcessor&, GameContext&>;
+                                       IFinanceProcessor&, GameContext&, ISoundService&>;
     StandInPlayLocationController(app::ISerializationService& serialization, IEcsRunner& runner,
                                   runtime::di::WeakRef<IPlayLocationController> holder,
                                   ITutorialController& tutorial, IFinanceProcessor& finance,
-                                  GameContext& game)
+                                  GameContext& game, ISoundService& sound)
         : _serialization(serialization)
         , _runner(runner)
         , _holder(std::move(holder))
         , _tutorial(tutorial)
         , _finance(finance)
-        , _game(game) {}
+        , _game(game)
+        , _sound(sound) {}
 
-    /// Starts the tutorial, then the location's features.
+    /// Plays the shop's music, starts the tutorial, then the location's features.
     runtime::Task<> OnEnterLocationAsync() override;
     /// Stops the location's logic and visual features and saves the profile.
     runtime::Task<> OnExitLocationAsync() override;
@@ -57,7 +60,24 @@ private:
     ITutorialController& _tutorial;
     IFinanceProcessor& _finance;
     GameContext& _game;
+    ISoundService& _sound;
     int _entries = 0;
+};
+
+/// The locations service's start: the one location becomes the profile's location part (added, and the
+/// file written, when it is new) and the part that is read and written from now on.
+class StandInLocationsInitializer final : public app::IModuleInitializer {
+public:
+    using Inject = runtime::di::Inject<ILocationsService&, app::ISerializationService&>;
+    StandInLocationsInitializer(ILocationsService& locations, app::ISerializationService& serialization)
+        : _locations(locations)
+        , _serialization(serialization) {}
+    runtime::Task<> InitializeAsync() override;
+    runtime::Task<> ShutdownAsync() override { return runtime::Task<>::CompletedTask(); }
+
+private:
+    ILocationsService& _locations;
+    app::ISerializationService& _serialization;
 };
 
 class StandInLocationModuleInstaller final : public app::IModuleInstaller {

@@ -186,9 +186,6 @@ void RootInstaller::Initialize() {
     _installerIsInitialized = true;
 
     auto locations = c.Resolve<StandInLocationsService>();
-    // The stand-in's one location is the profile's location part, so the global records are read and
-    // written (the locations service chooses it once it lands).
-    c.Resolve<app::ISerializationService>()->SetLocationToLoad(locations->LocationId());
     locations->SetSwitchHook(
         [](void* machine) { static_cast<GameStateMachine*>(machine)->Lead<UnloadLocationGameState>(); },
         c.Resolve<GameStateMachine>().get());

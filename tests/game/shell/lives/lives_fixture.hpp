@@ -4,6 +4,7 @@
 // tuning, as quitting and starting the game does.
 #pragma once
 
+#include "../../economy/economy_fixture.hpp"
 #include "app/configdb/context_builder.hpp"
 #include "app/configdb/db_collection.hpp"
 #include "app/configdb/db_types.hpp"
@@ -43,22 +44,7 @@ using runtime::TimeSpan;
 class LivesTest : public ::testing::Test {
 protected:
     LivesTest() {
-        runtime::RegisterTypes(*registry);
-        foundation::RegisterTypes(*registry);
-        app::RegisterPersistenceTypes(*registry);
-        ecs::RegisterTypes(*registry);
-        game::RegisterShellTypes(*registry);
-        {
-            auto a = registry->Module("App.ConfigDb");
-            app::RegisterDbTypes(a);
-            app::RegisterModuleTypes(a);
-        }
-        auto m = registry->Module("Game");
-        game::RegisterFinanceContracts(m);
-        game::RegisterShellModelTypes(m);
-        game::RegisterSaveComponents(m);
-        game::RegisterTutorialComponents(m);
-        game::RegisterEconomyTypes(m);
+        auto m = economy_test::RegisterEconomyTestTypes(*registry);
         game::RegisterLivesTypes(m);
 
         player = std::make_shared<game::PlayerModel>();
