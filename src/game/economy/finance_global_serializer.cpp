@@ -77,6 +77,10 @@ void FinanceGlobalSerializer::DoDeserialize(const FinanceGlobalData& record) {
         _game.Set<CDisplayTagsEnabled>(tags);
     }
     Fill<CLastTimeoutTime, TimeItem>(_game, record.TimeoutTime);
+    // The profile is first read before the configuration is built; the active items name configured
+    // items, so they are read with the location, when the profile is read again.
+    if (!_data.IsBuilt())
+        return;
     std::vector<const BankItemModel*> active;
     if (record.ActiveItems)
         for (const auto& id : *record.ActiveItems) {

@@ -12,6 +12,7 @@ public:
     /// Set once the database is built; none before.
     std::shared_ptr<app::IDbContext> Context;
 
+    bool IsBuilt() const override { return Context != nullptr; }
     using IDbContext::All;
     const app::IDbCollection& All(const runtime::TypeInfo& entityType) const override;
     std::vector<const app::IDbCollection*> AllTables() const override;

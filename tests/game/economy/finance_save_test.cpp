@@ -72,5 +72,19 @@ TEST_F(FinanceSave, ReadingDropsDefaultKeysLetsLaterKeysWinAndSkipsUnknownItems)
     EXPECT_TRUE(Write()->DisplayTags->empty());
 }
 
+TEST_F(FinanceSave, TheFirstReadBeforeTheConfigurationIsBuiltLeavesTheActiveItemsForTheSecond) {
+    auto record = std::make_shared<FinanceGlobalData>();
+    record->Resources = std::vector<ResourceItem>{{GameResourceId("Hard"), 7}};
+    record->ActiveItems = std::vector<app::DbEntityId>{app::DbEntityId("Bank02")};
+    auto built = std::move(data.Context);
+    serializer.Deserialize(record); // as the save profile's start reads it
+    EXPECT_EQ(CGameResourcesExtensions::Get(Game(), GameResourceId::HardCurrency), 7);
+    EXPECT_FALSE(Game().Has<CActiveBankItems>());
+    data.Context = std::move(built);
+    serializer.Deserialize(record); // as the location's load reads it again
+    EXPECT_EQ(Game().Get<CActiveBankItems>()->Value, std::vector<const BankItemModel*>{bank[1].get()});
+    EXPECT_FALSE(log.Contains(runtime::LogLevel::Error, ""));
+}
+
 } // namespace
 } // namespace economy_test

@@ -6,6 +6,10 @@
 
 namespace game {
 
-class IGameData : public app::IDbContext {};
+class IGameData : public app::IDbContext {
+public:
+    /// False until the start-up has built the configuration database; reads fail before.
+    virtual bool IsBuilt() const = 0;
+};
 
 } // namespace game
