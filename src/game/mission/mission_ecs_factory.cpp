@@ -17,9 +17,10 @@ namespace {
 
 template <typename Preset>
 bool HasPreset(const StationRuntimeModel& station) {
-    return std::ranges::any_of(station.OrderPresets(), [](const std::shared_ptr<IActionRuntimeModel>& preset) {
-        return dynamic_cast<const Preset*>(preset.get()) != nullptr;
-    });
+    return std::ranges::any_of(station.OrderPresets(),
+                               [](const std::shared_ptr<IActionRuntimeModel>& preset) {
+                                   return dynamic_cast<const Preset*>(preset.get()) != nullptr;
+                               });
 }
 
 template <typename Preset>

@@ -58,12 +58,13 @@ void RegisterRuntimeModel(runtime::ModuleBuilder& m) {
         b.Implements<app::IDbEntity>();
         b.Field("_id", &ItemRuntimeModel::_id);
         b.Field("_contentItemIds", &ItemRuntimeModel::_contentItemIds);
-        b.Attr<app::DbReference>(app::DbReference::Array("ModelContentItems",
-                                                         &ItemRuntimeModel::_modelContentItems, "_contentItemIds"));
+        b.Attr<app::DbReference>(app::DbReference::Array(
+            "ModelContentItems", &ItemRuntimeModel::_modelContentItems, "_contentItemIds"));
     }
     m.Class<GroupRuntimeModel>("Game.Mission.Models.GroupRuntimeModel").Implements<app::IDbEntity>();
     m.Class<MissionConfigModel>("Game.Mission.Models.MissionConfigModel").Implements<app::IDbEntity>();
-    m.Class<MissionItemsRandomModel>("Game.Mission.Models.MissionItemsRandomModel").Implements<app::IDbEntity>();
+    m.Class<MissionItemsRandomModel>("Game.Mission.Models.MissionItemsRandomModel")
+        .Implements<app::IDbEntity>();
     m.Class<MissionTutorialOrdersModel>("Game.Mission.Models.MissionTutorialOrdersModel")
         .Implements<app::IDbEntity>();
     m.Class<MissionHardOrdersRuntimeModel>("Game.Mission.Models.MissionHardOrdersRuntimeModel")
@@ -138,7 +139,9 @@ void RegisterComponents(runtime::ModuleBuilder& m) {
     Component<CProductionClue>(m, "CProductionClue");
     Component<CPaymentClue>(m, "CPaymentClue");
     Component<CClueTimer>(m, "CClueTimer");
-    ecs::DeclareComponent<CClueLifetimeTimer>(m, "Game.Mission.CClueLifetimeTimer").Base<CTimer>().Attr<MissionCtx>();
+    ecs::DeclareComponent<CClueLifetimeTimer>(m, "Game.Mission.CClueLifetimeTimer")
+        .Base<CTimer>()
+        .Attr<MissionCtx>();
     Component<CActiveClue>(m, "CActiveClue");
     // Money and goal counters.
     Component<CMissionSoftCurrency>(m, "CMissionSoftCurrency");

@@ -10,17 +10,19 @@ using namespace game;
 
 class MissionDataTest : public MissionTest {
 protected:
-    std::shared_ptr<MissionRuntimeModel> Model(std::vector<std::shared_ptr<ItemRuntimeModel>> items,
-                                               std::shared_ptr<MissionTutorialOrdersModel> tutorial = nullptr) {
-        auto goal = std::make_shared<QuestModel>(DbEntityId("m1"), DbEntityId("q1"), "Quest/Served/Description",
-                                                 nullptr, std::make_shared<MissionEndReward>(), "Quest/Served/Title",
-                                                 QuestViewType::CustomersServed);
+    std::shared_ptr<MissionRuntimeModel>
+    Model(std::vector<std::shared_ptr<ItemRuntimeModel>> items,
+          std::shared_ptr<MissionTutorialOrdersModel> tutorial = nullptr) {
+        auto goal = std::make_shared<QuestModel>(
+            DbEntityId("m1"), DbEntityId("q1"), "Quest/Served/Description", nullptr,
+            std::make_shared<MissionEndReward>(), "Quest/Served/Title", QuestViewType::CustomersServed);
         auto settings = std::make_shared<MissionConfigModel>();
         settings->CustomersCapacity = 2;
         return std::make_shared<MissionRuntimeModel>(
             std::vector{Station("counter_1", "Counter1", {Customer()}), Station("tray_1", "Trays", {Tray()})},
             std::move(items),
-            std::vector{std::make_shared<GroupRuntimeModel>(DbEntityId("Counter1"), 30.f, std::nullopt, std::nullopt)},
+            std::vector{std::make_shared<GroupRuntimeModel>(DbEntityId("Counter1"), 30.f, std::nullopt,
+                                                            std::nullopt)},
             std::vector<std::shared_ptr<IQuest>>{goal}, settings, std::make_shared<MissionItemsRandomModel>(),
             std::move(tutorial), std::make_shared<MissionHardOrdersRuntimeModel>());
     }
@@ -37,7 +39,8 @@ TEST_F(MissionDataTest, ReadsTheModelsTablesAndLinksContentItems) {
     const auto stations = missionData.All<StationRuntimeModel>().Items();
     ASSERT_EQ(stations.size(), 2u);
     EXPECT_EQ(stations[0]->ToString(), "[counter_1 Counter1]");
-    EXPECT_EQ(&missionData.Get<ItemRuntimeModel>(DbEntityId("rose")), rose.get()); // the same rows, by address
+    EXPECT_EQ(&missionData.Get<ItemRuntimeModel>(DbEntityId("rose")),
+              rose.get()); // the same rows, by address
     EXPECT_EQ(bouquet->ModelContentItems(), (std::vector<ItemRuntimeModel*>{rose.get(), ribbon.get()}));
     EXPECT_TRUE(rose->ModelContentItems().empty());
     EXPECT_EQ(missionData.Unique<MissionConfigModel>().CustomersCapacity, 2);
@@ -122,9 +125,10 @@ TEST(MissionRewards, SoftCurrencyAddsToItsOwnKindOnlyAndMultiplyingDropsTheViewI
         (void)tip.GetAddition(&end);
         ADD_FAILURE() << "no failure";
     } catch (const runtime::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Types: 'Game.Mission.Rewards.MissionSoftCurrencyReward' and "
-                               "'Game.Mission.Rewards.MissionEndReward' cannot be added up! If this addition is "
-                               "intended, provide an explicit implementation.");
+        EXPECT_STREQ(e.what(),
+                     "Types: 'Game.Mission.Rewards.MissionSoftCurrencyReward' and "
+                     "'Game.Mission.Rewards.MissionEndReward' cannot be added up! If this addition is "
+                     "intended, provide an explicit implementation.");
     }
     EXPECT_THROW((void)tip.GetAddition(nullptr), runtime::InvalidOperationException);
 }
@@ -134,7 +138,8 @@ TEST(ActionPresets, AProductionsExpiryOfZeroOrLessIsNone) {
                                  {0.f, std::nullopt},
                                  {-1.f, std::nullopt},
                                  {std::nullopt, std::nullopt}}) {
-        ItemProductionActionRuntimeModel production(0, {}, true, nullptr, 2, 0, nullptr, false, true, given, nullptr);
+        ItemProductionActionRuntimeModel production(0, {}, true, nullptr, 2, 0, nullptr, false, true, given,
+                                                    nullptr);
         EXPECT_EQ(production.ExpirationTimer(), stored);
         production.ExpirationTimer(given);
         EXPECT_EQ(production.ExpirationTimer(), stored);

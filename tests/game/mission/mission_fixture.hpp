@@ -30,12 +30,14 @@ protected:
 
     game::MissionContext& Mission() { return contexts->Mission(); }
 
-    static std::shared_ptr<game::ItemRuntimeModel> Item(const char* id, std::vector<DbEntityId> content = {}) {
+    static std::shared_ptr<game::ItemRuntimeModel> Item(const char* id,
+                                                        std::vector<DbEntityId> content = {}) {
         return std::make_shared<game::ItemRuntimeModel>(DbEntityId(id), true, 1.0, DbEntityId("Bouquets"),
                                                         std::move(content), "Bouquet");
     }
     static std::shared_ptr<game::StationRuntimeModel>
-    Station(const char* id, const char* group, std::vector<std::shared_ptr<game::IActionRuntimeModel>> presets) {
+    Station(const char* id, const char* group,
+            std::vector<std::shared_ptr<game::IActionRuntimeModel>> presets) {
         return std::make_shared<game::StationRuntimeModel>(DbEntityId(id), std::move(presets), std::nullopt,
                                                            DbEntityId(group), 1, nullptr, std::nullopt);
     }

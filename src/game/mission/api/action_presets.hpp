@@ -31,8 +31,8 @@ public:
 /// Serves a customer at a counter.
 class CustomerActionRuntimeModel final : public IActionRuntimeModel {
 public:
-    CustomerActionRuntimeModel(int priority, float timeout, bool destroyItems, float cooldown, float extraTime,
-                               double tipAmount);
+    CustomerActionRuntimeModel(int priority, float timeout, bool destroyItems, float cooldown,
+                               float extraTime, double tipAmount);
 
     int Priority() const override { return _priority; }
     bool DestroyItems() const override { return _destroyItems; }
@@ -61,9 +61,9 @@ class ItemProductionActionRuntimeModel final : public IActionRuntimeModel {
 public:
     /// An `expirationTimer` of 0 or below is stored as none.
     ItemProductionActionRuntimeModel(int priority, std::vector<const ItemRuntimeModel*> input, bool isEmpty,
-                                     const ItemRuntimeModel* output, float productionTime, float productionTimeout,
-                                     std::shared_ptr<IReward> resultReward, bool destroyItems, bool isEngaging,
-                                     std::optional<float> expirationTimer,
+                                     const ItemRuntimeModel* output, float productionTime,
+                                     float productionTimeout, std::shared_ptr<IReward> resultReward,
+                                     bool destroyItems, bool isEngaging, std::optional<float> expirationTimer,
                                      const ItemRuntimeModel* expiredProdResult);
 
     int Priority() const override { return _priority; }

@@ -28,7 +28,8 @@ std::shared_ptr<IReward> MissionSoftCurrencyReward::GetAddition(const IReward* o
     throw runtime::InvalidOperationException(runtime::Format(
         "Types: '{0}' and '{1}' cannot be added up! If this addition is intended, provide an explicit "
         "implementation.",
-        detail::QualifiedName(typeid(*this)), other ? detail::QualifiedName(typeid(*other)) : std::string("null")));
+        detail::QualifiedName(typeid(*this)),
+        other ? detail::QualifiedName(typeid(*other)) : std::string("null")));
 }
 
 } // namespace game

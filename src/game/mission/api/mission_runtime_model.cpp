@@ -22,8 +22,8 @@ std::shared_ptr<app::IDbCollection> OneRow(std::shared_ptr<T> row) {
 
 StationRuntimeModel::StationRuntimeModel(app::DbEntityId id,
                                          std::vector<std::shared_ptr<IActionRuntimeModel>> orderPresets,
-                                         std::optional<float> timeout, app::DbEntityId groupId, int itemCapacity,
-                                         std::shared_ptr<IReward> productPrice,
+                                         std::optional<float> timeout, app::DbEntityId groupId,
+                                         int itemCapacity, std::shared_ptr<IReward> productPrice,
                                          std::optional<app::DbEntityId> baseId)
     : _id(std::move(id))
     , _orderPresets(std::move(orderPresets))
@@ -38,7 +38,8 @@ std::string StationRuntimeModel::ToString() const {
 }
 
 GroupRuntimeModel::GroupRuntimeModel(app::DbEntityId id, std::optional<float> timeout,
-                                     std::optional<float> secondaryTimer, std::optional<app::DbEntityId> baseId)
+                                     std::optional<float> secondaryTimer,
+                                     std::optional<app::DbEntityId> baseId)
     : _id(std::move(id))
     , _timeout(timeout)
     , _secondaryTimer(secondaryTimer)

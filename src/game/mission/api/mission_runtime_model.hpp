@@ -191,7 +191,8 @@ public:
     MissionRuntimeModel(std::vector<std::shared_ptr<StationRuntimeModel>> stations,
                         std::vector<std::shared_ptr<ItemRuntimeModel>> items,
                         std::vector<std::shared_ptr<GroupRuntimeModel>> groups,
-                        std::vector<std::shared_ptr<IQuest>> quests, std::shared_ptr<MissionConfigModel> settings,
+                        std::vector<std::shared_ptr<IQuest>> quests,
+                        std::shared_ptr<MissionConfigModel> settings,
                         std::shared_ptr<MissionItemsRandomModel> itemsRandom,
                         std::shared_ptr<MissionTutorialOrdersModel> tutorialOrders,
                         std::shared_ptr<MissionHardOrdersRuntimeModel> hardOrders);

@@ -51,8 +51,9 @@ public:
 class TargetValueQuestTrigger final : public IQuestTrigger {
 public:
     TargetValueQuestTrigger() = default;
-    TargetValueQuestTrigger(std::shared_ptr<IEcsTrigger> ecsTrigger, double target, bool fromCurrentPlayerValue,
-                            app::DbEntityId targetId, std::optional<game::QuestViewType> questViewType);
+    TargetValueQuestTrigger(std::shared_ptr<IEcsTrigger> ecsTrigger, double target,
+                            bool fromCurrentPlayerValue, app::DbEntityId targetId,
+                            std::optional<game::QuestViewType> questViewType);
 
     bool IsOneItemTarget() const override { return target <= 1; }
     const app::DbEntityId& TargetId() const override { return targetId; }
@@ -120,8 +121,8 @@ class QuestModel final : public IQuest {
 public:
     QuestModel() = default;
     QuestModel(app::DbEntityId missionId, app::DbEntityId id, std::string term,
-               std::shared_ptr<IQuestTrigger> questTrigger, std::shared_ptr<IReward> reward, std::string titleTerm,
-               QuestViewType viewName);
+               std::shared_ptr<IQuestTrigger> questTrigger, std::shared_ptr<IReward> reward,
+               std::string titleTerm, QuestViewType viewName);
 
     app::DbEntityId Id() const override { return _id; }
     const app::DbEntityId& MissionId() const override { return _missionId; }
