@@ -18,6 +18,7 @@
 #include "game/location/api/stand_in_location.hpp"
 #include "game/location/currency_panel.hpp"
 #include "game/locations/api/locations_service.hpp"
+#include "game/mission/api/register_mission_types.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
@@ -117,6 +118,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterLivesTypes(m);
     RegisterSaveTypes(m);
     RegisterConsentTypes(m);
+    RegisterMissionTypes(m);
 }
 
 } // namespace game

@@ -12,6 +12,7 @@ namespace game {
 
 class IReward;
 struct MissionModel;
+class QuestModel;
 struct StationModel;
 struct StationGroupModel;
 struct ItemModel;
@@ -87,6 +88,8 @@ struct MissionModel final : app::IDbEntity {
     bool InfinityRepeat = false;
     std::vector<HardCustomerConfig> HardCustomerConfigs;
     int CustomerArrivalInterval = 0;
+
+    std::vector<QuestModel*> Quests; ///< the mission's goals, in table order
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "app/configdb/db_marks.hpp"
 #include "foundation/json/abstract_converter.hpp"
+#include "game/mission/api/quest_model.hpp"
+#include "game/mission/api/register_mission_types.hpp"
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/goal_triggers.hpp"
@@ -229,7 +231,8 @@ void RegisterLocations(runtime::ModuleBuilder& m) {
         .Data("IsDifficult", &M::IsDifficult)
         .Data("InfinityRepeat", &M::InfinityRepeat)
         .Data("HardCustomerConfigs", &M::HardCustomerConfigs)
-        .Data("CustomerArrivalInterval", &M::CustomerArrivalInterval);
+        .Data("CustomerArrivalInterval", &M::CustomerArrivalInterval)
+        .Ref(DbReference::Table("Quests", &M::Quests));
 }
 
 void RegisterStationsItemsUpgrades(runtime::ModuleBuilder& m) {
@@ -373,6 +376,7 @@ void RegisterShellModelTypes(runtime::ModuleBuilder& module) {
     RegisterActions(module);
     RegisterConditionsAndChests(module);
     RegisterTriggers(module);
+    RegisterMissionConfigTypes(module);
     RegisterLocations(module);
     RegisterStationsItemsUpgrades(module);
     RegisterBoostersPlayerLogic(module);

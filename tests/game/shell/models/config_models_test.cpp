@@ -98,6 +98,7 @@ const std::vector<std::pair<std::string, std::string>> kField = {
          "_levels": [{"_level": 1, "_prices": [{"t": "Price.SoftCurrencyPrice", "v": {}}],
                       "_parameters": [{"_action": 1, "_propertyName": 3, "_value": 2.5}]},
                      {"_level": 2, "_isGroupSplit": true}]}])"},
+    {"Quests.QuestModel", "[]"},
 };
 
 TEST_F(ConfigModels, ReadsTheFieldTablesAndLinksTheRows) {

@@ -1,0 +1,49 @@
+// The mission's commands and the per-entity queues they wait in. A command is run by the processor
+// registered for its exact class; the queues only hold them in order.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+
+namespace game {
+
+class ICommand {
+public:
+    virtual ~ICommand() = default;
+};
+
+class ICommandBuffer {
+public:
+    virtual ~ICommandBuffer() = default;
+    /// Appends the command; false when the queue is full and the command was dropped.
+    virtual bool Add(std::shared_ptr<ICommand> command) = 0;
+    /// The first command, or null when empty.
+    virtual const std::shared_ptr<ICommand>& Peek() const = 0;
+    /// Takes the first command out; null when empty.
+    virtual std::shared_ptr<ICommand> Dequeue() = 0;
+    virtual std::size_t Count() const = 0;
+    bool IsEmpty() const { return Count() == 0; }
+    virtual void Clear() = 0;
+};
+
+/// A first-in first-out queue holding at most `bound` commands (0: no bound); a command added while it
+/// is full is dropped.
+class QueueCommandBuffer final : public ICommandBuffer {
+public:
+    explicit QueueCommandBuffer(int bound = 0)
+        : _bound(bound > 0 ? static_cast<std::size_t>(bound) : 0) {}
+
+    bool Add(std::shared_ptr<ICommand> command) override;
+    const std::shared_ptr<ICommand>& Peek() const override;
+    std::shared_ptr<ICommand> Dequeue() override;
+    std::size_t Count() const override { return _commands.size(); }
+    void Clear() override { _commands.clear(); }
+    std::size_t Bound() const { return _bound; }
+
+private:
+    std::size_t _bound;
+    std::deque<std::shared_ptr<ICommand>> _commands;
+};
+
+} // namespace game
