@@ -4,16 +4,10 @@
 #include "engine/assets/asset_manifest.hpp"
 #include "engine/assets/asset_system.hpp"
 #include "engine/assets/file_access.hpp"
-#include "engine/device/preferences.hpp"
-#include "engine/text/localization.hpp"
 #include "game/mission/api/mission_rewards.hpp"
 #include "game/shell/api/goal_triggers.hpp"
 #include "game/shell/api/location_models.hpp"
-#include "game/shell/startup/game_texts.hpp"
-#include "main/catalogue.hpp"
 #include "mission_fixture.hpp"
-
-#include <filesystem>
 
 namespace mission_test {
 namespace {
@@ -104,63 +98,6 @@ TEST_F(MissionTest, AGoalKindThatIsNoKindFailsTheLoad) {
         {"Quests.QuestModel", R"([{"MissionId": "m1", "id": "q", "viewName": "CustomersServed",
             "questTrigger": {"t": "Quests.TargetValueQuestTrigger", "v": {"questViewType": "Flowers"}}}])"},
     }));
-}
-
-TEST(ShippedGoals, EveryMissionCanEndAndEveryGoalIsShownInBothLanguages) {
-    runtime::ScopedTypeRegistry registry;
-    petal::RegisterAllTypes(*registry);
-    const std::filesystem::path content = PETAL_GAME_CONTENT;
-    engine::FolderFileAccess files(content.string());
-    engine::AssetSystem assets(files, "manifest.json");
-    app::LabeledAssetProvider provider(assets);
-    app::JsonCtxBuilder builder(provider);
-    const auto db = builder.BuildAsync(nullptr).Result();
-    engine::Localization texts;
-    engine::MemoryPreferences preferences;
-    GameTexts::Load(texts, assets, preferences, {});
-
-    std::vector<std::string> faults;
-    for (const MissionModel* mission : db->All<MissionModel>().Items()) {
-        const std::string where = "mission " + mission->Id().ToString();
-        bool ends = false;
-        for (const QuestModel* goal : mission->Quests) {
-            const std::string at = where + " goal " + goal->Id().ToString();
-            const IReward* reward = goal->Reward().get();
-            ends = ends || dynamic_cast<const MissionEndReward*>(reward);
-            if (!dynamic_cast<const MissionEndReward*>(reward) &&
-                !dynamic_cast<const MissionFailedReward*>(reward) &&
-                !dynamic_cast<const MissionCompleteReward*>(reward))
-                faults.push_back(at + " has no mission reward");
-            if (const auto* up = dynamic_cast<const TargetValueQuestTrigger*>(goal->Trigger())) {
-                if (up->target < 1)
-                    faults.push_back(at + " has a target below 1");
-                if (!up->ecsTrigger)
-                    faults.push_back(at + " has no value source");
-            } else if (const auto* down =
-                           dynamic_cast<const TargetValueToZeroQuestTrigger*>(goal->Trigger())) {
-                if (down->initialValue < 1)
-                    faults.push_back(at + " has a time below 1");
-                if (down->fromCurrentPlayerValue)
-                    faults.push_back(at + " counts down from the current value: it completes at once");
-                if (dynamic_cast<const MissionFailedReward*>(reward))
-                    faults.push_back(at + " fails the mission on a countdown");
-            } else {
-                faults.push_back(at + " has no trigger");
-            }
-            for (const auto& language : texts.Languages()) {
-                texts.SetCurrentLanguage(language);
-                for (const auto& term : {goal->TitleTerm(), goal->DescriptionTerm()})
-                    if (!texts.HasTerm(term))
-                        faults.push_back(at + ": no " + language + " text for \"" + term + "\"");
-            }
-        }
-        if (!ends)
-            faults.push_back(where + " has no goal that ends it");
-    }
-    std::string listed;
-    for (const auto& fault : faults)
-        listed += "\n  " + fault;
-    EXPECT_TRUE(faults.empty()) << listed;
 }
 
 } // namespace

@@ -14,9 +14,12 @@
 #include "game/economy/api/rewards.hpp"
 #include "game/economy/api/view_filter_ctx.hpp"
 #include "game/economy/bank/view_filters.hpp"
+#include "game/mission/api/mission_rewards.hpp"
+#include "game/mission/api/quest_model.hpp"
 #include "game/monetization/api/monetization_prices.hpp"
 #include "game/monetization/api/offer_models.hpp"
 #include "game/shell/api/booster_models.hpp"
+#include "game/shell/api/goal_triggers.hpp"
 #include "game/shell/api/lives_models.hpp"
 #include "game/shell/api/location_models.hpp"
 #include "game/shell/api/logic_config.hpp"
@@ -317,6 +320,49 @@ Faults FixedRows(const Shipped& c) {
     return faults;
 }
 
+/// Every mission can end; goal targets and countdowns are usable; every goal shows in every language.
+Faults Goals(const Shipped& c) {
+    Faults faults;
+    for (const MissionModel* mission : c.db.All<MissionModel>().Items()) {
+        const std::string where = "mission " + mission->Id().ToString();
+        bool ends = false;
+        for (const QuestModel* goal : mission->Quests) {
+            const std::string at = where + " goal " + goal->Id().ToString();
+            const IReward* reward = goal->Reward().get();
+            ends = ends || dynamic_cast<const MissionEndReward*>(reward);
+            if (!dynamic_cast<const MissionEndReward*>(reward) &&
+                !dynamic_cast<const MissionFailedReward*>(reward) &&
+                !dynamic_cast<const MissionCompleteReward*>(reward))
+                faults.push_back(at + " has no mission reward");
+            if (const auto* up = dynamic_cast<const TargetValueQuestTrigger*>(goal->Trigger())) {
+                if (up->target < 1)
+                    faults.push_back(at + " has a target below 1");
+                if (!up->ecsTrigger)
+                    faults.push_back(at + " has no value source");
+            } else if (const auto* down =
+                           dynamic_cast<const TargetValueToZeroQuestTrigger*>(goal->Trigger())) {
+                if (down->initialValue < 1)
+                    faults.push_back(at + " has a time below 1");
+                if (down->fromCurrentPlayerValue)
+                    faults.push_back(at + " counts down from the current value: it completes at once");
+                if (dynamic_cast<const MissionFailedReward*>(reward))
+                    faults.push_back(at + " fails the mission on a countdown");
+            } else {
+                faults.push_back(at + " has no trigger");
+            }
+            for (const auto& language : c.texts.Languages()) {
+                c.texts.SetCurrentLanguage(language);
+                for (const auto& term : {goal->TitleTerm(), goal->DescriptionTerm()})
+                    if (!c.texts.HasTerm(term))
+                        faults.push_back(at + ": no " + language + " text for \"" + term + "\"");
+            }
+        }
+        if (!ends)
+            faults.push_back(where + " has no goal that ends it");
+    }
+    return faults;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -350,6 +396,7 @@ TEST(ShippedContent, ObeysTheRulesThatLoadingCannotCheck) {
         {"reward views", RewardViews},
         {"terms in every language", Terms},
         {"sprites in the atlases", Sprites},
+        {"mission goals", Goals},
     };
     for (const auto& [name, check] : checks) {
         const Faults faults = check(shipped);
