@@ -14,11 +14,9 @@ void MissionCounterWatch::Start() {
     for (MissionCounter counter : _source.GetGroupsForSubscribe()) {
         IEcsTrigger* source = &_source; // a configuration row: it outlives this watch
         _connections += GroupOf(_mission, counter)
-                            .OnEntityUpdated.Subscribe([source](ecs::Group&, ecs::Entity&, int,
-                                                                const ecs::ComponentPtr&,
-                                                                const ecs::ComponentPtr&) {
-                                source->OnCounterUpdated();
-                            });
+                            .OnEntityUpdated.Subscribe(
+                                [source](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&,
+                                         const ecs::ComponentPtr&) { source->OnCounterUpdated(); });
     }
     _source.Initialize(_counters);
 }

@@ -65,9 +65,8 @@ void QuestTriggerBase::StartSource(MissionContext& mission, const std::shared_pt
         _started->Dispose();
     _watch.reset();
     _started = source;
-    _source = source->SubscribeTriggered([this](const TriggerValues& values) {
-        OnValues(values.Current, values.Target);
-    });
+    _source = source->SubscribeTriggered(
+        [this](const TriggerValues& values) { OnValues(values.Current, values.Target); });
     _watch = std::make_unique<MissionCounterWatch>(mission, *source);
     _watch->Start();
 }

@@ -20,8 +20,9 @@ std::optional<QuestOutcome> Of(const IReward* reward) {
 }
 
 void SetInitialCounters(MissionContext& mission, const std::vector<IQuest*>& quests) {
-    const auto winning = std::ranges::count_if(
-        quests, [](const IQuest* quest) { return quest && Of(quest->Reward().get()) == QuestOutcome::Complete; });
+    const auto winning = std::ranges::count_if(quests, [](const IQuest* quest) {
+        return quest && Of(quest->Reward().get()) == QuestOutcome::Complete;
+    });
     mission.Set<CQuestsLeftToCompleteMission>(static_cast<int>(winning));
     mission.Set<CQuestsLeftToEndMission>(1);
     mission.Set<CQuestsLeftToFailMission>(1);

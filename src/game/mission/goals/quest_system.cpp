@@ -22,7 +22,8 @@ void QuestSystem::Initialize() {
     const std::vector<IQuest*> quests = _quests; // a handler may start the next mission's goals
     for (IQuest* quest : quests) {
         quest->Initialize(_mission, _game);
-        _connections += quest->OnCompleted().Subscribe([this](IQuest& completed) { OnQuestCompleted(completed); });
+        _connections +=
+            quest->OnCompleted().Subscribe([this](IQuest& completed) { OnQuestCompleted(completed); });
     }
 }
 
