@@ -293,19 +293,19 @@ TEST_F(GoalsTest, AGoalThatIsNoMissionMarkerFailsInsideTheCountersChange) {
                     std::make_shared<MissionSoftCurrencyReward>(5.0));
     auto none = Goal("none", UpTo(std::make_shared<ItemsDiscardedTrigger>(), 1), nullptr);
     Start({odd, none});
-    try {
-        Mission().Set<CServedCustomers>(1);
-        ADD_FAILURE() << "no error";
-    } catch (const runtime::NotSupportedException& e) {
-        EXPECT_STREQ(e.what(), "MissionSoftCurrencyReward 5.00 is not one of the supported types: "
-                               "MissionCompleteReward, MissionFailedReward, MissionEndReward");
-    }
-    try {
-        Mission().Set<CDiscardedItemsCount>(1);
-        ADD_FAILURE() << "no error";
-    } catch (const runtime::NotSupportedException& e) {
-        EXPECT_STREQ(e.what(), " is not one of the supported types: MissionCompleteReward, "
-                               "MissionFailedReward, MissionEndReward");
+    const std::string supported =
+        " is not one of the supported types: MissionCompleteReward, MissionFailedReward, MissionEndReward";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { Mission().Set<CServedCustomers>(1); }, "MissionSoftCurrencyReward 5.00" + supported},
+        {[&] { Mission().Set<CDiscardedItemsCount>(1); }, supported}, // no reward: an empty name
+    };
+    for (const auto& [change, message] : cases) {
+        try {
+            change();
+            ADD_FAILURE() << "no error for: " << message;
+        } catch (const runtime::NotSupportedException& e) {
+            EXPECT_EQ(e.what(), message);
+        }
     }
 }
 
