@@ -1,4 +1,4 @@
-#include "game/mission/commands/buffer_dequeue_system.hpp"
+#include "game/mission/commands/queue_systems.hpp"
 
 #include "game/mission/api/command_buffer.hpp"
 #include "game/mission/api/command_processor.hpp"
@@ -26,6 +26,30 @@ void BufferDequeueSystem::Execute() {
         _dispatcher.Dispatch(*command, entity);
         if (entity.isEnabled() && entity.Has<CCommandBuffer>())
             entity.CommitChanges<CCommandBuffer>();
+    });
+}
+
+InteractionCommandBufferSystem::InteractionCommandBufferSystem(MissionContext& mission,
+                                                               ICommandDispatcher& dispatcher)
+    : _interacting(mission.AllOf<CInteractionCommandBuffer, CInteracting>())
+    , _dispatcher(dispatcher)
+    , _walk("InteractionCommandBufferSystem", 4) {}
+
+void InteractionCommandBufferSystem::Execute() {
+    _walk.Each(_interacting, [&](ecs::Entity& entity) {
+        if (!entity.Has<CInteractionCommandBuffer>() || !entity.Has<CInteracting>())
+            return;
+        if (entity.Get<CState>(State::Idle) == State::Interacting)
+            return; // still waiting for a group
+        std::shared_ptr<ICommandBuffer> steps = entity.Get<CInteractionCommandBuffer>()->Value;
+        std::shared_ptr<ICommand> step = steps ? steps->Dequeue() : nullptr;
+        if (step) {
+            entity.CommitChanges<CInteractionCommandBuffer>();
+            _dispatcher.Dispatch(*step, entity);
+            return;
+        }
+        entity.Set<CState>(State::Idle);
+        entity.Remove<CInteracting>();
     });
 }
 
