@@ -8,6 +8,7 @@
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission/api/mission_signals.hpp"
 #include "game/mission/api/quest_model.hpp"
+#include "game/mission/commands/register_command_types.hpp"
 #include "game/mission/goals/register_goal_types.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/goal_triggers.hpp"
@@ -245,6 +246,7 @@ void RegisterMissionTypes(runtime::ModuleBuilder& m) {
     RegisterComponents(m);
     RegisterSignals(m);
     RegisterGoalTypes(m);
+    RegisterCommandTypes(m);
 }
 
 } // namespace game

@@ -5,13 +5,23 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace game {
 
 class ICommand {
 public:
     virtual ~ICommand() = default;
+    /// The text of the command in logs and in its queue's text; by default the registered short name of
+    /// its class.
+    virtual std::string ToString() const;
 };
+
+/// The registered short name of the command's class, or "ICommand" for a class the registry lacks.
+std::string CommandTypeName(const ICommand& command);
+/// The registered full name, or "ICommand" for a class the registry lacks.
+std::string CommandFullTypeName(const ICommand& command);
 
 class ICommandBuffer {
 public:
@@ -25,6 +35,10 @@ public:
     virtual std::size_t Count() const = 0;
     bool IsEmpty() const { return Count() == 0; }
     virtual void Clear() = 0;
+    /// A copy of the queued commands, oldest first.
+    virtual std::vector<std::shared_ptr<ICommand>> Commands() const = 0;
+    /// The class names of the queued commands, oldest first, one a line.
+    std::string ToString() const;
 };
 
 /// A first-in first-out queue holding at most `bound` commands (0: no bound); a command added while it
@@ -39,6 +53,7 @@ public:
     std::shared_ptr<ICommand> Dequeue() override;
     std::size_t Count() const override { return _commands.size(); }
     void Clear() override { _commands.clear(); }
+    std::vector<std::shared_ptr<ICommand>> Commands() const override;
     std::size_t Bound() const { return _bound; }
 
 private:
