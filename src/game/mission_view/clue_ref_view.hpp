@@ -14,7 +14,8 @@ class Transform;
 
 namespace game {
 
-class ClueRefEcsComponent final : public EcsViewBehaviour<ScopeBindType::Mission>, public IClueRefEcsComponent {
+class ClueRefEcsComponent final : public EcsViewBehaviour<ScopeBindType::Mission>,
+                                  public IClueRefEcsComponent {
 public:
     engine::Ref<engine::Transform> DefaultNode;
     std::vector<engine::Ref<engine::Transform>> ReadyNodes;
