@@ -32,15 +32,7 @@ ecs::Entity& BindCreatedView(IVisualEcsBinder& binder, VisualContext& visual, Sc
 
 std::vector<ecs::Entity*> FindById(const VisualContext& visual, const app::DbEntityId& id,
                                    LogicEcsObjectType type) {
-    std::vector<ecs::Entity*> found;
-    for (ecs::Entity* e : visual.Bound().ToArray()) {
-        if (e->Get<VLogicRefId>()->Value != id)
-            continue;
-        if (type != LogicEcsObjectType::None && e->Get<VLogicTypeId>()->Value != type)
-            continue;
-        found.push_back(e);
-    }
-    return found;
+    return visual.Find(id, type);
 }
 
 } // namespace game::MissionViewBinding
