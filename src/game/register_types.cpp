@@ -19,6 +19,7 @@
 #include "game/location/currency_panel.hpp"
 #include "game/locations/api/locations_service.hpp"
 #include "game/mission/api/register_mission_types.hpp"
+#include "game/mission_view/api/register_mission_view_types.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
@@ -119,6 +120,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterSaveTypes(m);
     RegisterConsentTypes(m);
     RegisterMissionTypes(m);
+    RegisterMissionViewTypes(m);
 }
 
 } // namespace game

@@ -10,8 +10,8 @@ namespace game {
 VisualContext::VisualContext()
     : _bound(&AllOf<VLogicRefId, VLogicTypeId>()) {}
 
-std::vector<ecs::Entity*> VisualContext::Choose(const app::DbEntityId& entityId,
-                                                LogicEcsObjectType objectType) const {
+std::vector<ecs::Entity*> VisualContext::Find(const app::DbEntityId& entityId,
+                                              LogicEcsObjectType objectType) const {
     std::vector<ecs::Entity*> chosen;
     for (ecs::Entity* e : _bound->ToArray()) {
         if (e->Get<VLogicRefId>()->Value != entityId)
@@ -33,7 +33,7 @@ void VisualContext::Link(ecs::Entity& logicEntity, const std::vector<ecs::Entity
 
 void VisualContext::LinkViewsToLogic(ecs::Entity& logicEntity, const app::DbEntityId& entityId,
                                      LogicEcsObjectType objectType) {
-    auto chosen = Choose(entityId, objectType);
+    auto chosen = Find(entityId, objectType);
     if (chosen.empty())
         throw runtime::InvalidOperationException("Cannot bind logic entity '" + logicEntity.ToString() +
                                                  "' to visual with search args: " + entityId.ToString() +
@@ -43,7 +43,7 @@ void VisualContext::LinkViewsToLogic(ecs::Entity& logicEntity, const app::DbEnti
 
 void VisualContext::TryLinkViewsToLogic(ecs::Entity& logicEntity, const app::DbEntityId& entityId,
                                         LogicEcsObjectType objectType) {
-    Link(logicEntity, Choose(entityId, objectType));
+    Link(logicEntity, Find(entityId, objectType));
 }
 
 void VisualContext::LinkViewsToLogic(ecs::Entity& logicEntity, LogicEcsObjectType objectType) {

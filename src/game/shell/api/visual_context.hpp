@@ -73,8 +73,11 @@ public:
         ThrowNoView(logicEntity, ecs::detail::ShortNameOf(typeid(std::remove_pointer_t<TView>)));
     }
 
+    /// The members of `Bound()` with that id and, unless `objectType` is None, that type, in group order,
+    /// linked or not.
+    std::vector<ecs::Entity*> Find(const app::DbEntityId& entityId, LogicEcsObjectType objectType) const;
+
 private:
-    std::vector<ecs::Entity*> Choose(const app::DbEntityId& entityId, LogicEcsObjectType objectType) const;
     static void Link(ecs::Entity& logicEntity, const std::vector<ecs::Entity*>& visuals);
     [[noreturn]] static void ThrowNoView(const ecs::Entity& logicEntity, const std::string& viewName);
 
