@@ -10,6 +10,7 @@
 #include "game/mission/api/quest_model.hpp"
 #include "game/mission/commands/register_command_types.hpp"
 #include "game/mission/goals/register_goal_types.hpp"
+#include "game/mission/stations/register_station_types.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/goal_triggers.hpp"
 #include "game/shell/api/location_models.hpp"
@@ -247,6 +248,7 @@ void RegisterMissionTypes(runtime::ModuleBuilder& m) {
     RegisterSignals(m);
     RegisterGoalTypes(m);
     RegisterCommandTypes(m);
+    RegisterStationTypes(m);
 }
 
 } // namespace game

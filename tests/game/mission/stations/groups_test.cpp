@@ -1,0 +1,108 @@
+// Station groups: lookup, the reset cycle of a finished group and its actions, the time-out that
+// disarms a group's actions, and requests for presets that no processor serves.
+#include "stations_fixture.hpp"
+
+namespace mission_test {
+namespace {
+
+using namespace game;
+
+TEST_F(StationsTest, GroupsAreFoundByIdAndByStationAndAStationlessEntityIsAnError) {
+    ecs::Entity& oven = Station("oven_1", "Ovens", {Production(*Item("rose"))});
+    ecs::Entity& tray = Station("tray_1", "Trays", {Tray()});
+    EXPECT_EQ(groups.GetGroup(DbEntityId("Ovens")), &GroupOf("Ovens"));
+    EXPECT_EQ(groups.GetGroup(tray), &GroupOf("Trays"));
+    EXPECT_EQ(groups.GetGroup(oven), &GroupOf("Ovens"));
+    EXPECT_EQ(groups.GetGroup(DbEntityId("ovens")), nullptr); // ordinal comparison
+
+    ecs::Entity& stray = Mission().CreateEntity();
+    try {
+        groups.GetGroup(stray);
+        FAIL() << "expected an error";
+    } catch (const runtime::InvalidOperationException& e) {
+        EXPECT_EQ(std::string(e.what()), "Entity " + std::to_string(stray.creationIndex()) +
+                                             " does not have a CStation component attached!");
+    }
+}
+
+TEST_F(StationsTest, ACompleteGroupIsResetAndItsActionsRearmedButACounterWaitsForItsCustomer) {
+    auto rose = Item("rose");
+    ecs::Entity& oven = Station("oven_1", "Ovens", {Production(*rose), Production(*rose)});
+    ecs::Entity& counter = Station("counter_1", "Counter1", {Customer()});
+    Step(); // the start's reset requests are served
+    for (std::size_t i : {0u, 1u})
+        EXPECT_TRUE(Action(oven, i).Has<CActionEnabled>());
+    EXPECT_FALSE(Action(counter).Has<CActionEnabled>()); // customers are armed when they arrive
+    EXPECT_EQ(production->reset.size(), 2u);
+
+    Action(oven).Remove<CActionEnabled>();
+    GroupOf("Ovens").Set<CState>(State::Complete);
+    GroupOf("Counter1").Set<CState>(State::Complete);
+    Step();
+    EXPECT_EQ(GroupOf("Ovens").Get<CState>(State::None), State::Idle);
+    EXPECT_TRUE(Action(oven).Has<CActionEnabled>());
+    EXPECT_FALSE(Action(oven).Has<CResetAction>());
+    EXPECT_EQ(production->reset.size(), 4u);
+    EXPECT_EQ(GroupOf("Counter1").Get<CState>(State::None), State::Complete);
+    EXPECT_FALSE(Action(counter).Has<CResetAction>());
+}
+
+TEST_F(StationsTest, ATimedOutGroupIsDisarmedOnceItsActivityEndsAndAResetRestartsItsTimer) {
+    ecs::Entity& pot = Station("pot_1", "Pots", {Tray(), Tray()}, 1.f);
+    ecs::Entity& other = Station("tray_2", "Trays", {Tray()});
+    ecs::Entity& group = GroupOf("Pots");
+    Step();
+    ASSERT_TRUE(group.Has<CTimeoutTimer>());
+
+    using Mark = std::function<void(ecs::Entity&, bool)>;
+    const std::vector<std::pair<const char*, Mark>> activities = {
+        {"paying", [](ecs::Entity& g,
+                      bool on) { on ? g.Set<CCollectingPayment>(nullptr) : g.Remove<CCollectingPayment>(); }},
+        {"watering", [](ecs::Entity& g, bool on) { g.SetFlag<CWateringPlants>(on); }},
+        {"scrapping", [](ecs::Entity& g, bool on) { g.SetFlag<CScrappingPlants>(on); }},
+        {"growing", [](ecs::Entity& g, bool on) { g.SetFlag<CGrowingPlants>(on); }},
+    };
+    for (const auto& [name, mark] : activities) {
+        SCOPED_TRACE(name);
+        groups.ResetGroup(group); // a running timer is kept, not restarted
+        EXPECT_FLOAT_EQ(group.Get<CTimeoutTimer>()->Current, name == activities[0].first ? 0.9f : 1.f);
+        group.Remove<CTimeoutTimer>();
+        groups.ResetGroup(group); // a fresh timer of the model's length
+        ASSERT_TRUE(group.Has<CTimeoutTimer>());
+        EXPECT_FLOAT_EQ(group.Get<CTimeoutTimer>()->Max, 1.f);
+        groups.ResetActions(group);
+        Step();
+        mark(group, true);
+        for (int i = 0; i < 11; ++i)
+            Step(); // the timer runs out during the activity
+        EXPECT_FALSE(group.Has<CTimeoutTimer>());
+        EXPECT_TRUE(Action(pot, 0).Has<CActionEnabled>());
+        mark(group, false);
+        Step();
+        EXPECT_FALSE(Action(pot, 0).Has<CActionEnabled>());
+        EXPECT_FALSE(Action(pot, 1).Has<CActionEnabled>());
+        EXPECT_TRUE(Action(other).Has<CActionEnabled>()); // other groups keep theirs
+        Step();
+        EXPECT_FALSE(Action(pot, 0).Has<CActionEnabled>()); // until they are reset
+    }
+}
+
+TEST_F(StationsTest, APresetWithoutAProcessorIsLoggedOnResetAndItsRequestsKept) {
+    ecs::Entity& counter = Station("counter_1", "Counter1", {Customer()});
+    ecs::Entity& oven = Station("oven_1", "Ovens", {Production(*Item("rose"))});
+    ecs::Entity& order = Action(counter);
+    order.Add<CResetAction>();
+    order.Add<CResolveAction>();
+    Action(oven).Add<CResolveAction>();
+    Step();
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error,
+                             "Trying to reset an unknown action CustomerActionRuntimeModel"));
+    EXPECT_TRUE(order.Has<CResetAction>());
+    EXPECT_FALSE(order.Has<CActionEnabled>());
+    EXPECT_TRUE(order.Has<CResolveAction>());
+    EXPECT_EQ(production->resolved, (std::vector<ecs::Entity*>{&Action(oven)}));
+    EXPECT_FALSE(Action(oven).Has<CResolveAction>());
+}
+
+} // namespace
+} // namespace mission_test
