@@ -106,3 +106,51 @@ TEST_F(StationsTest, APresetWithoutAProcessorIsLoggedOnResetAndItsRequestsKept) 
 
 } // namespace
 } // namespace mission_test
+
+namespace mission_test {
+namespace {
+
+using namespace game;
+
+struct UnknownPreset final : IActionRuntimeModel {
+    int Priority() const override { return 7; }
+    bool DestroyItems() const override { return false; }
+    bool IsEngaging() const override { return false; }
+    bool IsEmpty() const override { return true; }
+};
+
+TEST_F(StationsTest, EachPresetMakesOneActionOfItsKindAndAnUnknownPresetIsRejected) {
+    auto rose = Item("rose");
+    auto can = Item("watering_can");
+    ecs::Entity& station =
+        Station("mixed_1", "Mixed",
+                {Customer(), Production(*rose),
+                 std::make_shared<ScrapPlantsActionRuntimeModel>(3, false, true, 1.f, 2.f), Trashcan(),
+                 Tray(), std::make_shared<WateringPlantsActionRuntimeModel>(4, can.get(), false, true, 1.f)});
+    const std::vector<std::function<bool(ecs::Entity&)>> kinds = {
+        [](ecs::Entity& a) { return a.Has<CCustomerAction>(); },
+        [](ecs::Entity& a) { return a.Has<CProductionAction>(); },
+        [](ecs::Entity& a) { return a.Has<CScrapAction>(); },
+        [](ecs::Entity& a) { return a.Has<CTrashAction>(); },
+        [](ecs::Entity& a) { return a.Has<CTrayAction>(); },
+        [](ecs::Entity& a) { return a.Has<CWateringAction>(); },
+    };
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(i);
+        ecs::Entity& action = Action(station, i);
+        EXPECT_TRUE(kinds[i](action));
+        EXPECT_EQ(action.Get<CActionStationRef>()->GetValue(), &station);
+        EXPECT_EQ(action.Get<CActionGroupRef>()->GetValue(), &GroupOf("Mixed"));
+        EXPECT_EQ(action.Get<CActionPriority>()->Value, action.Get<CAction>()->Value->Priority());
+        EXPECT_EQ(action.Has<CResetAction>(), i != 0); // a customer's action waits for its customer
+    }
+
+    models.push_back(MissionTest::Station("odd_1", "Mixed", {std::make_shared<UnknownPreset>()}));
+    ecs::Entity& odd = factory.CreateStation(*models.back());
+    EXPECT_THROW(StationActions::Create(Mission(), odd, GroupOf("Mixed")),
+                 runtime::ArgumentOutOfRangeException);
+    EXPECT_EQ(Mission().AllOf<CAction>().count(), 6);
+}
+
+} // namespace
+} // namespace mission_test

@@ -13,6 +13,7 @@
 #include "game/mission/stations/group_systems.hpp"
 #include "game/mission/stations/held_items.hpp"
 #include "game/mission/stations/simple_action_processors.hpp"
+#include "game/mission/stations/station_actions.hpp"
 #include "game/mission/stations/station_group_controller.hpp"
 #include "game/shell/api/timer_system.hpp"
 
@@ -80,24 +81,8 @@ protected:
                                                                             std::nullopt, std::nullopt));
             groupEntity = &factory.CreateStationGroup(*groupModels.back(), {&station});
         }
-        for (auto& preset : presets) {
-            ecs::Entity& action = Mission().CreateEntity();
-            action.Set<game::CAction>(preset);
-            action.Set<game::CActionPriority>(preset->Priority());
-            action.Set<game::CActionStationRef>(&station);
-            action.Set<game::CActionGroupRef>(groupEntity);
-            if (dynamic_cast<game::TrayActionRuntimeModel*>(preset.get()))
-                action.Add<game::CTrayAction>();
-            else if (dynamic_cast<game::TrashcanActionRuntimeModel*>(preset.get()))
-                action.Add<game::CTrashAction>();
-            else if (dynamic_cast<game::ItemProductionActionRuntimeModel*>(preset.get()))
-                action.Add<game::CProductionAction>();
-            else if (dynamic_cast<game::CustomerActionRuntimeModel*>(preset.get()))
-                action.Add<game::CCustomerAction>();
-            if (!dynamic_cast<game::CustomerActionRuntimeModel*>(preset.get()))
-                action.Add<game::CResetAction>();
-            actionsOf[&station].push_back(&action);
-        }
+        for (ecs::Entity* action : game::StationActions::Create(Mission(), station, *groupEntity))
+            actionsOf[&station].push_back(action);
         return station;
     }
     ecs::Entity& GroupOf(const char* id) { return *groupsById.at(id); }
