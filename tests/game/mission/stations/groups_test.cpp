@@ -1,5 +1,8 @@
-// Station groups: lookup, the reset cycle of a finished group and its actions, the time-out that
-// disarms a group's actions, and requests for presets that no processor serves.
+// Station groups and actions: the action entities of a station, lookup, the reset cycle of a finished group
+// and its actions, the time-out that disarms a group's actions, and requests for presets that no processor
+// serves.
+#include "game/mission/stations/register_station_types.hpp"
+#include "runtime/di/container.hpp"
 #include "stations_fixture.hpp"
 
 namespace mission_test {
@@ -150,6 +153,42 @@ TEST_F(StationsTest, EachPresetMakesOneActionOfItsKindAndAnUnknownPresetIsReject
     EXPECT_THROW(StationActions::Create(Mission(), odd, GroupOf("Mixed")),
                  runtime::ArgumentOutOfRangeException);
     EXPECT_EQ(Mission().AllOf<CAction>().count(), 6);
+}
+
+} // namespace
+} // namespace mission_test
+
+namespace mission_test {
+namespace {
+
+using namespace game;
+
+TEST_F(StationsTest, TheContainersControllersRunTheCycleWithTheBoundProcessors) {
+    runtime::di::Container c;
+    c.Bind<MissionContext>().FromInstance(Mission());
+    c.Bind<IMissionData>().FromInstance(missionData);
+    InstallStationBindings(c);
+    // Bound after the table: it is built on first use.
+    c.Bind<FakeActionProcessor<ItemProductionActionRuntimeModel>, IActionProcessor>().FromInstance(
+        production);
+
+    ecs::Entity& oven = Station("oven_1", "Ovens", {Production(*Item("rose"))});
+    ecs::Entity& tray1 = Station("tray_1", "Trays", {Tray()});
+    auto reset = c.Resolve<ResetActionSystem>();
+    reset->Initialize(); // the requests made before the systems start
+    EXPECT_TRUE(Action(oven).Has<CActionEnabled>());
+    EXPECT_TRUE(Action(tray1).Has<CActionEnabled>());
+    EXPECT_EQ(production->reset, (std::vector<ecs::Entity*>{&Action(oven)}));
+
+    auto& controller = *c.Resolve<IStationGroupController>();
+    EXPECT_EQ(controller.GetGroup(oven), &GroupOf("Ovens"));
+    auto& table = c.Resolve<ActionProcessors>()->Table();
+    EXPECT_NE(dynamic_cast<TrayActionProcessor*>(table.Find(Action(tray1))), nullptr);
+    EXPECT_NE(dynamic_cast<TrashcanActionProcessor*>(table.Find(*Trashcan())), nullptr);
+    EXPECT_EQ(table.Find(*Customer()), nullptr);
+    EXPECT_NE(c.Resolve<GroupStateSystem>(), nullptr);
+    EXPECT_NE(c.Resolve<GroupTimeoutSystem>(), nullptr);
+    EXPECT_NE(c.Resolve<ResolveActionSystem>(), nullptr);
 }
 
 } // namespace
