@@ -1,6 +1,6 @@
-// Station groups and actions: the action entities of a station, lookup, the reset cycle of a finished group
-// and its actions, the time-out that disarms a group's actions, and requests for presets that no processor
-// serves.
+// Station groups and actions: a station's action entities, group lookup, the reset cycle of a finished
+// group and its actions, the time-out that disarms a group's actions, requests for presets that no
+// processor serves, and the container's bindings.
 #include "game/mission/stations/register_station_types.hpp"
 #include "runtime/di/container.hpp"
 #include "stations_fixture.hpp"
