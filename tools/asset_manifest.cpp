@@ -11,6 +11,7 @@
 #include "lib/tool_main.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/json/text.hpp"
+#include "runtime/text/ascii.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,15 +30,6 @@ const json::Value& Member(const json::Value& object, std::string_view name, std:
     return *value;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 /// Collects sprite names of atlas pages into the sprite-to-atlas map.
 class AtlasInfo {
 public:
@@ -48,7 +40,7 @@ public:
         const auto doc = json::Parse(tools::ReadFile(sheet));
         for (const auto& sprite : Member(doc, "sprites", sheet.string()).Items()) {
             const auto& name = Member(sprite, "name", sheet.string()).AsString();
-            const auto [it, added] = _owners.emplace(Lower(name), address);
+            const auto [it, added] = _owners.emplace(runtime::Ascii::ToLower(name), address);
             if (!added) {
                 throw runtime::FormatException("the sprite '" + name + "' of atlas '" + address +
                                                "' has the name of one in atlas '" + it->second +

@@ -1,5 +1,7 @@
 #include "engine/device/device_info.hpp"
 
+#include "runtime/text/ascii.hpp"
+
 #include <SDL.h>
 #include <random>
 
@@ -11,11 +13,7 @@ std::vector<std::string> PreferredLanguageCodes() {
     if (locales == nullptr)
         return codes;
     for (const SDL_Locale* locale = locales; locale->language != nullptr; ++locale) {
-        std::string code = locale->language;
-        for (char& c : code)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        codes.push_back(std::move(code));
+        codes.push_back(runtime::Ascii::ToLower(locale->language));
     }
     SDL_free(locales);
     return codes;
