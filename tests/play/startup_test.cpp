@@ -7,7 +7,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
 #include "game/consent/gdpr_screen.hpp"
-#include "game/locations/api/locations_service.hpp"
+#include "game/location/api/locations_service.hpp"
 #include "game/shell/api/core_components.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/location_models.hpp"

@@ -3,7 +3,7 @@
 #include "app/modules/ecs_systems.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "game/economy/api/finance_processor.hpp"
-#include "game/locations/api/locations_service.hpp"
+#include "game/location/api/locations_service.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/save_components.hpp"
 #include "game/shell/api/sound_service.hpp"

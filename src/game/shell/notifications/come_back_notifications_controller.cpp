@@ -6,7 +6,7 @@
 #include "foundation/math/math_ex.hpp"
 #include "game/economy/api/game_resource_ids.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
-#include "game/locations/api/location_timers.hpp"
+#include "game/location/api/location_timers.hpp"
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"

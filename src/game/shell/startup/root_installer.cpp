@@ -27,7 +27,7 @@
 #include "game/consent/consent_module.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/register_economy_types.hpp"
-#include "game/locations/api/locations_service.hpp"
+#include "game/location/api/locations_service.hpp"
 #include "game/shell/lives/lives_module.hpp"
 #include "game/shell/notifications/come_back_notifications_controller.hpp"
 #include "game/shell/quality/graphics_quality.hpp"

@@ -8,7 +8,7 @@
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/bank/bank_items_controller.hpp"
 #include "game/economy/bank/view_filters.hpp"
-#include "game/locations/api/locations_service.hpp"
+#include "game/location/api/locations_service.hpp"
 #include "game/monetization/api/offer_models.hpp"
 #include "game/monetization/api/offers_controller.hpp"
 

@@ -1,6 +1,6 @@
 #include "bank_fixture.hpp"
 #include "game/economy/api/rewards.hpp"
-#include "game/locations/api/location_components.hpp"
+#include "game/location/api/location_components.hpp"
 #include "game/shell/api/save_components.hpp"
 
 namespace bank_test {

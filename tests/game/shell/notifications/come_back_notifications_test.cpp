@@ -6,7 +6,7 @@
 #include "app/persistence/register_persistence_types.hpp"
 #include "engine/device/device_clock.hpp"
 #include "engine/device/trusted_clock.hpp"
-#include "game/locations/api/location_timers.hpp"
+#include "game/location/api/location_timers.hpp"
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/lives_components.hpp"

@@ -1,4 +1,4 @@
-#include "game/locations/api/location_components.hpp"
+#include "game/location/api/location_components.hpp"
 
 #include "ecs/context_info.hpp"
 #include "game/shell/api/game_contexts.hpp"

@@ -1,4 +1,4 @@
-#include "game/locations/api/locations_service.hpp"
+#include "game/location/api/locations_service.hpp"
 
 namespace game {
 
