@@ -129,43 +129,27 @@ void GrowPlantsGroupCommandProcessor::OnPlantsGrown(const GrowPlantsCompleteSign
         signal.Group->Set<CState>(State::Complete);
 }
 
-WateringPlantsSystem::WateringPlantsSystem(MissionContext& mission, runtime::di::SignalBus& signals)
-    : _groups(mission.AllOf<CWateringPlants, CStationGroup>())
+template <typename TStep, typename TSignal, bool DropsMark>
+PlantStepSystem<TStep, TSignal, DropsMark>::PlantStepSystem(MissionContext& mission,
+                                                            runtime::di::SignalBus& signals, std::string name)
+    : _groups(mission.AllOf<TStep, CStationGroup>())
     , _signals(signals)
-    , _walk("WateringPlantsSystem", 8) {}
+    , _walk(std::move(name), 8) {}
 
-void WateringPlantsSystem::Execute() {
+template <typename TStep, typename TSignal, bool DropsMark>
+void PlantStepSystem<TStep, TSignal, DropsMark>::Execute() {
     _walk.Each(_groups, [&](ecs::Entity& group) {
-        if (group.Has<CWateringPlants>() && !group.Has<CTimer>())
-            _signals.Fire(WateringPlantsCompleteSignal{&group});
-    });
-}
-
-ScrappingPlantsSystem::ScrappingPlantsSystem(MissionContext& mission, runtime::di::SignalBus& signals)
-    : _groups(mission.AllOf<CScrappingPlants, CStationGroup>())
-    , _signals(signals)
-    , _walk("ScrappingPlantsSystem", 8) {}
-
-void ScrappingPlantsSystem::Execute() {
-    _walk.Each(_groups, [&](ecs::Entity& group) {
-        if (group.Has<CScrappingPlants>() && !group.Has<CTimer>())
-            _signals.Fire(ScrapPlantsCompleteSignal{&group});
-    });
-}
-
-GrowingPlantsSystem::GrowingPlantsSystem(MissionContext& mission, runtime::di::SignalBus& signals)
-    : _groups(mission.AllOf<CGrowingPlants, CStationGroup>())
-    , _signals(signals)
-    , _walk("GrowingPlantsSystem", 8) {}
-
-void GrowingPlantsSystem::Execute() {
-    _walk.Each(_groups, [&](ecs::Entity& group) {
-        if (!group.Has<CGrowingPlants>() || group.Has<CTimer>())
+        if (!group.Has<TStep>() || group.Has<CTimer>())
             return;
-        group.Remove<CGrowingPlants>();
-        _signals.Fire(GrowPlantsCompleteSignal{&group});
+        if constexpr (DropsMark)
+            group.Remove<TStep>();
+        _signals.Fire(TSignal{&group});
     });
 }
+
+template class PlantStepSystem<CWateringPlants, WateringPlantsCompleteSignal, false>;
+template class PlantStepSystem<CScrappingPlants, ScrapPlantsCompleteSignal, false>;
+template class PlantStepSystem<CGrowingPlants, GrowPlantsCompleteSignal, true>;
 
 ProductionSpoilSystem::ProductionSpoilSystem(MissionContext& mission)
     : _mission(mission)

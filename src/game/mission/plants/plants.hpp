@@ -13,6 +13,8 @@
 #include "game/shell/api/retained_walk.hpp"
 #include "runtime/di/inject.hpp"
 
+#include <string>
+
 namespace ecs {
 class Group;
 }
@@ -24,6 +26,9 @@ namespace game {
 
 class IStationGroupController;
 class MissionContext;
+struct CGrowingPlants;
+struct CScrappingPlants;
+struct CWateringPlants;
 struct GrowPlantsCompleteSignal;
 struct ScrapPlantsCompleteSignal;
 struct WateringPlantsCompleteSignal;
@@ -83,12 +88,15 @@ protected:
     void DoProcess(const GrowPlantsGroupCommand& command, ecs::Entity& group) override;
 };
 
-/// Ends the waterings whose timer ran out.
-class WateringPlantsSystem final : public ecs::IExecuteSystem {
+/// Ends the step marked by `TStep` on each pot whose step timer has run out by raising `TSignal` for
+/// it; with `DropsMark` the mark goes first. Walks only the pots in that step.
+template <typename TStep, typename TSignal, bool DropsMark>
+class PlantStepSystem : public ecs::IExecuteSystem {
 public:
-    using Inject = runtime::di::Inject<MissionContext&, runtime::di::SignalBus&>;
-    WateringPlantsSystem(MissionContext& mission, runtime::di::SignalBus& signals);
-    void Execute() override;
+    void Execute() final;
+
+protected:
+    PlantStepSystem(MissionContext& mission, runtime::di::SignalBus& signals, std::string name);
 
 private:
     ecs::Group& _groups;
@@ -96,30 +104,31 @@ private:
     RetainedWalk _walk;
 };
 
-/// Ends the cuttings whose timer ran out.
-class ScrappingPlantsSystem final : public ecs::IExecuteSystem {
+extern template class PlantStepSystem<CWateringPlants, WateringPlantsCompleteSignal, false>;
+extern template class PlantStepSystem<CScrappingPlants, ScrapPlantsCompleteSignal, false>;
+extern template class PlantStepSystem<CGrowingPlants, GrowPlantsCompleteSignal, true>;
+
+class WateringPlantsSystem final
+    : public PlantStepSystem<CWateringPlants, WateringPlantsCompleteSignal, false> {
 public:
     using Inject = runtime::di::Inject<MissionContext&, runtime::di::SignalBus&>;
-    ScrappingPlantsSystem(MissionContext& mission, runtime::di::SignalBus& signals);
-    void Execute() override;
-
-private:
-    ecs::Group& _groups;
-    runtime::di::SignalBus& _signals;
-    RetainedWalk _walk;
+    WateringPlantsSystem(MissionContext& mission, runtime::di::SignalBus& signals)
+        : PlantStepSystem(mission, signals, "WateringPlantsSystem") {}
 };
 
-/// Ends the regrowings whose timer ran out.
-class GrowingPlantsSystem final : public ecs::IExecuteSystem {
+class ScrappingPlantsSystem final
+    : public PlantStepSystem<CScrappingPlants, ScrapPlantsCompleteSignal, false> {
 public:
     using Inject = runtime::di::Inject<MissionContext&, runtime::di::SignalBus&>;
-    GrowingPlantsSystem(MissionContext& mission, runtime::di::SignalBus& signals);
-    void Execute() override;
+    ScrappingPlantsSystem(MissionContext& mission, runtime::di::SignalBus& signals)
+        : PlantStepSystem(mission, signals, "ScrappingPlantsSystem") {}
+};
 
-private:
-    ecs::Group& _groups;
-    runtime::di::SignalBus& _signals;
-    RetainedWalk _walk;
+class GrowingPlantsSystem final : public PlantStepSystem<CGrowingPlants, GrowPlantsCompleteSignal, true> {
+public:
+    using Inject = runtime::di::Inject<MissionContext&, runtime::di::SignalBus&>;
+    GrowingPlantsSystem(MissionContext& mission, runtime::di::SignalBus& signals)
+        : PlantStepSystem(mission, signals, "GrowingPlantsSystem") {}
 };
 
 /// Counts a pot whose life ran out as one spoiled product; a life renewed by watering does not count.
