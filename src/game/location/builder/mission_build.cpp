@@ -23,6 +23,26 @@ namespace game {
 
 namespace {
 
+// The row, sharing ownership with `keep`: every pointer into the location's items that the row holds
+// stays valid as long as the row does.
+template <typename T>
+std::shared_ptr<T> Tied(std::shared_ptr<T> row, const std::shared_ptr<const void>& keep) {
+    if (!row)
+        return row;
+    T* raw = row.get();
+    auto both =
+        std::make_shared<std::pair<std::shared_ptr<T>, std::shared_ptr<const void>>>(std::move(row), keep);
+    return std::shared_ptr<T>(std::move(both), raw);
+}
+
+template <typename T>
+std::vector<std::shared_ptr<T>> Tied(std::vector<std::shared_ptr<T>> rows,
+                                     const std::shared_ptr<const void>& keep) {
+    for (auto& row : rows)
+        row = Tied(std::move(row), keep);
+    return rows;
+}
+
 const ItemProductionActionRuntimeModel* AsProduction(const std::shared_ptr<IActionRuntimeModel>& preset) {
     return dynamic_cast<const ItemProductionActionRuntimeModel*>(preset.get());
 }
@@ -172,9 +192,14 @@ std::shared_ptr<MissionRuntimeModel> MissionBuild::Run(const std::vector<std::st
                                                 : std::shared_ptr<IQuest>(*row, quest));
     }
 
+    // Presets, hard and tutorial orders may point at items outside the mission's item table (what a
+    // locked station makes): the rows that hold item pointers keep every item of the location alive.
+    const std::shared_ptr<const void> keep =
+        std::make_shared<const std::vector<std::shared_ptr<ItemRuntimeModel>>>(std::move(_allItems));
     return std::make_shared<MissionRuntimeModel>(
-        std::move(_stations), std::move(missionItems), std::move(groups), std::move(quests),
-        std::move(settings), std::move(random), std::move(tutorialOrders), std::move(hardOrders));
+        Tied(std::move(_stations), keep), Tied(std::move(missionItems), keep), std::move(groups),
+        std::move(quests), std::move(settings), Tied(std::move(random), keep),
+        Tied(std::move(tutorialOrders), keep), Tied(std::move(hardOrders), keep));
 }
 
 std::shared_ptr<ItemRuntimeModel> MissionBuild::GenerateItem(const ItemModel& item) const {
