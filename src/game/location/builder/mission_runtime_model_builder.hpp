@@ -41,7 +41,8 @@ private:
     foundation::GlobalRandom* _random;
 };
 
-/// Binds `MissionRuntimeModelBuilder` as the location's `IMissionRuntimeModelBuilder` (a single).
+/// Binds `MissionRuntimeModelBuilder` as the location's `IMissionRuntimeModelBuilder` (a single). It
+/// needs `IGameData`, `GameContext`, `ILocationsService` and `LogicConfig`; it adds no systems.
 void InstallMissionBuilderBindings(runtime::di::Container& container);
 
 } // namespace game

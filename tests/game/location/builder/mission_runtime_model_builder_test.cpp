@@ -340,3 +340,20 @@ TEST_F(BuilderFailureTest, ConfigurationErrorsFailTheBuild) {
 
 } // namespace
 } // namespace builder_test
+
+namespace builder_test {
+namespace {
+
+TEST_F(BuilderTest, TheLocationContainerMakesTheBuilderFromItsServices) {
+    runtime::di::Container c;
+    c.Bind<game::IGameData>().FromInstance(static_cast<game::IGameData&>(data));
+    c.Bind<game::GameContext>().FromInstance(contexts->Game());
+    c.Bind<game::ILocationsService>().FromInstance(static_cast<game::ILocationsService&>(locations));
+    c.Bind<game::LogicConfig>().FromInstance(logic);
+    game::InstallMissionBuilderBindings(c);
+    auto model = c.Resolve<game::IMissionRuntimeModelBuilder>()->Build({});
+    EXPECT_EQ(model->Collections().at(0)->Count(), 5u);
+}
+
+} // namespace
+} // namespace builder_test
