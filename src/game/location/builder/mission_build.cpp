@@ -14,6 +14,7 @@
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 #include "runtime/text/format.hpp"
+#include "runtime/types/type_registry.hpp"
 
 #include <algorithm>
 #include <set>
@@ -52,20 +53,6 @@ bool HasProduction(const StationRuntimeModel& station) {
                        [](const auto& preset) { return AsProduction(preset) != nullptr; });
 }
 
-std::string PropertyText(UpgradePropertyName property) {
-    switch (property) {
-    case UpgradePropertyName::Timeout:
-        return "Timeout";
-    case UpgradePropertyName::ProductionPrice:
-        return "ProductionPrice";
-    case UpgradePropertyName::ProductionTime:
-        return "ProductionTime";
-    case UpgradePropertyName::SplitProduction:
-        return "SplitProduction";
-    }
-    return std::to_string(static_cast<int>(property));
-}
-
 // Exchanges pairs from both ends, then the first with the middle, so neighbours in the configuration
 // are drawn apart. Lists of fewer than four items stay as they are.
 void ReorderCategory(std::vector<const ItemRuntimeModel*>& items) {
@@ -84,6 +71,14 @@ int StartIndex(foundation::GlobalRandom& random, int count) {
 }
 
 } // namespace
+
+std::string EnumValueName(const runtime::TypeInfo& type, std::int64_t value) {
+    if (const runtime::EnumInfo* info = type.AsEnum())
+        for (const auto& member : info->members)
+            if (member.value == value)
+                return member.name;
+    return std::to_string(value);
+}
 
 MissionBuild::MissionBuild(MissionBuildInput input)
     : _in(std::move(input)) {}
@@ -293,7 +288,8 @@ void MissionBuild::PatchStationRuntimeData() {
 void MissionBuild::PatchItemProduction(const std::vector<StationRuntimeModel*>& stations,
                                        const UpgradeParameterModel& parameter) const {
     if (parameter._action != UpgradeActionName::ItemProduction)
-        throw runtime::InvalidOperationException(std::to_string(static_cast<int>(parameter._action)));
+        throw runtime::InvalidOperationException(EnumValueName(
+            runtime::TypeRegistry::Current().Get<UpgradeActionName>(), static_cast<int>(parameter._action)));
 
     std::vector<ItemProductionActionRuntimeModel*> productions;
     for (StationRuntimeModel* station : stations)
@@ -321,7 +317,9 @@ void MissionBuild::PatchItemProduction(const std::vector<StationRuntimeModel*>& 
     case UpgradePropertyName::SplitProduction:
         break;
     }
-    throw runtime::InvalidOperationException(PropertyText(parameter._propertyName));
+    throw runtime::InvalidOperationException(
+        EnumValueName(runtime::TypeRegistry::Current().Get<UpgradePropertyName>(),
+                      static_cast<int>(parameter._propertyName)));
 }
 
 double MissionBuild::FindStationPriceForItem(const app::DbEntityId& itemId) const {

@@ -4,6 +4,7 @@
 
 #include "app/configdb/db_entity_id.hpp"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,9 @@
 
 namespace foundation {
 class GlobalRandom;
+}
+namespace runtime {
+class TypeInfo;
 }
 
 namespace game {
@@ -35,6 +39,9 @@ struct MissionTutorialOrdersModel;
 struct StationModel;
 struct UpgradeModel;
 struct UpgradeParameterModel;
+
+/// The registered name of an enumeration value, or its number when it has none.
+std::string EnumValueName(const runtime::TypeInfo& type, std::int64_t value);
 
 /// What the build reads of one upgrade entity of the game context.
 struct UpgradeSnapshot {

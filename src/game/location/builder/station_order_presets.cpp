@@ -11,21 +11,14 @@
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 #include "runtime/text/format.hpp"
+#include "runtime/types/type_registry.hpp"
 
 namespace game {
 
 namespace {
 
 std::string FactoryTypeText(FactoryType type) {
-    switch (type) {
-    case FactoryType::Item:
-        return "Item";
-    case FactoryType::Category:
-        return "Category";
-    case FactoryType::Special:
-        return "Special";
-    }
-    return std::to_string(static_cast<int>(type));
+    return EnumValueName(runtime::TypeRegistry::Current().Get<FactoryType>(), static_cast<int>(type));
 }
 
 } // namespace

@@ -261,6 +261,8 @@ TEST_F(BuilderTest, AConsistentStationTiesTheBouquetOfItsColourOrTheOneBefore) {
     EXPECT_EQ(ProductionAt(ribbon, 2).Output()->Id().ToString(), "rose_bouquet");
 }
 
+struct StrangeAction final : IActionModel {};
+
 class BuilderFailureTest : public BuilderTest {
 public:
     using BuilderTest::AddUpgrade;
@@ -316,6 +318,11 @@ TEST_F(BuilderFailureTest, ConfigurationErrorsFailTheBuild) {
         {"order size given twice",
          [](auto& t) { t.template Row<MissionModel>("m1").OrderSizes[1] = OrderSizeModel(3, 1); },
          "order size 3 is configured twice"},
+        {"action of no known kind",
+         [](auto& t) {
+             t.template Row<StationGroupModel>("bins").Actions.push_back(std::make_shared<StrangeAction>());
+         },
+         "Station bin: an action of unknown kind (Parameter 'ctx')"},
         {"booster of no row", nullptr, "id='nobody'"},
     };
     for (const auto& c : cases) {
