@@ -7,6 +7,7 @@
 #include "game/mission/api/mission_rewards.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission/customers/order_generation_controller.hpp"
+#include "game/mission/customers/patience.hpp"
 #include "game/mission/customers/tips_helper.hpp"
 #include "game/mission/stations/held_items.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -34,14 +35,6 @@ ecs::Entity& Counter(const ecs::Entity& action) {
     if (!counter)
         throw runtime::InvalidOperationException("The customer action has no counter");
     return *counter;
-}
-
-/// Patience left as a share of the full patience; 0 without a countdown (or with an empty one).
-float PatienceRatio(const ecs::Entity& counter) {
-    const CTimeoutTimer* patience = counter.Get<CTimeoutTimer>();
-    if (!patience || !(patience->Max > 0))
-        return 0;
-    return patience->Current / patience->Max;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/mission/api/mission_components.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission/api/mission_signals.hpp"
+#include "game/mission/customers/patience.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/logic_config.hpp"
@@ -16,13 +17,6 @@
 namespace game {
 
 namespace {
-
-float PatienceRatio(const ecs::Entity& counter) {
-    const CTimeoutTimer* patience = counter.Get<CTimeoutTimer>();
-    if (!patience || !(patience->Max > 0))
-        return 0;
-    return patience->Current / patience->Max;
-}
 
 /// ratio × best rounded up, in single precision; kept within int range.
 int ServiceScore(float ratio, int best) {

@@ -134,6 +134,7 @@ TEST_F(BoostersTest, TheFirstActiveSpeedUpDecidesUntilItsTimeRunsOut) {
     Use("Speed2");
     BoosterFrame(0.f);
     EXPECT_EQ(Mission().GetFloat<CMovementSpeedUp>(), 1.5f);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Info, "Booster effect: MovementSpeedUp"));
     for (int i = 0; i < 20; ++i)
         BoosterFrame(0.f); // paused: no time passes
     EXPECT_EQ(Active(), 2);
