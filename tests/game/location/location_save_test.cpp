@@ -25,8 +25,8 @@ protected:
     /// The record written as the profile holds it and read back as a new object.
     template <typename T>
     std::shared_ptr<app::IProfileSegmentData> RoundTrip(const std::shared_ptr<T>& record) {
-        const std::string text = runtime::json::Write(globals.Serializer().Write(
-            std::static_pointer_cast<app::IProfileSegmentData>(record)));
+        const std::string text = runtime::json::Write(
+            globals.Serializer().Write(std::static_pointer_cast<app::IProfileSegmentData>(record)));
         written = text;
         return globals.Serializer().Deserialize<std::shared_ptr<app::IProfileSegmentData>>(text);
     }

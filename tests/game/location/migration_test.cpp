@@ -38,7 +38,8 @@ Profile Fill(FakeProfile& profile, int missionIndex) {
     auto second = std::make_shared<app::ProfileLocationJsonData>("Location02");
     second->data = app::SegmentList{std::make_shared<LocationData>()};
     document.locations = app::LocationList{first, second};
-    records.finance->DisplayTags = std::vector<DisplayTag>{DisplayTag("StarterPack"), DisplayTag("AutoWatering")};
+    records.finance->DisplayTags =
+        std::vector<DisplayTag>{DisplayTag("StarterPack"), DisplayTag("AutoWatering")};
     document.global = app::SegmentList{records.tutorial, records.finance};
     return records;
 }
@@ -79,10 +80,11 @@ TEST(LocationMigration, AnEarlyPlayerStartsAfreshALaterOneKeepsProgressAndPasses
             EXPECT_EQ(records.tutorial->PassedTutorialSteps, (std::vector<std::string>{"01", "02", "05"}));
         }
         const std::vector<std::string> expectedTags =
-            c.version < 21 ? std::vector<std::string>{"StarterPack", "AutoWatering", "ResetCustomerTimers",
-                                                      "CloseAllOrders", "MovementSpeedUp", "MissionIncomeBoost",
-                                                      "InstantMissionTimers"}
-                           : std::vector<std::string>{"StarterPack", "AutoWatering"};
+            c.version < 21
+                ? std::vector<std::string>{"StarterPack",         "AutoWatering",    "ResetCustomerTimers",
+                                           "CloseAllOrders",      "MovementSpeedUp", "MissionIncomeBoost",
+                                           "InstantMissionTimers"}
+                : std::vector<std::string>{"StarterPack", "AutoWatering"};
         EXPECT_EQ(Names(records.finance->DisplayTags), expectedTags);
     }
 }
