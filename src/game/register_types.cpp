@@ -18,6 +18,7 @@
 #include "game/location/api/locations_service.hpp"
 #include "game/location/api/stand_in_location.hpp"
 #include "game/location/currency_panel.hpp"
+#include "game/location/register_location_types.hpp"
 #include "game/mission/api/register_mission_types.hpp"
 #include "game/mission_view/api/register_mission_view_types.hpp"
 #include "game/shell/api/finance_contracts.hpp"
@@ -121,6 +122,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterConsentTypes(m);
     RegisterMissionTypes(m);
     RegisterMissionViewTypes(m);
+    RegisterLocationTypes(m);
 }
 
 } // namespace game
