@@ -11,11 +11,6 @@ namespace game {
 
 namespace {
 
-void MoveOver(engine::Transform& t, engine::Vector3 p) {
-    const engine::Vector3 own = t.Position();
-    t.SetPosition(engine::Vector3(p.x, p.y, own.z));
-}
-
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (auto* o = object.Get())
         o->SetActive(active);
@@ -23,11 +18,21 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 
 } // namespace
 
+template <typename TContract>
+void PlacedRingView<TContract>::InitPosition(engine::Vector3 position) {
+    engine::Transform& t = GetTransform();
+    t.SetPosition(engine::Vector3(position.x, position.y, t.Position().z));
+    _positionInitialized = true;
+}
+
+template class PlacedRingView<ITimeoutEcsComponent>;
+template class PlacedRingView<ITimerWithExpireEcsComponent>;
+
 void CountdownRingView::OnEnable() {
     _images.clear();
     for (engine::UiImage* image : Owner().GetComponentsInChildren<engine::UiImage>(true))
         _images.emplace_back(image);
-    _positionInitialized = false;
+    SetIsPositionInitialized(false);
     SetTimeoutState(0);
 }
 
@@ -37,11 +42,6 @@ void CountdownRingView::SetTimeoutState(float ratio) {
     for (const auto& image : _images)
         if (auto* i = image.Get())
             i->SetEnabled(ratio > 0);
-}
-
-void CountdownRingView::InitPosition(engine::Vector3 position) {
-    MoveOver(GetTransform(), position);
-    _positionInitialized = true;
 }
 
 void TimeoutEcsComponent::AddToEntity(ecs::Entity& entity) {
@@ -57,7 +57,7 @@ void TimerWithExpireEcsComponent::AddToEntity(ecs::Entity& entity) {
 }
 
 void TimerWithExpireEcsComponent::OnEnable() {
-    _positionInitialized = false;
+    SetIsPositionInitialized(false);
     SetActive(NormalGroup, false);
     SetActive(ExpiringGroup, false);
     if (auto* fire = FirePoint.Get())
@@ -76,11 +76,6 @@ void TimerWithExpireEcsComponent::SetTimeoutState(float ratio, bool isExpiring) 
     }
     SetActive(group, ratio > 0);
     SetActive(other, false);
-}
-
-void TimerWithExpireEcsComponent::InitPosition(engine::Vector3 position) {
-    MoveOver(GetTransform(), position);
-    _positionInitialized = true;
 }
 
 } // namespace game

@@ -17,16 +17,25 @@ class UiImage;
 
 namespace game {
 
-/// A ring filled to the ratio; every image under the view is shown only above 0.
-class CountdownRingView : public EcsViewBehaviour<ScopeBindType::Mission>, public ITimeoutEcsComponent {
+/// A ring that is placed once over its stations; `TContract` is its timer contract.
+template <typename TContract>
+class PlacedRingView : public EcsViewBehaviour<ScopeBindType::Mission>, public TContract {
 public:
-    engine::Ref<engine::UiImage> FilledImage;
-
-    void SetTimeoutState(float ratio) override;
     /// Moves the ring over (x, y), keeping its own depth.
     void InitPosition(engine::Vector3 position) override;
     bool IsPositionInitialized() const override { return _positionInitialized; }
     void SetIsPositionInitialized(bool value) override { _positionInitialized = value; }
+
+private:
+    bool _positionInitialized = false;
+};
+
+/// A ring filled to the ratio; every image under the view is shown only above 0.
+class CountdownRingView : public PlacedRingView<ITimeoutEcsComponent> {
+public:
+    engine::Ref<engine::UiImage> FilledImage;
+
+    void SetTimeoutState(float ratio) override;
 
 protected:
     /// Collects the images, forgets the position and empties the ring.
@@ -34,7 +43,6 @@ protected:
 
 private:
     std::vector<engine::Ref<engine::UiImage>> _images;
-    bool _positionInitialized = false;
 };
 
 /// A group's patience (`VTimeout`).
@@ -51,8 +59,7 @@ public:
 
 /// A production ring with a normal and a spoiling look (`VTimerWithExpire`); its fire point burns
 /// from half time on.
-class TimerWithExpireEcsComponent final : public EcsViewBehaviour<ScopeBindType::Mission>,
-                                          public ITimerWithExpireEcsComponent {
+class TimerWithExpireEcsComponent final : public PlacedRingView<ITimerWithExpireEcsComponent> {
 public:
     engine::Ref<engine::UiImage> NormalImage;
     engine::Ref<engine::UiImage> ExpiringImage;
@@ -64,16 +71,10 @@ public:
     void AddToEntity(ecs::Entity& entity) override;
 
     void SetTimeoutState(float ratio, bool isExpiring) override;
-    void InitPosition(engine::Vector3 position) override;
-    bool IsPositionInitialized() const override { return _positionInitialized; }
-    void SetIsPositionInitialized(bool value) override { _positionInitialized = value; }
 
 protected:
     /// Hides both looks and the fire point.
     void OnEnable() override;
-
-private:
-    bool _positionInitialized = false;
 };
 
 } // namespace game
