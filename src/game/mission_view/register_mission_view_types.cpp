@@ -9,6 +9,7 @@
 #include "game/mission_view/clue_ref_view.hpp"
 #include "game/mission_view/node_views.hpp"
 #include "game/mission_view/station_debugger_view.hpp"
+#include "game/mission_view/stations/register_station_views.hpp"
 #include "game/mission_view/tutorial_button.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/scene_binding.hpp"
@@ -155,6 +156,7 @@ void RegisterMissionViewTypes(runtime::ModuleBuilder& m) {
     RegisterEnums(m);
     RegisterComponents(m);
     RegisterBehaviours(m);
+    RegisterStationItemCustomerViewTypes(m);
 }
 
 } // namespace game
