@@ -6,6 +6,7 @@
 #include "engine/scene/transform.hpp"
 #include "game/mission_view/api/ground_click_area.hpp"
 #include "game/mission_view/api/visual_components.hpp"
+#include "game/mission_view/characters/register_character_types.hpp"
 #include "game/mission_view/clue_ref_view.hpp"
 #include "game/mission_view/node_views.hpp"
 #include "game/mission_view/station_debugger_view.hpp"
@@ -155,6 +156,7 @@ void RegisterMissionViewTypes(runtime::ModuleBuilder& m) {
     RegisterEnums(m);
     RegisterComponents(m);
     RegisterBehaviours(m);
+    RegisterCharacterTypes(m);
 }
 
 } // namespace game
