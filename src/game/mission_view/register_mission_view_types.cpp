@@ -7,6 +7,7 @@
 #include "game/mission_view/api/ground_click_area.hpp"
 #include "game/mission_view/api/visual_components.hpp"
 #include "game/mission_view/characters/register_character_types.hpp"
+#include "game/mission_view/plants/register_plant_types.hpp"
 #include "game/mission_view/clue_ref_view.hpp"
 #include "game/mission_view/node_views.hpp"
 #include "game/mission_view/station_debugger_view.hpp"
@@ -157,6 +158,7 @@ void RegisterMissionViewTypes(runtime::ModuleBuilder& m) {
     RegisterComponents(m);
     RegisterBehaviours(m);
     RegisterCharacterTypes(m);
+    RegisterPlantTypes(m);
 }
 
 } // namespace game
