@@ -213,8 +213,9 @@ void VisualSkinSystem::SetVisualSkins(const UpgradeModel& model, int level) {
         }
     }
     if (!views.empty())
-        _tasks.Start([this](std::vector<StatusViews> v, int l) { return SetVisualSkinsAsync(std::move(v), l); },
-                     std::move(views), level);
+        _tasks.Start(
+            [this](std::vector<StatusViews> v, int l) { return SetVisualSkinsAsync(std::move(v), l); },
+            std::move(views), level);
 }
 
 runtime::Task<> VisualSkinSystem::SetVisualSkinsAsync(std::vector<StatusViews> views, int level) {
@@ -235,12 +236,13 @@ runtime::Task<> VisualSkinSystem::SetVisualSkinsAsync(std::vector<StatusViews> v
                 if (auto* skin = v.Skin.Get())
                     skin->SetActive(v.Unlocked);
                 std::map<PlantsStatus, SpritePtr> flowers;
-                for (PlantsStatus status : {PlantsStatus::Blooming, PlantsStatus::Dead, PlantsStatus::Withering}) {
+                for (PlantsStatus status :
+                     {PlantsStatus::Blooming, PlantsStatus::Dead, PlantsStatus::Withering}) {
                     const auto name = pictureOf(status);
                     SpritePtr sprite = name ? co_await LoadSpriteAsync(*name) : nullptr;
                     if (!sprite)
-                        throw runtime::InvalidOperationException(std::string("Could not load: ") + NameOf(status) +
-                                                                 " sprite!");
+                        throw runtime::InvalidOperationException(std::string("Could not load: ") +
+                                                                 NameOf(status) + " sprite!");
                     flowers[status] = std::move(sprite);
                 }
                 if (live()) {
@@ -262,8 +264,8 @@ runtime::Task<> VisualSkinSystem::SetVisualSkinsAsync(std::vector<StatusViews> v
                     const auto name = pictureOf(status);
                     SpritePtr sprite = name ? co_await LoadSpriteAsync(*name) : nullptr;
                     if (!sprite)
-                        throw runtime::InvalidOperationException(std::string("Could not load: ") + NameOf(status) +
-                                                                 " sprite!");
+                        throw runtime::InvalidOperationException(std::string("Could not load: ") +
+                                                                 NameOf(status) + " sprite!");
                     lamps[status] = std::move(sprite);
                 }
                 if (live()) {
@@ -316,7 +318,8 @@ runtime::Task<> VisualSkinSystem::LoadSkinAsync(ViewRef<ISkinEcsComponent> view,
 
 runtime::Task<SpritePtr> VisualSkinSystem::LoadSpriteAsync(std::string name) {
     try {
-        co_return co_await _assets.LoadAsync<engine::Sprite>(std::move(name), std::string(app::AssetCategory::Persistent));
+        co_return co_await _assets.LoadAsync<engine::Sprite>(std::move(name),
+                                                             std::string(app::AssetCategory::Persistent));
     } catch (const runtime::OperationCanceledException&) {
         throw;
     } catch (const std::exception&) {

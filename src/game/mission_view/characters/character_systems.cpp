@@ -10,7 +10,6 @@
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/visual_context.hpp"
-
 #include "runtime/errors.hpp"
 
 #include <optional>
@@ -42,7 +41,8 @@ std::optional<engine::Vector2> StationPosition(ecs::Entity& group) {
 
 } // namespace
 
-PlayerVisualSystem::PlayerVisualSystem(MissionContext& mission, VisualContext& visual, ICharacterSceneViews& views)
+PlayerVisualSystem::PlayerVisualSystem(MissionContext& mission, VisualContext& visual,
+                                       ICharacterSceneViews& views)
     : _mission(mission)
     , _visual(visual)
     , _views(views)
@@ -60,9 +60,10 @@ void PlayerVisualSystem::Show(ecs::Entity& player) {
         if ((socket = visual->Get<VItemSocket>()))
             break;
     if (!socket)
-        throw runtime::InvalidOperationException("Failed to locate component of type: 'ItemSocketEcsComponent' "
-                                                 "for entity #" +
-                                                 std::to_string(player.creationIndex()));
+        throw runtime::InvalidOperationException(
+            "Failed to locate component of type: 'ItemSocketEcsComponent' "
+            "for entity #" +
+            std::to_string(player.creationIndex()));
     auto* node = EntityEx::First<VTransform, engine::Transform*>(player, _visual);
     if (!animator || !node)
         return;
@@ -103,8 +104,8 @@ void PlayerVisualSystem::Show(ecs::Entity& player) {
     animator->SetIsWalking(!working && player.Has<CTraversal>());
     if (working)
         return;
-    const MovementFlags facing = player.Has<CMovementDirection>() ? player.Get<CMovementDirection>()->GetValue()
-                                                                   : MovementFlags{};
+    const MovementFlags facing =
+        player.Has<CMovementDirection>() ? player.Get<CMovementDirection>()->GetValue() : MovementFlags{};
     animator->SetIsLookingRight(facing.Right);
     animator->SetIsGoingDown(facing.Down);
     if (playerSocket) {

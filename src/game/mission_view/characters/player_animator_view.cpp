@@ -124,13 +124,15 @@ void PlayerAnimatorEcsComponent::ResetAnimator(bool immediate) {
             m->ResetTrigger(p.name);
     }
     m->Play(IdleState);
-    const auto how = immediate ? engine::StopBehavior::StopEmittingAndClear : engine::StopBehavior::StopEmitting;
+    const auto how =
+        immediate ? engine::StopBehavior::StopEmittingAndClear : engine::StopBehavior::StopEmitting;
     for (auto* vfx : {CuttingVfx.Get(), CraftingVfx.Get()})
         if (vfx)
             vfx->Stop(true, how);
 }
 
-void PlayerAnimatorEcsComponent::PlayProductionVfx(std::optional<engine::Vector2> stationPos, float timeLeft) {
+void PlayerAnimatorEcsComponent::PlayProductionVfx(std::optional<engine::Vector2> stationPos,
+                                                   float timeLeft) {
     engine::ParticleSystem* vfx = nullptr;
     if (timeLeft > CraftingVfxMinTime && _isCrafting)
         vfx = CraftingVfx.Get();

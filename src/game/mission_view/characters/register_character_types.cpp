@@ -5,10 +5,10 @@
 #include "engine/scene/transform.hpp"
 #include "game/mission_view/characters/character_scene_views.hpp"
 #include "game/mission_view/characters/character_systems.hpp"
-#include "game/shell/api/game_contexts.hpp"
-#include "game/shell/api/visual_context.hpp"
 #include "game/mission_view/characters/helper_character_view.hpp"
 #include "game/mission_view/characters/player_animator_view.hpp"
+#include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/visual_context.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/types/type_registry.hpp"
 

@@ -72,7 +72,8 @@ public:
 };
 
 /// A decoration with one look per upgrade level (`VPropSkin`).
-class PropSkinEcsComponent final : public EcsViewBehaviour<ScopeBindType::Location>, public IPropSkinEcsComponent {
+class PropSkinEcsComponent final : public EcsViewBehaviour<ScopeBindType::Location>,
+                                   public IPropSkinEcsComponent {
 public:
     struct SkinLvl {
         int Lvl = 0;

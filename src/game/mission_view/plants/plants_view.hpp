@@ -17,7 +17,8 @@ class Transform;
 
 namespace game {
 
-class PlantsEcsComponent final : public EcsViewBehaviour<LocationAndMissionScope>, public IPlantsEcsComponent {
+class PlantsEcsComponent final : public EcsViewBehaviour<LocationAndMissionScope>,
+                                 public IPlantsEcsComponent {
 public:
     static constexpr float DRY_LEVEL_1_PERCENT = 0.35f;
     static constexpr float WARNING_ANIMATION_DURATION = 2.0f;
