@@ -2,12 +2,12 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
-#include "game/shell/api/booster_models.hpp"
 #include "game/mission_view/characters/character_scene_views.hpp"
 #include "game/mission_view/characters/character_systems.hpp"
 #include "game/mission_view/characters/helper_character_view.hpp"
 #include "game/mission_view/characters/player_animator_view.hpp"
 #include "game/mission_view/node_views.hpp"
+#include "game/shell/api/booster_models.hpp"
 
 using namespace game;
 using mission_view_test::CharacterViewTest;
