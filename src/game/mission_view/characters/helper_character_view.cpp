@@ -6,6 +6,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/mission_view/api/visual_components.hpp"
+#include "game/mission_view/characters/animator_reset.hpp"
 #include "ui/controls/ui_tweens.hpp"
 
 #include <cmath>
@@ -80,13 +81,7 @@ void HelperCharacterEcsComponent::ResetAnimator(bool) {
     auto* m = Machine();
     if (!m)
         return;
-    for (const auto& p : m->Parameters()) {
-        if (p.type == engine::AnimatorParameterType::Bool)
-            m->SetBool(p.name, false);
-        else if (p.type == engine::AnimatorParameterType::Trigger)
-            m->ResetTrigger(p.name);
-    }
-    m->Play(IdleState);
+    ResetAnimatorTo(*m, IdleState);
 }
 
 void HelperCharacterEcsComponent::OnTearDown() {

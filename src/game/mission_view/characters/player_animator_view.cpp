@@ -8,6 +8,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "game/mission_view/api/visual_components.hpp"
+#include "game/mission_view/characters/animator_reset.hpp"
 #include "toolkit/pool/object_pool_extensions.hpp"
 
 #include <algorithm>
@@ -117,13 +118,7 @@ void PlayerAnimatorEcsComponent::ResetAnimator(bool immediate) {
     auto* m = Machine();
     if (!m)
         return;
-    for (const auto& p : m->Parameters()) {
-        if (p.type == engine::AnimatorParameterType::Bool)
-            m->SetBool(p.name, false);
-        else if (p.type == engine::AnimatorParameterType::Trigger)
-            m->ResetTrigger(p.name);
-    }
-    m->Play(IdleState);
+    ResetAnimatorTo(*m, IdleState);
     const auto how =
         immediate ? engine::StopBehavior::StopEmittingAndClear : engine::StopBehavior::StopEmitting;
     for (auto* vfx : {CuttingVfx.Get(), CraftingVfx.Get()})
