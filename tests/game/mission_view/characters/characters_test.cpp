@@ -1,5 +1,6 @@
 #include "character_fixture.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/render/particle_renderer.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission_view/characters/character_scene_views.hpp"
@@ -151,6 +152,31 @@ TEST_F(PlayerVisualTest, WorkingPutsTheHandsDownHidesHeldItemsAndPlaysTheEffectW
     EXPECT_FALSE(machine->GetBool("watering_flowers"));
     EXPECT_FALSE(view->CraftingVfx->IsPlaying());
     EXPECT_TRUE(machine->GetCurrentStateInfo().IsName("Idle"));
+}
+
+TEST_F(PlayerVisualTest, WalkingWithTheSpeedBoosterLeavesShortLivedPuffs) {
+    toolkit::ObjectPool::Bind(*world, frames);
+    engine::SceneObject& puff = Object("Puff");
+    view->SpeedVfxTemplate = &puff.AddComponent<engine::ParticleRenderer>();
+    puff.AddComponent<engine::ParticleSystem>().main.playOnAwake = false;
+    puff.SetActive(false);
+    player.Set<CTraversal>(nullptr);
+    auto walk = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            system.Execute();
+            Step();
+        }
+    };
+    walk(6);
+    EXPECT_TRUE(toolkit::ObjectPool::Instance().Spawned().empty()) << "no puffs without the booster";
+
+    Mission().Set<CMovementSpeedUp>(1.5f);
+    walk(6);
+    EXPECT_EQ(toolkit::ObjectPool::Instance().Spawned().size(), 3u)
+        << "one every 0.05 s at 30 frames a second";
+    player.Remove<CTraversal>();
+    walk(30);
+    EXPECT_TRUE(toolkit::ObjectPool::Instance().Spawned().empty()) << "each is back in the pool after 0.75 s";
 }
 
 TEST_F(PlayerVisualTest, MissingViewsAreAnError) {
