@@ -6,8 +6,10 @@
 #include "engine/scene/transform.hpp"
 #include "game/mission_view/api/ground_click_area.hpp"
 #include "game/mission_view/api/visual_components.hpp"
+#include "game/mission_view/characters/register_character_types.hpp"
 #include "game/mission_view/clue_ref_view.hpp"
 #include "game/mission_view/node_views.hpp"
+#include "game/mission_view/plants/register_plant_types.hpp"
 #include "game/mission_view/station_debugger_view.hpp"
 #include "game/mission_view/stations/register_station_views.hpp"
 #include "game/mission_view/tutorial_button.hpp"
@@ -157,6 +159,8 @@ void RegisterMissionViewTypes(runtime::ModuleBuilder& m) {
     RegisterComponents(m);
     RegisterBehaviours(m);
     RegisterStationItemCustomerViewTypes(m);
+    RegisterCharacterTypes(m);
+    RegisterPlantTypes(m);
 }
 
 } // namespace game
