@@ -26,15 +26,25 @@ using app::DbEntityId;
 
 class FakeLocations final : public game::ILocationsService {
 public:
+    bool LevelLoadCompleted() const override { return true; }
+    runtime::Event<>& OnAfterLevelLoaded() override { return _loaded; }
+    const game::LocationModel* Location() const override { return nullptr; }
+    game::LevelType GetLevelType() const override { return game::LevelType::Campaign; }
     const std::string& LocationId() const override { return _id; }
     std::string GetSceneName() const override { return _id; }
+    std::optional<std::string> GetActiveLocationId(game::LevelType) const override { return _id; }
+    bool IsUnlocked(const DbEntityId&) override { return true; }
     void SwitchToLocation(const std::string&) override {}
     const game::MissionModel* GetCurrentMission() const override { return Mission; }
+    void UpdateAvailableLocations() override {}
+    int CurrentMissionIndex() const override { return 0; }
+    bool IsOnInfinityMission() const override { return false; }
 
     const game::MissionModel* Mission = nullptr;
 
 private:
     std::string _id = "Shop";
+    runtime::Event<> _loaded;
 };
 
 inline const std::map<std::string, std::string>& ShopTables() {

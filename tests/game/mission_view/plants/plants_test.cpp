@@ -19,9 +19,9 @@ SpritePtr Picture(const char* name) {
     return sprite;
 }
 
-class PlantsTest : public CharacterViewTest {
+class PlantViewsTest : public CharacterViewTest {
 protected:
-    PlantsTest() {
+    PlantViewsTest() {
         engine::SceneObject& pot = Object("Pot");
         auto controller = Controller({"Calm", "Shake"}, {}, {}, {"Warning"});
         engine::AnimatorTransition shake;
@@ -46,7 +46,7 @@ protected:
     PlantsEcsComponent* view = nullptr;
 };
 
-TEST_F(PlantsTest, APotWarnsThenCrossFadesIntoWitheringAndDies) {
+TEST_F(PlantViewsTest, APotWarnsThenCrossFadesIntoWitheringAndDies) {
     view->SetTimer(7.9f, 10);
     Step();
     EXPECT_TRUE(machine->GetCurrentStateInfo().IsName("Shake")) << "two seconds ahead it withers";
@@ -72,7 +72,7 @@ TEST_F(PlantsTest, APotWarnsThenCrossFadesIntoWitheringAndDies) {
     EXPECT_EQ(Shown(), "dead");
 }
 
-TEST_F(PlantsTest, WateringDuringACrossFadeLeavesThePlantVisible) {
+TEST_F(PlantViewsTest, WateringDuringACrossFadeLeavesThePlantVisible) {
     view->SetTimer(6.5f, 10);
     view->SetTimer(6.f, 10);
     ASSERT_TRUE(view->IsFading());
@@ -90,7 +90,7 @@ TEST_F(PlantsTest, WateringDuringACrossFadeLeavesThePlantVisible) {
     EXPECT_EQ(Alpha(), 1.f);
 }
 
-TEST_F(PlantsTest, APropShowsTheVariantOfItsLevel) {
+TEST_F(PlantViewsTest, APropShowsTheVariantOfItsLevel) {
     auto& prop = Object("Balloons").AddComponent<PropSkinEcsComponent>();
     prop.Sprite = &prop.Owner().AddComponent<engine::SpriteRenderer>();
     prop.Skins = {{0, nullptr, true}, {1, Picture("balloons_1"), false}, {2, nullptr, false}};
@@ -113,7 +113,7 @@ TEST_F(PlantsTest, APropShowsTheVariantOfItsLevel) {
     EXPECT_THROW(prop.SetUpgradeLvl(2), runtime::InvalidOperationException);
 }
 
-TEST_F(PlantsTest, TheCanIsMarkedWhileFreeAndGoldenWhileTheBoosterWaters) {
+TEST_F(PlantViewsTest, TheCanIsMarkedWhileFreeAndGoldenWhileTheBoosterWaters) {
     auto& can = Object("Can").AddComponent<WateringCanEcsComponent>();
     can.NormalCan = &Object("Normal").GetTransform();
     can.GoldenCan = &Object("Golden").GetTransform();
