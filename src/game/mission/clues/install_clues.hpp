@@ -1,4 +1,4 @@
-// Binds the context clue controller, the clue systems and the hint hand into the location's container.
+// Binds the context clue controller and the clue systems into the location's container.
 #pragma once
 
 namespace runtime::di {
@@ -7,7 +7,7 @@ class Container;
 
 namespace game {
 
-/// Binds the context clue controller, the clue systems and the hint hand into the location's container.
+/// Binds the context clue controller and the clue systems into the location's container.
 void InstallClueBindings(runtime::di::Container& container);
 
 } // namespace game

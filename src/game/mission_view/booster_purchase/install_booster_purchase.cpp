@@ -1,4 +1,4 @@
-#include "game/mission_view/booster_purchase/install_booster_purchase.hpp"
+#include "game/mission_view/api/install_booster_purchase.hpp"
 
 namespace game {
 
