@@ -69,7 +69,7 @@ runtime::Task<> UseInBackground(IMissionBoosterController* controller, std::stri
 
 MissionMainMediator::MissionMainMediator(MissionMainView& view, ui::IScreenManager& screens, IGameData& gameData,
                                          IEcsContexts& contexts, app::IAssetProvider& assets,
-                                         IMissionBoosterController& boosters, const LayoutModeDetector& layout,
+                                         IMissionBoosterController& boosters, std::shared_ptr<const LayoutModeDetector> layout,
                                          const engine::Localization& texts)
     : _view(view)
     , _screens(screens)
@@ -77,10 +77,12 @@ MissionMainMediator::MissionMainMediator(MissionMainView& view, ui::IScreenManag
     , _contexts(contexts)
     , _assets(assets)
     , _boosterController(boosters)
-    , _layout(layout)
+    , _layout(std::move(layout))
     , _texts(texts)
     , _filterCtx(std::make_unique<ViewFilterCtx>(contexts)) {
     _filterCtx->GameData = &gameData;
+    if (!_layout)
+        throw runtime::ArgumentNullException("layout");
 }
 
 MissionMainMediator::~MissionMainMediator() {
@@ -101,7 +103,7 @@ runtime::Task<> MissionMainMediator::ShowAsync() {
             _boosters.push_back(booster);
 
     MissionMainView& view = *_view;
-    _boostersOnTop = _layout.GetMode() == GameLayoutMode::Tall;
+    _boostersOnTop = _layout->GetMode() == GameLayoutMode::Tall;
     const auto widgets = WidgetsInUse();
     if (widgets.size() < _boosters.size())
         throw runtime::InvalidOperationException(

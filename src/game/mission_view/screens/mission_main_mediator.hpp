@@ -55,7 +55,7 @@ public:
 
     MissionMainMediator(MissionMainView& view, ui::IScreenManager& screens, IGameData& gameData,
                         IEcsContexts& contexts, app::IAssetProvider& assets,
-                        IMissionBoosterController& boosters, const LayoutModeDetector& layout,
+                        IMissionBoosterController& boosters, std::shared_ptr<const LayoutModeDetector> layout,
                         const engine::Localization& texts);
     ~MissionMainMediator() override;
     MissionMainMediator(const MissionMainMediator&) = delete;
@@ -97,7 +97,7 @@ private:
     IEcsContexts& _contexts;
     app::IAssetProvider& _assets;
     IMissionBoosterController& _boosterController;
-    const LayoutModeDetector& _layout;
+    std::shared_ptr<const LayoutModeDetector> _layout;
     const engine::Localization& _texts;
     std::unique_ptr<ViewFilterCtx> _filterCtx;
 

@@ -111,7 +111,7 @@ runtime::Task<> MissionWinMediator::ShowAsync(EndMissionInfo info, std::function
     _icons = std::make_unique<runtime::TaskScope>();
     Unsubscribe();
     MissionWinView& view = *_view;
-    _earned = info.TotalEarnedSoft;
+    _earned = info.TotalEarnedSoft();
 
     _game.Remove<CReplayCount>();
     view.ContinueClick = goBack;
@@ -135,9 +135,9 @@ runtime::Task<> MissionWinMediator::ShowAsync(EndMissionInfo info, std::function
 
     view.SetTitleText(_texts.Get(WinTitleTerm, index));
     if (auto* amount = view._txtMainGoalAmount.Get())
-        amount->SetText(ScientificNotation::ToShortString(info.TotalEarnedSoft));
+        amount->SetText(ScientificNotation::ToShortString(info.TotalEarnedSoft()));
 
-    const bool hard = info.MissionModel && info.MissionModel->IsDifficult;
+    const bool hard = info.MissionModel().IsDifficult;
     if (auto* header = view._imgHeader.Get()) {
         const std::string& name = hard ? view._headerHard : view._headerNormal;
         if (!name.empty())
@@ -235,8 +235,9 @@ MissionWinScreen::MissionWinScreen(std::shared_ptr<MissionWinMediator> mediator)
 }
 
 runtime::Task<> MissionWinScreen::ShowAsync(std::shared_ptr<Args> args) {
-    EndMissionInfo info = args ? args->Info : EndMissionInfo{};
-    return _mediator->ShowAsync(std::move(info), [weak = weak_from_this()] {
+    if (!args || !args->Info)
+        throw runtime::ArgumentNullException("args");
+    return _mediator->ShowAsync(*args->Info, [weak = weak_from_this()] {
         if (auto self = weak.lock())
             std::static_pointer_cast<ui::UIScreenCore>(self)->GoBack();
     });

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,7 +94,8 @@ public:
     MissionWinScreenArgs() = default;
     explicit MissionWinScreenArgs(EndMissionInfo info)
         : Info(std::move(info)) {}
-    EndMissionInfo Info;
+    /// Required to show.
+    std::optional<EndMissionInfo> Info;
 };
 
 class MissionWinMediator final {
