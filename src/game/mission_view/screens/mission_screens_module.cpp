@@ -95,6 +95,8 @@ void BindHud(runtime::di::Container& container) {
         runtime::Log::Warning("[Mission] No heads-up display among the loaded scene objects");
         return;
     }
+    container.Bind<MissionMainView>().FromInstance(*main);
+    container.Bind<MissionQuestsView>().FromInstance(*quests);
     engine::Ref<MissionMainView> mainView(main);
     engine::Ref<MissionQuestsView> questsView(quests);
     container.Bind<MissionMainMediator, ITutorialView>()
@@ -123,6 +125,7 @@ void BindGoals(runtime::di::Container& container) {
         runtime::Log::Warning("[Mission] No goals briefing among the loaded scene objects");
         return;
     }
+    container.Bind<MissionGoalsView>().FromInstance(*view);
     engine::Ref<MissionGoalsView> handle(view);
     container.Bind<MissionGoalsMediator>()
         .FromMethod([handle](runtime::di::Container& c) {
@@ -141,6 +144,7 @@ void BindPause(runtime::di::Container& container) {
         runtime::Log::Warning("[Mission] No pause window among the loaded scene objects");
         return;
     }
+    container.Bind<MissionPauseView>().FromInstance(*view);
     engine::Ref<MissionPauseView> handle(view);
     container.Bind<MissionPauseMediator>()
         .FromMethod([handle](runtime::di::Container& c) {
@@ -160,6 +164,7 @@ void BindWin(runtime::di::Container& container) {
         runtime::Log::Warning("[Mission] No win window among the loaded scene objects");
         return;
     }
+    container.Bind<MissionWinView>().FromInstance(*view);
     engine::Ref<MissionWinView> handle(view);
     container.Bind<MissionWinMediator>()
         .FromMethod([handle](runtime::di::Container& c) {
@@ -179,6 +184,7 @@ void BindLose(runtime::di::Container& container) {
         runtime::Log::Warning("[Mission] No lose window among the loaded scene objects");
         return;
     }
+    container.Bind<MissionLoseView>().FromInstance(*view);
     engine::Ref<MissionLoseView> handle(view);
     container.Bind<MissionLoseMediator>()
         .FromMethod([handle](runtime::di::Container& c) {
