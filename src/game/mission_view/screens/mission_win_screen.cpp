@@ -139,9 +139,12 @@ runtime::Task<> MissionWinMediator::ShowAsync(EndMissionInfo info, std::function
 
     const bool hard = info.MissionModel().IsDifficult;
     if (auto* header = view._imgHeader.Get()) {
-        const std::string& name = hard ? view._headerHard : view._headerNormal;
-        if (!name.empty())
-            header->SetSpriteByName(name);
+        engine::Ref<engine::UiImage> headerHandle(header);
+        LoadIconInto(*_icons, _assets, hard ? view._headerHard : view._headerNormal,
+                     [headerHandle](std::shared_ptr<engine::Sprite> sprite) {
+                         if (auto* alive = headerHandle.Get())
+                             alive->SetSprite(std::move(sprite));
+                     });
     }
     if (auto* g = view._gradientHard.Get())
         g->SetActive(hard);

@@ -62,7 +62,7 @@ public:
 
 class MissionWinView final : public ui::UIPopupView {
 public:
-    /// Header sprite names, normal and difficult.
+    /// Header sprite names (of the "Persistent" assets), normal and difficult.
     std::string _headerNormal;
     std::string _headerHard;
     engine::Ref<engine::UiImage> _imgHeader;

@@ -114,7 +114,10 @@ public:
     runtime::Event<IQuest&>& OnProgress() override { return progress; }
     runtime::Event<IQuest&>& OnCompleted() override { return completed; }
     std::string Title(const engine::Localization&) const override { return id; }
-    std::string Description(const engine::Localization&) const override { return desc; }
+    /// A text starting with "Quest/" is a term whose {0} is the target.
+    std::string Description(const engine::Localization& texts) const override {
+        return desc.starts_with("Quest/") ? texts.Get(desc, static_cast<int>(max)) : desc;
+    }
     std::optional<std::type_index> TriggerType() const override { return std::nullopt; }
     runtime::Task<> Initialize(MissionContext&, GameContext&) override { return runtime::Task<>::CompletedTask(); }
     void Dispose() override {}

@@ -34,9 +34,9 @@ protected:
             return false;
         PutBoosters();
         PutGoals({Goal("time", QuestViewType::TimeLimit, 120, 120), Goal("limit", QuestViewType::CustomersLimit, 12),
-                  Goal("earned", QuestViewType::EarnedSoft, 300, 320, "Earn 300 coins"),
-                  Goal("served", QuestViewType::CustomersServed, 12, 14, "Serve 12 customers"),
-                  Goal("perfect", QuestViewType::PerfectService, 1, 1, "Serve a customer before they lose a heart")});
+                  Goal("earned", QuestViewType::EarnedSoft, 300, 320, "Quest/EarnedSoft/Description"),
+                  Goal("served", QuestViewType::CustomersServed, 12, 14, "Quest/CustomersServed/Description"),
+                  Goal("perfect", QuestViewType::PerfectService, 1, 1, "Quest/PerfectService/Description")});
         Finish();
         return true;
     }
@@ -59,8 +59,9 @@ TEST_F(MissionWindowsTest, TheBriefingSlidesInAtTimeScaleZeroHoldsTheLockTwoSeco
     for (const auto& row : view._missionGoals)
         if (row->Owner().ActiveSelf())
             rows.push_back(row->Desc());
-    EXPECT_EQ(rows, (std::vector<std::string>{"Earn 300 coins", "Serve 12 customers",
-                                              "Serve a customer before they lose a heart"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{texts->Get("Quest/EarnedSoft/Description", 300),
+                                              texts->Get("Quest/CustomersServed/Description", 12),
+                                              texts->Get("Quest/PerfectService/Description", 1)}));
     EXPECT_TRUE(view._separator->ActiveSelf());
     Host().Step(30);
     EXPECT_NEAR(view._content->AnchoredPosition().y, view._showPointY, 0.5f);
@@ -205,6 +206,7 @@ TEST_F(MissionWindowsTest, TheLoseWindowCountsReplaysAndLeavesTheChoiceForTheLoc
         else
             Host().PressKey(engine::Key::Escape);
         ASSERT_TRUE(Host().StepUntil([&] { return done.IsCompleted(); }, 60));
+        Host().Step(20);
         EXPECT_EQ(Game().Get<CEnterLocationAction>(AutoAction::None), c.expected);
         EXPECT_EQ(Game().Get<CReplayCount>(0), shows);
     }
@@ -235,6 +237,7 @@ TEST_P(MissionScreenshots, EveryWindowInBothLanguages) {
         Host().Step(40);
         Shoot("mission_hud_goals" + suffix);
         ASSERT_TRUE(Host().StepUntil([&] { return goals.IsCompleted(); }, 200));
+        Host().Step(40);
         Shoot("mission_hud" + suffix);
 
         auto pause = SM::ShowAndWaitAsync<MissionPauseScreen>(*screens);
