@@ -12,7 +12,8 @@ namespace {
 runtime::Task<> LoadAndApply(app::IAssetProvider* assets, std::string name, SpriteSink apply) {
     std::shared_ptr<engine::Sprite> sprite;
     try {
-        sprite = co_await assets->LoadAsync<engine::Sprite>(name, std::string(app::AssetCategory::Persistent));
+        sprite =
+            co_await assets->LoadAsync<engine::Sprite>(name, std::string(app::AssetCategory::Persistent));
     } catch (const runtime::OperationCanceledException&) {
         co_return;
     } catch (const std::exception&) {
@@ -24,7 +25,8 @@ runtime::Task<> LoadAndApply(app::IAssetProvider* assets, std::string name, Spri
 
 } // namespace
 
-void LoadIconInto(runtime::TaskScope& scope, app::IAssetProvider& assets, std::string name, SpriteSink apply) {
+void LoadIconInto(runtime::TaskScope& scope, app::IAssetProvider& assets, std::string name,
+                  SpriteSink apply) {
     if (name.empty())
         return;
     (void)scope.Start(&LoadAndApply, &assets, std::move(name), std::move(apply));

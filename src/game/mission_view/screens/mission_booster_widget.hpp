@@ -27,7 +27,14 @@ namespace game {
 
 class SimpleHintWidget;
 
-enum class BoosterState : std::int32_t { Disabled = 0, Default = 0, Selected = 1, Normal = 2, Purchasable = 3, Active = 4 };
+enum class BoosterState : std::int32_t {
+    Disabled = 0,
+    Default = 0,
+    Selected = 1,
+    Normal = 2,
+    Purchasable = 3,
+    Active = 4
+};
 
 /// A booster effect and the particle effect that shows it being used.
 class ParticleBoosterLink final : public engine::Behaviour {

@@ -82,7 +82,8 @@ public:
 
     /// `lockScreen` may be null (no input lock then).
     MissionGoalsMediator(MissionGoalsView& view, IMissionData& missionData, app::IAssetProvider& assets,
-                         const engine::Localization& texts, ui::IScreenManager& screens, LockScreenView* lockScreen);
+                         const engine::Localization& texts, ui::IScreenManager& screens,
+                         LockScreenView* lockScreen);
     ~MissionGoalsMediator();
     MissionGoalsMediator(const MissionGoalsMediator&) = delete;
     MissionGoalsMediator& operator=(const MissionGoalsMediator&) = delete;

@@ -67,9 +67,10 @@ runtime::Task<> UseInBackground(IMissionBoosterController* controller, std::stri
 
 } // namespace
 
-MissionMainMediator::MissionMainMediator(MissionMainView& view, ui::IScreenManager& screens, IGameData& gameData,
-                                         IEcsContexts& contexts, app::IAssetProvider& assets,
-                                         IMissionBoosterController& boosters, std::shared_ptr<const LayoutModeDetector> layout,
+MissionMainMediator::MissionMainMediator(MissionMainView& view, ui::IScreenManager& screens,
+                                         IGameData& gameData, IEcsContexts& contexts,
+                                         app::IAssetProvider& assets, IMissionBoosterController& boosters,
+                                         std::shared_ptr<const LayoutModeDetector> layout,
                                          const engine::Localization& texts)
     : _view(view)
     , _screens(screens)
@@ -106,8 +107,8 @@ runtime::Task<> MissionMainMediator::ShowAsync() {
     _boostersOnTop = _layout->GetMode() == GameLayoutMode::Tall;
     const auto widgets = WidgetsInUse();
     if (widgets.size() < _boosters.size())
-        throw runtime::InvalidOperationException(
-            runtime::Format("The booster panel holds {0} widgets for {1} boosters", widgets.size(), _boosters.size()));
+        throw runtime::InvalidOperationException(runtime::Format(
+            "The booster panel holds {0} widgets for {1} boosters", widgets.size(), _boosters.size()));
     for (std::size_t i = 0; i < _boosters.size(); ++i) {
         MissionBoosterWidget* widget = widgets[i].Get();
         if (!widget)
@@ -119,25 +120,24 @@ runtime::Task<> MissionMainMediator::ShowAsync() {
     MissionContext& mission = _contexts.Mission();
     GameContext& game = _contexts.Game();
     auto& active = mission.AllOf<CActiveBooster, CTimeoutTimer>();
-    _subscriptions.Add(active.OnEntityUpdated.Subscribe(
-        [this](ecs::Group&, ecs::Entity& e, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
-            OnActiveBoosterChanged(e);
-        }));
+    _subscriptions.Add(
+        active.OnEntityUpdated.Subscribe([this](ecs::Group&, ecs::Entity& e, int, const ecs::ComponentPtr&,
+                                                const ecs::ComponentPtr&) { OnActiveBoosterChanged(e); }));
     _subscriptions.Add(active.OnEntityRemoved.Subscribe(
-        [this](ecs::Group&, ecs::Entity& e, int index, const ecs::ComponentPtr& c) { OnBoosterEnded(e, index, c); }));
-    auto& resources = game.AllOf<CGameResources>();
-    _subscriptions.Add(resources.OnEntityUpdated.Subscribe(
-        [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
-            OnCurrencyChanged();
+        [this](ecs::Group&, ecs::Entity& e, int index, const ecs::ComponentPtr& c) {
+            OnBoosterEnded(e, index, c);
         }));
+    auto& resources = game.AllOf<CGameResources>();
+    _subscriptions.Add(
+        resources.OnEntityUpdated.Subscribe([this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&,
+                                                   const ecs::ComponentPtr&) { OnCurrencyChanged(); }));
     _subscriptions.Add(resources.OnEntityAdded.Subscribe(
         [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&) { OnCurrencyChanged(); }));
     // A first grant adds the flags rather than updating them: both count.
     auto& flags = game.AllOf<CAvailableShowViews>();
-    _subscriptions.Add(flags.OnEntityUpdated.Subscribe(
-        [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
-            UpdateVisibility();
-        }));
+    _subscriptions.Add(
+        flags.OnEntityUpdated.Subscribe([this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&,
+                                               const ecs::ComponentPtr&) { UpdateVisibility(); }));
     _subscriptions.Add(flags.OnEntityAdded.Subscribe(
         [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&) { UpdateVisibility(); }));
 
@@ -179,7 +179,8 @@ void MissionMainMediator::SetUpWidget(const BoosterModel& booster, MissionBooste
 }
 
 int MissionMainMediator::OwnedAmount(const BoosterModel& booster) const {
-    const double owned = CGameResourcesExtensions::Get(_contexts.Game(), GameResourceId(booster._id.ToString()));
+    const double owned =
+        CGameResourcesExtensions::Get(_contexts.Game(), GameResourceId(booster._id.ToString()));
     if (!std::isfinite(owned))
         return owned > 0 ? 99 : 0;
     return static_cast<int>(std::clamp(std::trunc(owned), -99.0, 99.0));
@@ -190,8 +191,9 @@ void MissionMainMediator::UpdateBoosterView(const BoosterModel& booster, Mission
     widget.SetAmount(std::to_string(amount));
     BoosterState look = amount < 1 ? BoosterState::Purchasable : BoosterState::Normal;
     _filterCtx->ModelId = booster._id;
-    const bool displayable = std::any_of(booster._viewFilters.begin(), booster._viewFilters.end(),
-                                         [this](const auto& filter) { return filter && filter->CanDisplay(*_filterCtx); });
+    const bool displayable =
+        std::any_of(booster._viewFilters.begin(), booster._viewFilters.end(),
+                    [this](const auto& filter) { return filter && filter->CanDisplay(*_filterCtx); });
     if (!displayable)
         look = BoosterState::Disabled;
     widget.SetBoosterView(look);
@@ -311,14 +313,16 @@ void MissionMainMediator::StopBoosterVfx() {
 }
 
 bool MissionMainMediator::HasTutorialView(TutorialViewName viewName) const {
-    return viewName == TutorialViewName::BoosterMissionOrders || viewName == TutorialViewName::BoosterMissionPatience ||
+    return viewName == TutorialViewName::BoosterMissionOrders ||
+           viewName == TutorialViewName::BoosterMissionPatience ||
            viewName == TutorialViewName::BoosterMissionSpeed || viewName == TutorialViewName::BoosterPanel;
 }
 
 runtime::Task<engine::Ref<engine::SceneObject>>
 MissionMainMediator::GetTutorialViewAsync(TutorialViewName viewName, std::optional<app::DbEntityId>) {
     if (viewName == TutorialViewName::BoosterPanel)
-        return runtime::Task<engine::Ref<engine::SceneObject>>::FromResult(engine::Ref<engine::SceneObject>(PanelInUse()));
+        return runtime::Task<engine::Ref<engine::SceneObject>>::FromResult(
+            engine::Ref<engine::SceneObject>(PanelInUse()));
     std::optional<BoosterEffect> effect;
     if (viewName == TutorialViewName::BoosterMissionOrders)
         effect = BoosterEffect::CloseAllOrders;
@@ -327,7 +331,8 @@ MissionMainMediator::GetTutorialViewAsync(TutorialViewName viewName, std::option
     else if (viewName == TutorialViewName::BoosterMissionSpeed)
         effect = BoosterEffect::MovementSpeedUp;
     if (!effect)
-        throw runtime::InvalidOperationException(runtime::Format("Failed to find booster: {0}", NameOf(viewName)));
+        throw runtime::InvalidOperationException(
+            runtime::Format("Failed to find booster: {0}", NameOf(viewName)));
     int index = -1;
     for (std::size_t i = 0; i < _boosters.size(); ++i)
         if (_boosters[i]->_effect == *effect) {
@@ -335,8 +340,9 @@ MissionMainMediator::GetTutorialViewAsync(TutorialViewName viewName, std::option
             break;
         }
     const auto& widgets = WidgetsInUse();
-    MissionBoosterWidget* widget =
-        index >= 0 && static_cast<std::size_t>(index) < widgets.size() ? widgets[static_cast<std::size_t>(index)].Get() : nullptr;
+    MissionBoosterWidget* widget = index >= 0 && static_cast<std::size_t>(index) < widgets.size()
+                                       ? widgets[static_cast<std::size_t>(index)].Get()
+                                       : nullptr;
     if (!widget || !widget->BtNormal())
         throw runtime::InvalidOperationException(
             runtime::Format("Could not access booster button {0} at index #{1}!", NameOf(viewName), index));

@@ -70,8 +70,8 @@ public:
     void StopBoosterVfx();
 
     bool HasTutorialView(TutorialViewName viewName) const override;
-    runtime::Task<engine::Ref<engine::SceneObject>> GetTutorialViewAsync(TutorialViewName viewName,
-                                                                        std::optional<app::DbEntityId> id) override;
+    runtime::Task<engine::Ref<engine::SceneObject>>
+    GetTutorialViewAsync(TutorialViewName viewName, std::optional<app::DbEntityId> id) override;
 
     /// The widget showing `booster` in this showing; null when none.
     MissionBoosterWidget* WidgetOf(const BoosterModel& booster) const;

@@ -66,9 +66,7 @@ runtime::Task<> MissionPauseMediator::ShowAsync(std::function<void()> goBack) {
     MissionPauseView& view = *_view;
     view.SetTitleText(_texts.Get(PauseTitleTerm, _game.Get<CCurrentMissionIndex>(0) + 1));
     _goBack = goBack;
-    view.StopClick = [this] {
-        (void)_stops->Start(&MissionPauseMediator::StopAsync, this, _goBack);
-    };
+    view.StopClick = [this] { (void)_stops->Start(&MissionPauseMediator::StopAsync, this, _goBack); };
     view.SetCloseClick(goBack);
     view.SoundToggleStateChanged = [this] { ToggleSound(); };
     view.MusicToggleStateChanged = [this] { ToggleMusic(); };

@@ -7,7 +7,8 @@
 
 namespace game {
 
-MissionScreen::MissionScreen(std::shared_ptr<MissionMainMediator> main, std::shared_ptr<QuestsMediator> quests)
+MissionScreen::MissionScreen(std::shared_ptr<MissionMainMediator> main,
+                             std::shared_ptr<QuestsMediator> quests)
     : _main(std::move(main))
     , _quests(std::move(quests)) {
     if (!_main || !_quests)

@@ -111,9 +111,9 @@ void BindHud(runtime::di::Container& container) {
     container.Bind<QuestsMediator>()
         .FromMethod([questsView](runtime::di::Container& c) {
             auto& contexts = *c.Resolve<IEcsContexts>();
-            return std::make_shared<QuestsMediator>(*questsView.Get(), *c.Resolve<app::IAssetProvider>(),
-                                                    contexts.Visual(), contexts.Mission(),
-                                                    *c.Resolve<IMissionData>(), *c.Resolve<ui::IScreenManager>());
+            return std::make_shared<QuestsMediator>(
+                *questsView.Get(), *c.Resolve<app::IAssetProvider>(), contexts.Visual(), contexts.Mission(),
+                *c.Resolve<IMissionData>(), *c.Resolve<ui::IScreenManager>());
         })
         .AsSingle();
     container.Bind<MissionScreen, ui::IUIScreenBase>().AsSingle();
@@ -150,9 +150,9 @@ void BindPause(runtime::di::Container& container) {
         .FromMethod([handle](runtime::di::Container& c) {
             auto& contexts = *c.Resolve<IEcsContexts>();
             return std::make_shared<MissionPauseMediator>(
-                *handle.Get(), *c.Resolve<IMissionFailController>(), *c.Resolve<ISoundService>(), contexts.Game(),
-                contexts.Mission(), c.TryResolve<IContextClueController>().get(), *c.Resolve<engine::Localization>(),
-                *c.Resolve<ui::IScreenManager>());
+                *handle.Get(), *c.Resolve<IMissionFailController>(), *c.Resolve<ISoundService>(),
+                contexts.Game(), contexts.Mission(), c.TryResolve<IContextClueController>().get(),
+                *c.Resolve<engine::Localization>(), *c.Resolve<ui::IScreenManager>());
         })
         .AsSingle();
     container.Bind<MissionPauseScreen, ui::IUIScreenBase>().AsSingle();
@@ -171,8 +171,8 @@ void BindWin(runtime::di::Container& container) {
             auto& contexts = *c.Resolve<IEcsContexts>();
             return std::make_shared<MissionWinMediator>(
                 *handle.Get(), *c.Resolve<IMissionData>(), contexts.Game(), *c.Resolve<app::IAssetProvider>(),
-                *c.Resolve<ILocationsService>(), *c.Resolve<IFinanceProcessor>(), *c.Resolve<IPurchaseTracker>(),
-                *c.Resolve<IGameData>(), *c.Resolve<engine::Localization>());
+                *c.Resolve<ILocationsService>(), *c.Resolve<IFinanceProcessor>(),
+                *c.Resolve<IPurchaseTracker>(), *c.Resolve<IGameData>(), *c.Resolve<engine::Localization>());
         })
         .AsSingle();
     container.Bind<MissionWinScreen, ui::IUIScreenBase>().AsSingle();
@@ -204,9 +204,9 @@ void InstallMissionScreenBindings(runtime::di::Container& container) {
     BindPause(container);
     BindWin(container);
     BindLose(container);
-    container.Bind<MissionScreensPublisher>().FromMethod([](runtime::di::Container& c) {
-        return std::make_shared<MissionScreensPublisher>(c);
-    }).AsSingle();
+    container.Bind<MissionScreensPublisher>()
+        .FromMethod([](runtime::di::Container& c) { return std::make_shared<MissionScreensPublisher>(c); })
+        .AsSingle();
 }
 
 void RegisterMissionScreenTypes(runtime::ModuleBuilder& m) {

@@ -64,8 +64,8 @@ void MissionWinView::Awake() {
 
 MissionWinMediator::MissionWinMediator(MissionWinView& view, IMissionData& missionData, GameContext& game,
                                        app::IAssetProvider& assets, ILocationsService& locations,
-                                       IFinanceProcessor& finance, IPurchaseTracker& purchases, IGameData& gameData,
-                                       const engine::Localization& texts)
+                                       IFinanceProcessor& finance, IPurchaseTracker& purchases,
+                                       IGameData& gameData, const engine::Localization& texts)
     : _view(view)
     , _missionData(missionData)
     , _game(game)
@@ -75,7 +75,8 @@ MissionWinMediator::MissionWinMediator(MissionWinView& view, IMissionData& missi
     , _purchases(purchases)
     , _gameData(gameData)
     , _texts(texts)
-    , _doubleRewardVideoPrice(std::make_shared<RewardedVideoPrice>(PricePlacementIds::AdDoubleReward.ToString()))
+    , _doubleRewardVideoPrice(
+          std::make_shared<RewardedVideoPrice>(PricePlacementIds::AdDoubleReward.ToString()))
     , _rewards(std::make_unique<runtime::TaskScope>()) {}
 
 MissionWinMediator::~MissionWinMediator() {
@@ -118,7 +119,8 @@ runtime::Task<> MissionWinMediator::ShowAsync(EndMissionInfo info, std::function
     view.SetCloseClick(goBack);
     const int index = _game.Get<CCurrentMissionIndex>(0);
     const LogicConfig& config = _gameData.Unique<LogicConfig>();
-    const bool adsShown = !(index < config.DoubleRewardsMinMissionIndex && _locations.LocationId() == LocationIndex);
+    const bool adsShown =
+        !(index < config.DoubleRewardsMinMissionIndex && _locations.LocationId() == LocationIndex);
     if (auto* ads = view._btAds.Get()) {
         ads->Owner().SetActive(adsShown);
         view.AdsButtonClick = [this] { StartDoubleReward(); };
@@ -200,7 +202,8 @@ void MissionWinMediator::StartDoubleReward() {
 runtime::Task<> MissionWinMediator::DoubleRewardAsync(MissionWinMediator* self, double earned,
                                                       std::uint64_t showing) {
     try {
-        co_await self->_purchases.ProcessAsync(self->_doubleRewardVideoPrice, PricePlacementIds::AdDoubleReward);
+        co_await self->_purchases.ProcessAsync(self->_doubleRewardVideoPrice,
+                                               PricePlacementIds::AdDoubleReward);
     } catch (const std::exception& e) {
         // Not watched: nothing is paid and the button may be tried again.
         if (self->_showingId == showing)

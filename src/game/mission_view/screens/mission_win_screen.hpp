@@ -113,7 +113,9 @@ public:
     runtime::Task<> ShowAsync(EndMissionInfo info, std::function<void()> goBack);
     runtime::Task<> HideAsync();
 
-    const std::shared_ptr<RewardedVideoPrice>& DoubleRewardVideoPrice() const { return _doubleRewardVideoPrice; }
+    const std::shared_ptr<RewardedVideoPrice>& DoubleRewardVideoPrice() const {
+        return _doubleRewardVideoPrice;
+    }
 
 private:
     static runtime::Task<> DoubleRewardAsync(MissionWinMediator* self, double earned, std::uint64_t showing);

@@ -28,7 +28,8 @@ namespace {
 
 std::string FlooredOf(float count, float max) {
     const double floored = std::floor(static_cast<double>(count));
-    const long long whole = std::isfinite(floored) ? static_cast<long long>(std::clamp(floored, -1e15, 1e15)) : 0;
+    const long long whole =
+        std::isfinite(floored) ? static_cast<long long>(std::clamp(floored, -1e15, 1e15)) : 0;
     return std::to_string(whole) + "/" + ShortFloat(max);
 }
 
@@ -81,7 +82,8 @@ void TimeLimitQuestWidget::UpdateValues(const IQuest& quest, bool) {
     if (auto* fill = _timerProgress.Get())
         fill->SetFillAmount(quest.Progress());
     if (auto* timer = _timer.Get())
-        timer->SetText(quest.Max() >= 0 ? TimeExtensions::SecondsToMinutesNoZeroMin(quest.Current()) : std::string());
+        timer->SetText(quest.Max() >= 0 ? TimeExtensions::SecondsToMinutesNoZeroMin(quest.Current())
+                                        : std::string());
 }
 
 void ProgressQuestWidget::UpdateValues(const IQuest& quest, bool) {
@@ -91,7 +93,8 @@ void ProgressQuestWidget::UpdateValues(const IQuest& quest, bool) {
 
 void DebugQuestWidget::UpdateValues(const IQuest& quest, bool) {
     if (auto* text = _text.Get())
-        text->SetText(quest.Id().ToString() + ": " + ShortFloat(quest.Current()) + "/" + ShortFloat(quest.Max()));
+        text->SetText(quest.Id().ToString() + ": " + ShortFloat(quest.Current()) + "/" +
+                      ShortFloat(quest.Max()));
 }
 
 void ProgressbarQuestWidget::ShowCount(float count, float max) {
@@ -142,10 +145,11 @@ void ProgressbarQuestWidget::UpdateValues(const IQuest& quest, bool animate) {
     }
     _animEnd = current;
     _currentAnimValue = start;
-    engine::TweenHandle tween = ui::UiTweens::Of(GetWorld()).Value(start, current, CountTime, [this, max](float count) {
-        _currentAnimValue = count;
-        ShowCount(count, max);
-    });
+    engine::TweenHandle tween =
+        ui::UiTweens::Of(GetWorld()).Value(start, current, CountTime, [this, max](float count) {
+            _currentAnimValue = count;
+            ShowCount(count, max);
+        });
     tween.SetUnscaledTime().SetTarget(*this);
     _tween = tween;
 }

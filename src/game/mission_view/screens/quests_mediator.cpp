@@ -39,7 +39,8 @@ void MissionQuestsView::Awake() {
 }
 
 QuestsMediator::QuestsMediator(MissionQuestsView& view, app::IAssetProvider& assets, VisualContext& visual,
-                               MissionContext& mission, IMissionData& missionData, ui::IScreenManager& screens)
+                               MissionContext& mission, IMissionData& missionData,
+                               ui::IScreenManager& screens)
     : _view(view)
     , _assets(assets)
     , _visual(visual)
@@ -93,7 +94,9 @@ runtime::Task<> QuestsMediator::ShowAsync() {
                     UpdateCustomersCounter();
                 }));
             _subscriptions.Add(group.OnEntityAdded.Subscribe(
-                [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&) { UpdateCustomersCounter(); }));
+                [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&) {
+                    UpdateCustomersCounter();
+                }));
         } else {
             counter.EnableCounter(false);
         }
@@ -105,7 +108,7 @@ runtime::Task<> QuestsMediator::ShowAsync() {
 void QuestsMediator::UpdateCustomersCounter() {
     if (auto* timeLimit = TimeLimitWidget(); timeLimit && timeLimit->_customersVisitCounter)
         timeLimit->_customersVisitCounter->UpdateCounterValue(_mission.Get<CCustomersLimit>(0) -
-                                                             _mission.Get<CCustomersVisit>(0));
+                                                              _mission.Get<CCustomersVisit>(0));
 }
 
 void QuestsMediator::AddWidget(IQuest& quest) {
@@ -158,7 +161,8 @@ void QuestsMediator::UpdateView(bool animate) {
     const std::vector<Entry> entries = _views;
     for (const Entry& e : entries)
         if (e.handle)
-            e.widget->UpdateValues(*e.quest, animate && e.quest->QuestView() != QuestViewType::CustomersServed);
+            e.widget->UpdateValues(*e.quest,
+                                   animate && e.quest->QuestView() != QuestViewType::CustomersServed);
 }
 
 runtime::Task<> QuestsMediator::HideAsync() {

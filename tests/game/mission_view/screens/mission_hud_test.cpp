@@ -3,6 +3,8 @@
 // with its customers counter and counting bar.
 #include "ecs/entity.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/label.hpp"
 #include "game/economy/api/finance_components.hpp"
 #include "game/economy/api/game_resource_ids.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
@@ -15,8 +17,6 @@
 #include "game/mission_view/screens/mission_screen.hpp"
 #include "game/mission_view/screens/quest_widgets.hpp"
 #include "game/mission_view/screens/quests_mediator.hpp"
-#include "engine/widgets/button.hpp"
-#include "engine/widgets/label.hpp"
 #include "game/shell/api/core_components.hpp"
 #include "game/shell/widgets/hint_widget.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"

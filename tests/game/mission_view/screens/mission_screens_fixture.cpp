@@ -16,7 +16,7 @@ struct NoScreen {
     virtual ~NoScreen() = default;
 };
 const std::filesystem::path Shots = std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "kit";
-}
+} // namespace
 
 MissionScreensTest::~MissionScreensTest() {
     if (_host && screens) { // as a location's end does: the windows leave before their services
@@ -55,7 +55,8 @@ std::string MissionScreensTest::TextOf(std::string_view address) {
 bool MissionScreensTest::Start(int width, int height) {
     _size = {static_cast<float>(width), static_cast<float>(height)};
     try {
-        _host = std::make_unique<engine::HeadlessHost>(engine::HeadlessOptions{.width = width, .height = height});
+        _host =
+            std::make_unique<engine::HeadlessHost>(engine::HeadlessOptions{.width = width, .height = height});
     } catch (const std::exception&) {
         return false;
     }
@@ -88,8 +89,8 @@ bool MissionScreensTest::Start(int width, int height) {
     root.AddComponent<engine::GraphicRaycaster>();
     auto& events = world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     events.SetInputSource(&_host->App().GetInput());
-    for (const char* name : {"ui/mission_hud", "ui/mission_goals", "ui/mission_pause", "ui/mission_win", "ui/mission_lose",
-                             "ui/lock_screen"})
+    for (const char* name : {"ui/mission_hud", "ui/mission_goals", "ui/mission_pause", "ui/mission_win",
+                             "ui/mission_lose", "ui/lock_screen"})
         _loader->Instantiate(name, &root.GetTransform());
     _host->Step();
     Game().Set<CAvailableShowViews>(TutorialViewType::MissionBoosters | TutorialViewType::MissionPause);
@@ -149,14 +150,15 @@ void MissionScreensTest::PutBoosters(bool displayable) {
         boosters.push_back(b);
         return std::static_pointer_cast<app::IDbEntity>(b);
     };
-    gameData.Put<BoosterModel>({make("CloseAllOrders", BoosterEffect::CloseAllOrders, BoosterUsage::Mission),
-                                make("AutoWatering", BoosterEffect::AutoWatering, BoosterUsage::BeforeMission),
-                                make("ResetCustomerTimers", BoosterEffect::ResetCustomerTimers, BoosterUsage::Mission),
-                                make("MovementSpeedUp", BoosterEffect::MovementSpeedUp, BoosterUsage::Mission)});
+    gameData.Put<BoosterModel>(
+        {make("CloseAllOrders", BoosterEffect::CloseAllOrders, BoosterUsage::Mission),
+         make("AutoWatering", BoosterEffect::AutoWatering, BoosterUsage::BeforeMission),
+         make("ResetCustomerTimers", BoosterEffect::ResetCustomerTimers, BoosterUsage::Mission),
+         make("MovementSpeedUp", BoosterEffect::MovementSpeedUp, BoosterUsage::Mission)});
 }
 
-std::shared_ptr<FakeQuest> MissionScreensTest::Goal(std::string id, QuestViewType kind, float max, float current,
-                                                    std::string desc) {
+std::shared_ptr<FakeQuest> MissionScreensTest::Goal(std::string id, QuestViewType kind, float max,
+                                                    float current, std::string desc) {
     return std::make_shared<FakeQuest>(std::move(id), kind, max, current, std::move(desc));
 }
 

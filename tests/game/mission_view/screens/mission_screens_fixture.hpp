@@ -64,7 +64,9 @@ public:
     const app::IDbCollection& All(const runtime::TypeInfo& type) const override {
         auto it = _tables.find(&type);
         if (it == _tables.end())
-            it = _tables.emplace(&type, std::make_unique<app::DbCollection>(type, std::vector<std::shared_ptr<app::IDbEntity>>{}))
+            it = _tables
+                     .emplace(&type, std::make_unique<app::DbCollection>(
+                                         type, std::vector<std::shared_ptr<app::IDbEntity>>{}))
                      .first;
         return *it->second;
     }
@@ -86,7 +88,9 @@ public:
 
 class FakeMissionData final : public Tables<IMissionData> {
 public:
-    runtime::Task<> InitializeAsync(std::shared_ptr<MissionRuntimeModel>) override { return runtime::Task<>::CompletedTask(); }
+    runtime::Task<> InitializeAsync(std::shared_ptr<MissionRuntimeModel>) override {
+        return runtime::Task<>::CompletedTask();
+    }
     void Shutdown() override {}
     bool IsInitialized() const override { return true; }
 };
@@ -119,7 +123,9 @@ public:
         return desc.starts_with("Quest/") ? texts.Get(desc, static_cast<int>(max)) : desc;
     }
     std::optional<std::type_index> TriggerType() const override { return std::nullopt; }
-    runtime::Task<> Initialize(MissionContext&, GameContext&) override { return runtime::Task<>::CompletedTask(); }
+    runtime::Task<> Initialize(MissionContext&, GameContext&) override {
+        return runtime::Task<>::CompletedTask();
+    }
     void Dispose() override {}
 
     void Report(float value) {
@@ -197,7 +203,9 @@ public:
         return EnoughSubscription{static_cast<std::uint64_t>(listeners.size())};
     }
     void UnsubscribeEnoughChanged(const IPrice*, EnoughSubscription) override { ++unsubscribed; }
-    runtime::Task<> ProcessAsync(std::shared_ptr<IPrice>) override { return runtime::Task<>::CompletedTask(); }
+    runtime::Task<> ProcessAsync(std::shared_ptr<IPrice>) override {
+        return runtime::Task<>::CompletedTask();
+    }
     runtime::Task<> ProcessAsync(std::shared_ptr<IReward>, RewardViewData) override {
         return runtime::Task<>::CompletedTask();
     }
@@ -216,11 +224,14 @@ public:
 class VideoPurchases final : public IPurchaseTracker {
 public:
     runtime::Connection SubscribeCompletedPriceProcessing(CompletedPriceProcessing) override { return {}; }
-    runtime::Connection SubscribeCompletedBankItemProcessing(CompletedBankItemProcessing) override { return {}; }
+    runtime::Connection SubscribeCompletedBankItemProcessing(CompletedBankItemProcessing) override {
+        return {};
+    }
     runtime::Task<> ProcessBankItemAsync(const BankItemModel*, RewardViewData) override {
         return runtime::Task<>::CompletedTask();
     }
-    runtime::Task<> ProcessPaidBankItemAsync(const BankItemModel*, RewardViewData, std::function<void()>) override {
+    runtime::Task<> ProcessPaidBankItemAsync(const BankItemModel*, RewardViewData,
+                                             std::function<void()>) override {
         return runtime::Task<>::CompletedTask();
     }
     runtime::Task<> ProcessAsync(std::shared_ptr<IPrice>, PricePlacementId placement) override {

@@ -2,12 +2,11 @@
 // lock, the pause window's time stop, toggles and give-up, the win window's double reward, and the
 // lose window's choices.
 #include "ecs/entity.hpp"
+#include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform.hpp"
-#include "engine/scene/rect_transform.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
-#include "ui/widgets/close_title_widgets.hpp"
 #include "game/economy/api/game_resource_ids.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/location/api/location_components.hpp"
@@ -21,6 +20,7 @@
 #include "game/shell/api/location_models.hpp"
 #include "mission_screens_fixture.hpp"
 #include "ui/controls/ui_toggle_button.hpp"
+#include "ui/widgets/close_title_widgets.hpp"
 
 namespace game::testing {
 namespace {
@@ -33,7 +33,8 @@ protected:
         if (!Start(width, height))
             return false;
         PutBoosters();
-        PutGoals({Goal("time", QuestViewType::TimeLimit, 120, 120), Goal("limit", QuestViewType::CustomersLimit, 12),
+        PutGoals({Goal("time", QuestViewType::TimeLimit, 120, 120),
+                  Goal("limit", QuestViewType::CustomersLimit, 12),
                   Goal("earned", QuestViewType::EarnedSoft, 300, 320, "Quest/EarnedSoft/Description"),
                   Goal("served", QuestViewType::CustomersServed, 12, 14, "Quest/CustomersServed/Description"),
                   Goal("perfect", QuestViewType::PerfectService, 1, 1, "Quest/PerfectService/Description")});
@@ -219,7 +220,8 @@ TEST_F(MissionWindowsTest, TheLoseWindowCountsReplaysAndLeavesTheChoiceForTheLoc
 }
 
 // Every window at 16:9, 20:9 and 4:3 in both languages, for a look at clipped or overlapping text.
-class MissionScreenshots : public MissionWindowsTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+class MissionScreenshots : public MissionWindowsTest,
+                           public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(MissionScreenshots, EveryWindowInBothLanguages) {
     const auto [width, height] = GetParam();
@@ -246,7 +248,8 @@ TEST_P(MissionScreenshots, EveryWindowInBothLanguages) {
         Host().PressKey(engine::Key::Escape);
         ASSERT_TRUE(Host().StepUntil([&] { return pause.IsCompleted(); }, 60));
 
-        auto win = SM::ShowAndWaitAsync<MissionWinScreen>(*screens, WinArgs(1250, language == std::string("Russian")));
+        auto win = SM::ShowAndWaitAsync<MissionWinScreen>(*screens,
+                                                          WinArgs(1250, language == std::string("Russian")));
         Host().Step(30);
         Shoot("mission_win" + suffix);
         Host().PressKey(engine::Key::Escape);
