@@ -121,6 +121,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterConsentTypes(m);
     RegisterMissionTypes(m);
     RegisterMissionViewTypes(m);
+    RegisterMissionScreenTypes(m);
 }
 
 } // namespace game

@@ -8,7 +8,6 @@
 #include "game/mission_view/api/visual_components.hpp"
 #include "game/mission_view/clue_ref_view.hpp"
 #include "game/mission_view/node_views.hpp"
-#include "game/mission_view/screens/mission_screens_module.hpp"
 #include "game/mission_view/station_debugger_view.hpp"
 #include "game/mission_view/tutorial_button.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -156,7 +155,6 @@ void RegisterMissionViewTypes(runtime::ModuleBuilder& m) {
     RegisterEnums(m);
     RegisterComponents(m);
     RegisterBehaviours(m);
-    RegisterMissionScreenTypes(m);
 }
 
 } // namespace game
