@@ -320,8 +320,10 @@ public:
     {
         return _component->GetValue();
     }
-    void Value(const typename T::ValueType& value)
-        requires ValueComponentType<T>
+    /// A template so that a tracker over a record component, which has no `ValueType`, still compiles.
+    template <typename U = T>
+    void Value(const typename U::ValueType& value)
+        requires ValueComponentType<U>
     {
         _component->SetValue(value);
     }

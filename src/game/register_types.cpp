@@ -18,8 +18,10 @@
 #include "game/location/api/locations_service.hpp"
 #include "game/location/api/stand_in_location.hpp"
 #include "game/location/currency_panel.hpp"
+#include "game/location/register_location_types.hpp"
 #include "game/mission/api/register_mission_types.hpp"
 #include "game/mission_view/api/register_mission_view_types.hpp"
+#include "game/mission_view/screens/mission_screens_module.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
@@ -122,6 +124,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterMissionTypes(m);
     RegisterMissionViewTypes(m);
     RegisterMissionScreenTypes(m);
+    RegisterLocationTypes(m);
 }
 
 } // namespace game

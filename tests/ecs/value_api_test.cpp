@@ -33,6 +33,7 @@ TEST_F(ValueApiTest, EntityOperationsRaiseWhatTheyPromise) {
         {[&] { e.SetFlag<CA>(false); }, {}},
         {[&] { e.ReplaceNew<CB>(); }, {"added CB"}},
         {[&] { e.ReplaceNew<CB>(); }, {"replaced CB"}},
+        {[&] { auto t = e.Change<CB>(); }, {"modified CB"}}, // a component without a single value
         {[&] { auto t = e.Change<CName>(); }, {"added CName", "modified CName"}},
         {[&] {
              auto t = e.Change<CCount>();

@@ -119,12 +119,12 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
     EXPECT_TRUE(App().Resolve<game::LocationScope>()->IsOpen());
     // What initialization set up: the database, the level, the interface's configuration, the start
     // time, and the location's runner ticking "Location.Global".
-    EXPECT_EQ(App().Resolve<game::IGameData>()->Unique<game::LogicConfig>().CustomerWaitingSteps, 4);
+    EXPECT_EQ(App().Resolve<game::IGameData>()->Unique<game::LogicConfig>().CustomerWaitingSteps, 5);
     EXPECT_EQ(App()
                   .Resolve<game::IGameData>()
                   ->Get<game::LocationModel>(app::DbEntityId("Location01"))
                   .Missions.size(),
-              1u);
+              3u);
     EXPECT_TRUE(App().Resolve<game::QualitySettingsService>()->HasQuality());
     EXPECT_NE(ui::UIGlobals::S, nullptr);
     // Sprites asked for by name alone are found through the build's sprite-to-atlas map.

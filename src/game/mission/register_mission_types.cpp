@@ -164,6 +164,7 @@ void RegisterComponents(runtime::ModuleBuilder& m) {
     Component<CServedCategoryDict>(m, "CServedCategoryDict");
     Component<CMissionTimeLimit>(m, "CMissionTimeLimit");
     Component<CMissionPaidContinuation>(m, "CMissionPaidContinuation");
+    Component<CMissionContinuationPaid>(m, "CMissionContinuationPaid");
     Component<CVideoMissionContinuation>(m, "CVideoMissionContinuation");
     // Events for the views.
     Component<CDisplayCustomerOrderComplete>(m, "CDisplayCustomerOrderComplete");

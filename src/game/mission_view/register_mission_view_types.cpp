@@ -6,9 +6,12 @@
 #include "engine/scene/transform.hpp"
 #include "game/mission_view/api/ground_click_area.hpp"
 #include "game/mission_view/api/visual_components.hpp"
+#include "game/mission_view/characters/register_character_types.hpp"
 #include "game/mission_view/clue_ref_view.hpp"
 #include "game/mission_view/node_views.hpp"
+#include "game/mission_view/plants/register_plant_types.hpp"
 #include "game/mission_view/station_debugger_view.hpp"
+#include "game/mission_view/stations/register_station_views.hpp"
 #include "game/mission_view/tutorial_button.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/scene_binding.hpp"
@@ -155,6 +158,9 @@ void RegisterMissionViewTypes(runtime::ModuleBuilder& m) {
     RegisterEnums(m);
     RegisterComponents(m);
     RegisterBehaviours(m);
+    RegisterStationItemCustomerViewTypes(m);
+    RegisterCharacterTypes(m);
+    RegisterPlantTypes(m);
 }
 
 } // namespace game

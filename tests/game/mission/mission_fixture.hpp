@@ -1,12 +1,15 @@
 // The game's contexts over a test registry holding the shell's, the economy's and the mission's types,
-// a game configuration with one player row, and builders of a small hand-made mission.
+// a game configuration with one player row, and builders of a small hand-made mission. Asked for, the
+// engine's and the mission views' types are registered too, so the visual context knows the views.
 #pragma once
 
 #include "../economy/economy_fixture.hpp"
+#include "engine/register_types.hpp"
 #include "game/mission/api/action_presets.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission/api/quest_model.hpp"
 #include "game/mission/api/register_mission_types.hpp"
+#include "game/mission_view/api/register_mission_view_types.hpp"
 
 namespace mission_test {
 
@@ -14,9 +17,13 @@ using app::DbEntityId;
 
 class MissionTest : public ::testing::Test {
 protected:
-    MissionTest() {
+    explicit MissionTest(bool withViewTypes = false) {
         auto m = economy_test::RegisterEconomyTestTypes(*registry);
         game::RegisterMissionTypes(m);
+        if (withViewTypes) {
+            engine::RegisterTypes(*registry);
+            game::RegisterMissionViewTypes(m);
+        }
         contexts = std::make_unique<game::EcsContexts>();
         auto player = std::make_shared<game::PlayerModel>();
         player->ActionsQueueSize = 4;

@@ -1,38 +1,76 @@
-// Which location the player is in and how to move to another. The location meta-game owns the real
-// service; until it lands, `StandInLocationsService` always answers the first location.
+// Which location the player is in, which locations are open, which mission is current, and how to move
+// to another location. `LocationsService` (location/service) is the real one; `StandInLocationsService`
+// always answers the first location and is bound until the location module is wired.
 #pragma once
 
+#include "runtime/event.hpp"
+
+#include <optional>
 #include <string>
+
+namespace app {
+struct DbEntityId;
+}
 
 namespace game {
 
+struct LocationModel;
 struct MissionModel;
+enum class LevelType;
 
 class ILocationsService {
 public:
     virtual ~ILocationsService() = default;
+    /// True while a location is loaded.
+    virtual bool LevelLoadCompleted() const = 0;
+    /// Raised when a location has finished loading.
+    virtual runtime::Event<>& OnAfterLevelLoaded() = 0;
+    /// The active location's row; null while none is chosen.
+    virtual const LocationModel* Location() const = 0;
+    /// The active location's kind.
+    virtual LevelType GetLevelType() const = 0;
     /// The id of the active location.
     virtual const std::string& LocationId() const = 0;
     /// The name of the scene that shows the active location.
     virtual std::string GetSceneName() const = 0;
+    /// The greatest id (text order) among the profile's location parts whose row exists and is of
+    /// `type`; none when no part qualifies.
+    virtual std::optional<std::string> GetActiveLocationId(LevelType type) const = 0;
+    /// Whether that location is open to the player.
+    virtual bool IsUnlocked(const app::DbEntityId& locationId) = 0;
     /// Makes `locationId` the active location and starts the unload-location change.
     virtual void SwitchToLocation(const std::string& locationId) = 0;
     /// The current mission's row of the active location; null when none is known.
     virtual const MissionModel* GetCurrentMission() const = 0;
+    /// Runs the unlock rule and sets the passive-income flags of every location.
+    virtual void UpdateAvailableLocations() = 0;
+    /// The current mission index, 0 when none is recorded.
+    virtual int CurrentMissionIndex() const = 0;
+    /// Whether the current mission repeats without end.
+    virtual bool IsOnInfinityMission() const = 0;
 };
 
-/// Stand-in until the location meta-game lands: one location, "Location01", shown by the scene of the
-/// same name. Switching records the id and, when a switch hook is set, calls it (the state machine's
-/// unload-location change in the game).
+/// Stand-in until the location meta-game is wired: one location, "Location01", shown by the scene of
+/// the same name, always open, no missions. Switching records the id and, when a switch hook is set,
+/// calls it (the state machine's unload-location change in the game).
 class StandInLocationsService final : public ILocationsService {
 public:
     static constexpr const char* FirstLocation = "Location01";
 
+    bool LevelLoadCompleted() const override { return false; }
+    runtime::Event<>& OnAfterLevelLoaded() override { return _afterLevelLoaded; }
+    const LocationModel* Location() const override { return nullptr; }
+    LevelType GetLevelType() const override;
     const std::string& LocationId() const override { return _locationId; }
     std::string GetSceneName() const override { return _locationId; }
+    std::optional<std::string> GetActiveLocationId(LevelType) const override { return _locationId; }
+    bool IsUnlocked(const app::DbEntityId& locationId) override;
     void SwitchToLocation(const std::string& locationId) override;
     /// Knows no missions: null.
     const MissionModel* GetCurrentMission() const override { return nullptr; }
+    void UpdateAvailableLocations() override {}
+    int CurrentMissionIndex() const override { return 0; }
+    bool IsOnInfinityMission() const override { return false; }
 
     /// Called by `SwitchToLocation` after the id changed.
     void SetSwitchHook(void (*hook)(void* context), void* context) {
@@ -42,6 +80,7 @@ public:
 
 private:
     std::string _locationId = FirstLocation;
+    runtime::Event<> _afterLevelLoaded;
     void (*_hook)(void*) = nullptr;
     void* _context = nullptr;
 };

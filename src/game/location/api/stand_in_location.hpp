@@ -48,6 +48,8 @@ public:
     /// Pauses or resumes the features and saves when saving is allowed; nothing while a payment or grant
     /// runs.
     void OnApplicationPause(bool paused) override;
+    /// No clues without the location's configuration.
+    bool IsClueSystemOn() const override { return false; }
     /// Empties the holder.
     void Dispose() override;
 

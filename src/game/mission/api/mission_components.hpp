@@ -215,6 +215,9 @@ struct CServedCategoryDict final : ecs::DictionaryComponent<app::DbEntityId, dou
 struct CMissionTimeLimit final : ecs::IComponent {};
 /// The paid continuation has been offered in this mission.
 struct CMissionPaidContinuation final : ecs::IComponent, ecs::IUnique {};
+/// The paid continuation was taken and paid for in this mission (the offer alone is
+/// `CMissionPaidContinuation`).
+struct CMissionContinuationPaid final : ecs::IComponent, ecs::IUnique {};
 /// The video continuation has been offered in this mission.
 struct CVideoMissionContinuation final : ecs::IComponent, ecs::IUnique {};
 

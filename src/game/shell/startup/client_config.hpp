@@ -23,7 +23,7 @@ struct ClientConfig {
     std::string _rateUrlOther = "https://example.com/petal-rush/store";
     std::string _rateUrlAndroid = "https://example.com/petal-rush/store/android";
     std::string ConfInfoUrl = "https://example.com/petal-rush/tracking";
-    std::int32_t PlayerMaxCapacity = 3;
+    std::int32_t PlayerMaxCapacity = 2; ///< two hands
     std::int32_t DefCustomerCd = 3;
     float DefaultAnimTime = 2;
     float ProdClueInactiveTimerSec = 7;

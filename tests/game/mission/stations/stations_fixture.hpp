@@ -38,7 +38,8 @@ public:
 
 class StationsTest : public MissionTest {
 protected:
-    StationsTest() {
+    explicit StationsTest(bool withViewTypes = false)
+        : MissionTest(withViewTypes) {
         game::ActionProcessorTable table;
         table.Add(tray);
         table.Add(trash);

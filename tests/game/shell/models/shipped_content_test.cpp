@@ -320,6 +320,137 @@ Faults FixedRows(const Shipped& c) {
     return faults;
 }
 
+/// Counters serve one customer each and production outside the pots never spoils; every station's
+/// input and output name rows of its own location, and every item's parent chain ends.
+Faults Stations(const Shipped& c) {
+    Faults faults;
+    const auto allStations = c.db.All<StationModel>().Items(); // a copy: begin and end must match
+    for (const auto* group : c.db.All<StationGroupModel>().Items()) {
+        const std::string where = "station group " + group->_id.ToString();
+        const bool plants = std::any_of(group->Actions.begin(), group->Actions.end(), [](const auto& action) {
+            return dynamic_cast<const PlantsWateringActionModel*>(action.get()) != nullptr;
+        });
+        int counters = 0;
+        for (const auto& action : group->Actions) {
+            if (const auto* counter = dynamic_cast<const CounterActionModel*>(action.get())) {
+                ++counters;
+                if (!counter->_destroyItems || !(counter->_timeout > 0))
+                    faults.push_back(where + " has a counter that keeps items or has no patience");
+            }
+            if (const auto* production = dynamic_cast<const ItemProductionActionModel*>(action.get()))
+                if (!plants && production->_timeout != 0)
+                    faults.push_back(where + " times out a production outside the pots");
+        }
+        const auto stations = std::count_if(allStations.begin(), allStations.end(),
+                                            [&](const StationModel* s) { return s->Group == group; });
+        if (counters > 0 && (counters != 1 || group->Actions.size() != 1 || stations != 1))
+            faults.push_back(where + " is a counter without exactly one station and one customer action");
+    }
+    for (const auto* station : c.db.All<StationModel>().Items()) {
+        const std::string where = "station " + station->_id.ToString();
+        const auto known = [&](const app::DbEntityId& id) {
+            if (id.IsEmpty())
+                return true;
+            if (station->_factoryType == FactoryType::Category)
+                return c.db.All<ItemCategoryModel>().TryFind(id) != nullptr;
+            const auto* item = c.db.All<ItemModel>().TryFind(id);
+            return item && item->_locationId == station->_locationId;
+        };
+        if (!known(station->_inputId) || !known(station->_outputId))
+            faults.push_back(where + " names an unknown input or output");
+    }
+    for (const auto* item : c.db.All<ItemModel>().Items()) {
+        std::set<std::string> seen;
+        for (const ItemModel* at = item; at && !at->_parentItemId.IsEmpty();
+             at = c.db.All<ItemModel>().TryFind(at->_parentItemId))
+            if (!seen.insert(at->_id.ToString()).second) {
+                faults.push_back("item " + item->_id.ToString() + " has a parent chain that loops");
+                break;
+            }
+    }
+    return faults;
+}
+
+/// Levels are numbered from 1, level 1 holds the base values and is free and immediate for a group
+/// that is there from the start, and no level loses a parameter or a split view.
+Faults Upgrades(const Shipped& c) {
+    Faults faults;
+    const auto allStations = c.db.All<StationModel>().Items(); // a copy: begin and end must match
+    for (const auto* upgrade : c.db.All<UpgradeModel>().Items()) {
+        const std::string where = "upgrade " + upgrade->_id.ToString();
+        if (upgrade->_levels.empty()) {
+            faults.push_back(where + " has no levels");
+            continue;
+        }
+        for (std::size_t i = 0; i < upgrade->_levels.size(); ++i) {
+            const auto& level = upgrade->_levels[i];
+            if (level._level != static_cast<int>(i) + 1)
+                faults.push_back(where + " level " + std::to_string(i + 1) + " is numbered " +
+                                 std::to_string(level._level));
+            if (i > 0 && (level._parameters.size() < upgrade->_levels[i - 1]._parameters.size() ||
+                          (upgrade->_levels[i - 1]._isViewSplit && !level._isViewSplit)))
+                faults.push_back(where + " level " + std::to_string(i + 1) +
+                                 " drops what the level below had");
+        }
+        const auto& first = upgrade->_levels.front();
+        const auto* group = c.db.All<StationGroupModel>().TryFind(upgrade->_groupId);
+        const bool fromStart =
+            upgrade->_unlockConditions.empty() && group &&
+            std::any_of(
+                c.db.All<StationModel>().Items().begin(), c.db.All<StationModel>().Items().end(),
+                [&](const StationModel* s) { return s->Group == group && s->_unlockConditions.empty(); });
+        const bool free = std::all_of(first._prices.begin(), first._prices.end(), [](const auto& price) {
+            return dynamic_cast<const FreePrice*>(price.get()) != nullptr;
+        });
+        if (fromStart && (!free || first._deliveryTime > 0))
+            faults.push_back(where +
+                             " belongs to a starting station but its first level is not free and immediate");
+        if (!group)
+            continue;
+        for (const auto& parameter : first._parameters)
+            for (const auto& action : group->Actions)
+                if (const auto* production = dynamic_cast<const ItemProductionActionModel*>(action.get())) {
+                    const auto* reward =
+                        dynamic_cast<const SoftCurrencyReward*>(production->_productionReward.get());
+                    const double base = parameter._propertyName == UpgradePropertyName::ProductionTime
+                                            ? production->_productionTime
+                                        : parameter._propertyName == UpgradePropertyName::Timeout
+                                            ? production->_timeout
+                                        : reward ? reward->Amount
+                                                 : parameter._value;
+                    if (base != parameter._value)
+                        faults.push_back(where + " level 1 does not hold the base value of " +
+                                         parameter.ToString());
+                }
+    }
+    return faults;
+}
+
+/// The numbers the mission rules assume: five mood steps, two places per tap, continuations that add
+/// something, delivery speed-ups in rising order, locations whose ids sort in progression order.
+Faults Tuning(const Shipped& c) {
+    Faults faults;
+    const auto& logic = c.db.Unique<LogicConfig>();
+    if (logic.CustomerWaitingSteps != 5)
+        faults.push_back("CustomerWaitingSteps must be 5");
+    if (!(logic.MissionContinueAddCustomers > 0) || !(logic.MissionContinueAddTimeSec > 0))
+        faults.push_back("a continuation must add customers and time");
+    if (!(logic.DeliveryVideoSpeedUpFreeSec > 0) ||
+        !(logic.DeliveryVideoSpeedUpFreeSec <= logic.DeliveryVideoSpeedUpTimesChange) ||
+        !(logic.DeliveryVideoSpeedUpTimesChange <= logic.DeliveryVideoSpeedUpTimeThreshold))
+        faults.push_back("the delivery speed-up times must be positive and rising");
+    const int queue = c.db.Unique<PlayerModel>().ActionsQueueSize;
+    if (queue <= 0 || queue % 2 != 0)
+        faults.push_back("ActionsQueueSize must be even: a tap takes two places");
+    std::string previous;
+    for (const auto* location : c.db.All<LocationModel>().Items()) {
+        if (location->_id.ToString() <= previous)
+            faults.push_back("location " + location->_id.ToString() + " sorts before the one it follows");
+        previous = location->_id.ToString();
+    }
+    return faults;
+}
+
 /// Every mission can end; goal targets and countdowns are usable; every goal shows in every language.
 Faults Goals(const Shipped& c) {
     Faults faults;
@@ -397,6 +528,9 @@ TEST(ShippedContent, ObeysTheRulesThatLoadingCannotCheck) {
         {"terms in every language", Terms},
         {"sprites in the atlases", Sprites},
         {"mission goals", Goals},
+        {"stations and items", Stations},
+        {"upgrade levels", Upgrades},
+        {"tuning", Tuning},
     };
     for (const auto& [name, check] : checks) {
         const Faults faults = check(shipped);

@@ -1,0 +1,56 @@
+// The visual systems of the counters' customers:
+// - `OrderVisualSystem` drives each counter's customer view every frame from the counter's state and
+//   shows (and removes) the customer display events; it plays the patience and golden-order effects
+//   when such a booster is activated, and resets the views at tear-down. Counter stations without a
+//   customer view are passed over.
+// - `ParticleTargetInitVisualSystem` aims every customer view's reward particles at the goal widgets,
+//   those there at the start and those added later.
+#pragma once
+
+#include "ecs/systems.hpp"
+#include "runtime/di/inject.hpp"
+#include "runtime/event.hpp"
+
+#include <vector>
+
+namespace game {
+
+class MissionContext;
+class VisualContext;
+struct LogicConfig;
+
+class OrderVisualSystem final : public ecs::IInitializeSystem,
+                                public ecs::IExecuteSystem,
+                                public ecs::ITearDownSystem {
+public:
+    using Inject = runtime::di::Inject<MissionContext&, VisualContext&, LogicConfig&>;
+    OrderVisualSystem(MissionContext& mission, VisualContext& visual, LogicConfig& config);
+
+    /// Starts watching booster activations.
+    void Initialize() override;
+    void Execute() override;
+    void TearDown() override;
+
+private:
+    void OnBoosterActivated(ecs::Entity& booster);
+
+    MissionContext& _mission;
+    int _customerWaitingSteps;
+    runtime::Connection _boosters;
+};
+
+class ParticleTargetInitVisualSystem final : public ecs::ReactiveSystem, public ecs::IInitializeSystem {
+public:
+    using Inject = runtime::di::Inject<VisualContext&>;
+    explicit ParticleTargetInitVisualSystem(VisualContext& visual);
+
+    void Initialize() override;
+    std::vector<ecs::MonitorPtr> Subscribe() override;
+
+private:
+    void Aim(const std::vector<ecs::Entity*>& targets);
+
+    VisualContext& _visual;
+};
+
+} // namespace game
