@@ -14,6 +14,7 @@
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/api/view_filter_ctx.hpp"
 #include "game/mission/api/mission_components.hpp"
+#include "game/mission/boosters/mission_booster_controller.hpp"
 #include "game/mission_view/screens/icon_loads.hpp"
 #include "game/mission_view/screens/mission_booster_widget.hpp"
 #include "game/mission_view/screens/mission_main_view.hpp"
@@ -56,7 +57,7 @@ std::string NameOf(TutorialViewName name) {
     }
 }
 
-runtime::Task<> UseInBackground(IMissionBoosterController* controller, std::string resourceId) {
+runtime::Task<> UseInBackground(IMissionBoosterController* controller, GameResourceId resourceId) {
     try {
         co_await controller->UseBoosterAsync(std::move(resourceId));
     } catch (const runtime::OperationCanceledException&) {
@@ -200,7 +201,7 @@ void MissionMainMediator::UpdateBoosterView(const BoosterModel& booster, Mission
 }
 
 void MissionMainMediator::UseBooster(const BoosterModel& booster, MissionBoosterWidget& widget) {
-    (void)UseInBackground(&_boosterController, booster._id.ToString());
+    (void)UseInBackground(&_boosterController, GameResourceId(booster._id.ToString()));
     widget.ShowUseEffects(booster._effect);
     UpdateBoosterView(booster, widget);
 }
@@ -253,14 +254,14 @@ void MissionMainMediator::OnActiveBoosterChanged(ecs::Entity& entity) {
     widget->SetTimerVisible(true);
 }
 
-void MissionMainMediator::OnBoosterEnded(ecs::Entity& entity, int index, const ecs::ComponentPtr& component) {
+void MissionMainMediator::OnBoosterEnded(ecs::Entity& entity, const ecs::ComponentPtr& component) {
     // A timer replaced by a new one is not an end.
     if (dynamic_cast<const CTimeoutTimer*>(component.get()) && entity.Has<CTimeoutTimer>())
         return;
+    // On the entity's destruction its booster may already be gone: the removed component tells.
     const auto* active = dynamic_cast<const CActiveBooster*>(component.get());
     if (!active)
         active = entity.Get<CActiveBooster>();
-    (void)index;
     if (!active || !active->GetValue())
         return;
     const BoosterModel& booster = *active->GetValue();

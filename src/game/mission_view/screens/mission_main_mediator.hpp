@@ -85,7 +85,7 @@ private:
     void BuyBooster(const BoosterModel& booster, MissionBoosterWidget& widget);
     void OnCurrencyChanged();
     void OnActiveBoosterChanged(ecs::Entity& entity);
-    void OnBoosterEnded(ecs::Entity& entity, int index, const ecs::ComponentPtr& component);
+    void OnBoosterEnded(ecs::Entity& entity, const ecs::ComponentPtr& component);
     void UpdateVisibility();
     void OpenPause();
     engine::SceneObject* PanelInUse() const;

@@ -1,5 +1,5 @@
-// What the mission windows ask of the mission around them. The mission's own controllers implement
-// these when they are wired; until then nothing is bound and the windows that need one are not made.
+// What the mission windows ask of the mission around them that the mission does not offer yet. The
+// mission's own controllers implement these when they are wired.
 #pragma once
 
 #include "runtime/tasks/task.hpp"
@@ -11,14 +11,6 @@ namespace game {
 
 struct BoosterModel;
 class MissionBoosterWidget;
-
-/// Spends one unit of an in-mission booster and starts its effect. The task fails (and changes
-/// nothing) when the booster cannot be used now.
-class IMissionBoosterController {
-public:
-    virtual ~IMissionBoosterController() = default;
-    virtual runtime::Task<> UseBoosterAsync(std::string resourceId) = 0;
-};
 
 /// Ends the running mission as failed, with its end animation and the lose window.
 class IMissionFailController {

@@ -12,6 +12,7 @@
 #include "game/economy/api/purchase_tracker.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/mission/api/mission_data.hpp"
+#include "game/mission/boosters/mission_booster_controller.hpp"
 #include "game/mission_view/screens/mission_booster_widget.hpp"
 #include "game/mission_view/screens/mission_goal_widget.hpp"
 #include "game/mission_view/screens/mission_goals_screen.hpp"

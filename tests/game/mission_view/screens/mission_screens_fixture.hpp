@@ -26,6 +26,7 @@
 #include "game/location/api/locations_service.hpp"
 #include "game/mission/api/mission_data.hpp"
 #include "game/mission/api/quest_model.hpp"
+#include "game/mission/boosters/mission_booster_controller.hpp"
 #include "game/mission_view/screens/mission_screen_services.hpp"
 #include "game/mission_view/screens/mission_screens_module.hpp"
 #include "game/shell/api/booster_models.hpp"
@@ -155,8 +156,8 @@ public:
 
 class FakeBoosters final : public IMissionBoosterController {
 public:
-    runtime::Task<> UseBoosterAsync(std::string id) override {
-        used.push_back(std::move(id));
+    runtime::Task<> UseBoosterAsync(GameResourceId id) override {
+        used.push_back(id.ToString());
         return runtime::Task<>::CompletedTask();
     }
     std::vector<std::string> used;
