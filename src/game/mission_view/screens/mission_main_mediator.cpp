@@ -125,9 +125,7 @@ runtime::Task<> MissionMainMediator::ShowAsync() {
         active.OnEntityUpdated.Subscribe([this](ecs::Group&, ecs::Entity& e, int, const ecs::ComponentPtr&,
                                                 const ecs::ComponentPtr&) { OnActiveBoosterChanged(e); }));
     _subscriptions.Add(active.OnEntityRemoved.Subscribe(
-        [this](ecs::Group&, ecs::Entity& e, int index, const ecs::ComponentPtr& c) {
-            OnBoosterEnded(e, index, c);
-        }));
+        [this](ecs::Group&, ecs::Entity& e, int, const ecs::ComponentPtr& c) { OnBoosterEnded(e, c); }));
     auto& resources = game.AllOf<CGameResources>();
     _subscriptions.Add(
         resources.OnEntityUpdated.Subscribe([this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&,
