@@ -9,7 +9,8 @@
 // app::IAssetProvider, engine::Localization, ISoundService, ILocationsService, IFinanceProcessor,
 // IPurchaseTracker, IMissionBoosterController and IMissionFailController; LockScreenView,
 // IContextClueController and LayoutModeDetector are used when bound (the layout otherwise follows
-// the heads-up display's own size). A window without its view is left out with a warning.
+// the heads-up display's own size). A window without its view is left out with a warning. The windows
+// add no systems to "Mission.Logic" or "Mission.Visual": they follow the contexts through group events.
 #pragma once
 
 namespace runtime {
