@@ -181,13 +181,8 @@ bool ClueSystem::SelectStation(ecs::Entity& player) {
         } else {
             // Start the most urgent chain at its raw item. Orders for items that no station makes are
             // passed over: nothing can be started for them.
-            const auto first = calculator.TryGetMostSignificantOrder([this](const app::DbEntityId& id) {
-                for (ecs::Entity* action : _productions.ToArray())
-                    if (const auto* recipe = RecipeOf(*action);
-                        recipe && recipe->Output() && recipe->Output()->Id() == id)
-                        return true;
-                return false;
-            });
+            const auto first = calculator.TryGetMostSignificantOrder(
+                [this](const app::DbEntityId& id) { return FindProduction(id) != nullptr; });
             if (!first)
                 return !calculator.Orders().empty();
             target = SelectAction(*first->MissingFromHierarchy);
@@ -209,8 +204,7 @@ bool ClueSystem::SelectStation(ecs::Entity& player) {
             const auto cans = _trashCans.ToArray();
             if (cans.size() == 0) {
                 runtime::Log::Error("Tried to display clue of type: TrashcanActionRuntimeModel action but "
-                                    "found no CTrashAction "
-                                    "components present!");
+                                    "found no CTrashAction components present!");
                 return true;
             }
             target = cans[0];
@@ -220,14 +214,20 @@ bool ClueSystem::SelectStation(ecs::Entity& player) {
     return true;
 }
 
-ecs::Entity* ClueSystem::SelectAction(const app::DbEntityId& output) const {
+ecs::Entity* ClueSystem::FindProduction(const app::DbEntityId& output) const {
     for (ecs::Entity* action : _productions.ToArray())
         if (const auto* recipe = RecipeOf(*action);
             recipe && recipe->Output() && recipe->Output()->Id() == output)
             return action;
-    runtime::Log::Error("Could not find a station with output #" + output.ToString() +
-                        ". This should not happen!");
     return nullptr;
+}
+
+ecs::Entity* ClueSystem::SelectAction(const app::DbEntityId& output) const {
+    ecs::Entity* action = FindProduction(output);
+    if (!action)
+        runtime::Log::Error("Could not find a station with output #" + output.ToString() +
+                            ". This should not happen!");
+    return action;
 }
 
 ecs::Entity* ClueSystem::FirstActionOf(ecs::Group& actions, const ecs::Entity& station) const {

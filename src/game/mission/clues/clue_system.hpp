@@ -69,7 +69,9 @@ private:
     void UpdateProductionHint(float tick);
     /// True when the hint has been dealt with (shown or given up), false to try again next frame.
     bool SelectStation(ecs::Entity& player);
-    /// The first production action that makes the item; null (logged) when none.
+    /// The first production action that makes the item; null when none.
+    ecs::Entity* FindProduction(const app::DbEntityId& output) const;
+    /// The same, logging an error when none.
     ecs::Entity* SelectAction(const app::DbEntityId& output) const;
     ecs::Entity* FirstActionOf(ecs::Group& actions, const ecs::Entity& station) const;
     bool CountsDiscardedItems() const;
