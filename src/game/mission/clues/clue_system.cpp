@@ -8,22 +8,19 @@
 #include "game/mission/api/mission_components.hpp"
 #include "game/mission/api/mission_data.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
-#include "game/mission/api/quest_model.hpp"
 #include "game/mission/stations/action_processor.hpp"
 #include "game/mission/stations/held_items.hpp"
 #include "game/mission/stations/order_priority_calculator.hpp"
+#include "game/mission/stations/simple_action_processors.hpp"
 #include "game/mission_view/api/context_clue_controller.hpp"
 #include "game/mission_view/api/view_contracts.hpp"
 #include "game/mission_view/api/visual_components.hpp"
 #include "game/shell/api/game_contexts.hpp"
-#include "game/shell/api/goal_triggers.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
-
-#include <typeindex>
 
 namespace game {
 
@@ -70,7 +67,7 @@ ClueSystem::ClueSystem(GameContext& game, MissionContext& mission, VisualContext
     , _items(mission.AllOf<CItem>()) {}
 
 void ClueSystem::Initialize() {
-    _countsDiscarded = CountsDiscardedItems();
+    _countsDiscarded = TrashcanActionProcessor::CountsDiscardedItems(_missionData);
     _on = _location.IsClueSystemOn();
     _topmostCounter = FindTopmostCounter();
     if (!_mission.GetSingleEntity<CProductionClue>())
@@ -78,15 +75,6 @@ void ClueSystem::Initialize() {
     if (!_mission.GetSingleEntity<CPaymentClue>())
         _mission.CreateEntity().Add<CPaymentClue>();
     _hand.HideClue();
-}
-
-bool ClueSystem::CountsDiscardedItems() const {
-    if (!_missionData.IsInitialized())
-        return false;
-    for (const IQuest* goal : _missionData.Rows<IQuest>())
-        if (goal && goal->TriggerType() == std::type_index(typeid(ItemsDiscardedTrigger)))
-            return true;
-    return false;
 }
 
 void ClueSystem::Execute() {

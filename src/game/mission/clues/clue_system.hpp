@@ -74,7 +74,6 @@ private:
     /// The same, logging an error when none.
     ecs::Entity* SelectAction(const app::DbEntityId& output) const;
     ecs::Entity* FirstActionOf(ecs::Group& actions, const ecs::Entity& station) const;
-    bool CountsDiscardedItems() const;
     void ShowPaymentSwipe();
     void ShowStationTap(ecs::Entity& action);
     void StartLifetime();
