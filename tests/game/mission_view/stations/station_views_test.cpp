@@ -155,6 +155,34 @@ TEST_F(StationViewsTest, AStationShowsSuccessAndFaultAndMarksItsFinishedProduct)
     EXPECT_FALSE(ready.IsPlaying()) << "the handlers go with the feature";
 }
 
+TEST_F(StationViewsTest, StationsSoundTheirWorkRefusalsAndSpoiling) {
+    views_test::RecordedSounds sounds;
+    StationAnimationsVisualSystem animations(Mission(), Visual(), &sounds);
+    animations.Activate();
+    animations.Initialize();
+    Component<StationAnimatorEcsComponent>("Oven").WorkSound = "audio/wrap";
+
+    oven->Add<CDisplayInteractionFail>();
+    animations.Execute();
+    group->Add<CItemInProduction>().Set(oven, &ItemModel("rose"), State::Ready);
+    animations.Execute();
+    group->Add<CWateringPlants>();
+    group->Add<CScrappingPlants>();
+    animations.Execute();
+    group->Add<CItemExpiring>().SetValue(oven);
+    animations.Execute();
+    ecs::Entity& counts = Mission().CreateEntity();
+    counts.Set<CProductionSpoiledCount>(0);
+    counts.Set<CProductionSpoiledCount>(1);
+    EXPECT_EQ(sounds.Take(), (std::vector<std::string>{"audio/deny", "audio/wrap", "audio/water", "audio/cut",
+                                                       "audio/timer_warning", "audio/spoil"}));
+
+    oven->Add<CDisplayInteractionSuccess>();
+    animations.Execute();
+    EXPECT_TRUE(sounds.Take().empty()) << "a plain success is the animator's alone";
+    animations.TearDown();
+}
+
 TEST_F(StationViewsTest, InputIsIgnoredWhileTheStationIsHiddenOrDisabled) {
     auto& station = Component<StationEcsComponent>("Oven");
     int taps = 0, swipes = 0;
