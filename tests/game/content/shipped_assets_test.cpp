@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -76,6 +77,8 @@ std::string SourceOf(const engine::AssetEntry& entry) {
         return "content/" + entry.address + ".score.json";
     if (entry.address == "MusicPlayListConfig")
         return "content/audio/music_playlists.json";
+    if (labelled("DbConfigs") && entry.address.starts_with("tables/"))
+        return "content/tables/db/" + entry.address.substr(7) + ".json";
     if (labelled("UiTemplates") || labelled("Texts"))
         return "content/" + entry.address + ".json";
     return entry.file;
@@ -201,6 +204,33 @@ Faults ScenesAndTemplates(const Built& built) {
     for (const char* label : {"Scenes", "UiTemplates"})
         for (const auto* entry : built.manifest.WithLabel(label))
             walker.File(SourceOf(*entry), built.Json(*entry));
+    return faults;
+}
+
+/// Table fields that name a template ("ui/...") or a sound ("audio/...") by address.
+Faults TableAddresses(const Built& built) {
+    Faults faults;
+    std::function<void(const Value&, const std::string&, const std::string&)> walk =
+        [&](const Value& value, const std::string& where, const std::string& field) {
+            if (value.IsString()) {
+                const std::string& text = value.AsString();
+                if (text.starts_with("ui/") && !built.Has(text, "text"))
+                    faults.push_back(where + ", field '" + field + "': no template \"" + text + "\"");
+                if (text.starts_with("audio/") && !built.Has(text, "sound"))
+                    faults.push_back(where + ", field '" + field + "': no sound \"" + text + "\"");
+            }
+            for (std::size_t i = 0; i < value.Size(); ++i)
+                walk(value[i], where, value.IsObject() ? value.NameAt(i) : field);
+        };
+    for (const auto* entry : built.manifest.WithLabel("DbConfigs")) {
+        const Value table = built.Json(*entry);
+        const Value* rows = table.Find("$value");
+        for (std::size_t i = 0; rows && i < rows->Size(); ++i) {
+            const Value* id = (*rows)[i].Find("_id");
+            walk((*rows)[i], SourceOf(*entry) + ": row '" + (id ? id->ScalarText() : std::to_string(i)) + "'",
+                 "");
+        }
+    }
     return faults;
 }
 
@@ -387,6 +417,7 @@ TEST(ShippedAssets, EveryNameResolvesAndEveryTextDraws) {
     const engine::FontSet fonts = engine::FontSet::Load(engine::FontFiles::FindSystem());
     const std::vector<std::pair<const char*, Faults>> checks{
         {"scenes and templates", ScenesAndTemplates(built)},
+        {"addresses in tables", TableAddresses(built)},
         {"sounds", Sounds(built)},
         {"texts", Texts(built, fonts)},
     };
