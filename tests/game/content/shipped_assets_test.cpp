@@ -79,8 +79,10 @@ std::string SourceOf(const engine::AssetEntry& entry) {
         return "content/audio/music_playlists.json";
     if (labelled("DbConfigs") && entry.address.starts_with("tables/"))
         return "content/tables/db/" + entry.address.substr(7) + ".json";
-    if (labelled("UiTemplates") || labelled("Texts"))
-        return "content/" + entry.address + ".json";
+    if (labelled("ItemTemplates"))
+        return "content/mission/items/" + entry.address + ".json";
+    if (entry.address.find('/') != std::string::npos)
+        return "content/" + entry.address + ".json"; // ui/, mission/, texts/...
     return entry.file;
 }
 
@@ -198,12 +200,26 @@ private:
     Faults& _faults;
 };
 
+/// A scene ({"objects": [...]}) or a template (one named object with components, children or a
+/// template of its own).
+bool IsSceneFile(const Value& root) {
+    if (!root.IsObject())
+        return false;
+    if (const Value* objects = root.Find("objects"))
+        return objects->IsArray();
+    return root.Find("name") && (root.Find("components") || root.Find("children") || root.Find("template"));
+}
+
 Faults ScenesAndTemplates(const Built& built) {
     Faults faults;
     SceneWalker walker(built, faults);
-    for (const char* label : {"Scenes", "UiTemplates"})
-        for (const auto* entry : built.manifest.WithLabel(label))
-            walker.File(SourceOf(*entry), built.Json(*entry));
+    for (const auto& entry : built.manifest.Entries()) {
+        if (entry.type != "text" || !entry.file.ends_with(".json"))
+            continue;
+        const Value root = built.Json(entry);
+        if (IsSceneFile(root))
+            walker.File(SourceOf(entry), root);
+    }
     return faults;
 }
 
