@@ -157,8 +157,12 @@ private:
     /// A field's value: a sprite or template reference, a sound by address, or lists and records of them.
     void Field(const Value& value, const Place& place) {
         if (value.IsString()) {
-            if (value.AsString().starts_with("audio/") && !_built.Has(value.AsString(), "sound"))
-                _faults.push_back(place.Text() + ": no sound \"" + value.AsString() + "\"");
+            // Scene data plays effects by name, and only the game's named effects are loaded.
+            const std::string& name = value.AsString();
+            if (name.starts_with("audio/") &&
+                (!_built.Has(name, "sound") ||
+                 std::find(SoundFx::All.begin(), SoundFx::All.end(), name) == SoundFx::All.end()))
+                _faults.push_back(place.Text() + ": no sound effect \"" + name + "\"");
             return;
         }
         if (value.IsArray()) {
@@ -464,7 +468,7 @@ TEST(ShippedAssets, FaultsNameTheFileObjectAndField) {
                   "scenes/Shop.json: object 'Shop/Buy', field 'overrides/Icon/Ui.Image/_sprite': no atlas "
                   "for the sprite \"icons/coin\"",
                   "scenes/Shop.json: object 'Shop/Bell', component 'Game.Station', field 'WorkSound': no "
-                  "sound \"audio/bel\"",
+                  "sound effect \"audio/bel\"",
               }));
     EXPECT_EQ(Marks("Pay {1} for <b>{0}</b>"), (std::vector<std::string>{"</b>", "<b>", "{0}", "{1}"}));
 }

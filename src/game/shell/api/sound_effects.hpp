@@ -7,7 +7,9 @@
 namespace game {
 
 /// The names (asset addresses) of the game's effects. `All` lists every one, so that each is loaded
-/// once at start-up and the content check can find each in the build.
+/// once at start-up and the content check can find each in the build. A new effect is a score
+/// `content/audio/<name>.score.json`, a name here and its place in `All`. Scene data that names an
+/// effect (a station animator's `WorkSound`) names one of `All`: no other is loaded.
 namespace SoundFx {
 inline constexpr std::string_view Tap = "audio/tap";
 inline constexpr std::string_view Deny = "audio/deny";
