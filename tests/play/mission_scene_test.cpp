@@ -1,7 +1,9 @@
 // The corner shop's mission scene as the running game loads it: every behaviour in it is registered,
 // every station of the tables has its view with the parts the mission reads, every group has its
-// countdown rings, and the walkable floor reaches every station. A second test renders the shop with
-// customers waiting and the florist carrying, into shots/, for a person to look at.
+// countdown rings, every figure has its animations, and the walkable floor reaches every station. A second
+// test renders the shop with customers waiting and the florist carrying, into shots/, for a person to look
+// at.
+#include "engine/animation/animator.hpp"
 #include "engine/navigation/nav_grid.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -106,6 +108,13 @@ TEST_F(MissionScenePlayTest, EveryStationGroupAndCounterHasTheViewsAMissionReads
             << id;
         EXPECT_EQ(customer->MissionSceneView.Get(), Area()->GetComponent<game::SceneView>()) << id;
     }
+
+    // Every figure found its keyframes among the content's animations once the area woke.
+    Area()->GetComponent<game::SceneView>()->SetActive(true);
+    host->Step(1);
+    // (Customers who have not come yet wake when they walk in.)
+    for (const engine::Animator* animator : Area()->GetComponentsInChildren<engine::Animator>(false))
+        EXPECT_NE(animator->Controller(), nullptr) << animator->Owner().Name();
 
     for (const game::SceneEcsEntity* entity : game::SceneView::Collect(*Area()))
         if (const auto* prop = entity->Owner().GetComponent<game::PropSkinEcsComponent>()) {
