@@ -8,7 +8,7 @@
 #include "runtime/tasks/task.hpp"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 namespace game {
 
@@ -42,7 +42,8 @@ public:
     /// Closes the running mission with that result, saves and returns what it earned. Any result but
     /// `Completed` and `Failed` is an `ArgumentOutOfRangeException` "Unknown EndLevelResult {0}"; a
     /// failed life payment fails the task before the save.
-    virtual runtime::Task<EndMissionInfo> MissionCompletedAsync(EndLevelResult levelResult) = 0;
+    virtual runtime::Task<std::shared_ptr<EndMissionInfo>>
+    MissionCompletedAsync(EndLevelResult levelResult) = 0;
 };
 
 } // namespace game

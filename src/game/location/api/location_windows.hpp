@@ -5,36 +5,10 @@
 //         std::make_shared<UpgradeScreenArgs>(UpgradeShopFilter::None));
 #pragma once
 
+#include "game/location/api/location_screen.hpp"
 #include "ui/screens/screen_types.hpp"
 
-#include <cstdint>
-
 namespace game {
-
-struct UpgradeModel;
-
-/// Which upgrades the shop lists.
-enum class UpgradeShopFilter : std::int32_t {
-    None = 0,         ///< all of them
-    DeliveryOnly = 1, ///< only those being delivered
-};
-
-struct UpgradeScreenArgs final : ui::IScreenArgs {
-    UpgradeScreenArgs() = default;
-    explicit UpgradeScreenArgs(UpgradeShopFilter filter)
-        : Filter(filter) {}
-    UpgradeShopFilter Filter = UpgradeShopFilter::None;
-};
-
-/// The delivered upgrade and its level (1-based).
-struct DeliveredOrderScreenArgs final : ui::IScreenArgs {
-    DeliveredOrderScreenArgs() = default;
-    DeliveredOrderScreenArgs(const game::UpgradeModel& model, int levelNumber)
-        : UpgradeModel(&model)
-        , LevelNumber(levelNumber) {}
-    const game::UpgradeModel* UpgradeModel = nullptr;
-    int LevelNumber = 0;
-};
 
 /// The upgrade shop; takes `UpgradeScreenArgs`.
 class IUpgradeScreen : public virtual ui::IUIScreenBase {};

@@ -74,7 +74,8 @@ runtime::Task<> ActiveMissionController::MissionStartedAsync() {
     return runtime::Task<>::CompletedTask();
 }
 
-runtime::Task<EndMissionInfo> ActiveMissionController::MissionCompletedAsync(EndLevelResult levelResult) {
+runtime::Task<std::shared_ptr<EndMissionInfo>>
+ActiveMissionController::MissionCompletedAsync(EndLevelResult levelResult) {
     std::optional<CActiveMissionInfo> info;
     std::optional<CActiveMissionAnalytics> analytics;
     if (auto* present = _game.Get<CActiveMissionInfo>())
@@ -105,7 +106,7 @@ runtime::Task<EndMissionInfo> ActiveMissionController::MissionCompletedAsync(End
         throw runtime::ArgumentOutOfRangeException(
             "levelResult", "Unknown EndLevelResult " + std::to_string(static_cast<int>(levelResult)));
     const MissionModel& mission = CurrentMission(_locations);
-    std::optional<EndMissionInfo> result;
+    std::shared_ptr<EndMissionInfo> result;
     if (levelResult == EndLevelResult::Completed) {
         const float factor = std::max(1.0f, _mission.Get<CMissionIncomeBoost>(0.0f));
         const std::int32_t base = WholeSoft(_mission.Get<CMissionSoftCurrency>(0.0));
@@ -115,7 +116,7 @@ runtime::Task<EndMissionInfo> ActiveMissionController::MissionCompletedAsync(End
             CGameResourcesExtensions::Change(_game, GameResourceId::SoftCurrency, static_cast<double>(paid));
         }
         _game.Set<CCurrentMissionIndex>(recordedIndex + 1);
-        result.emplace(static_cast<double>(paid), mission);
+        result = std::make_shared<EndMissionInfo>(static_cast<double>(paid), mission);
     } else {
         const auto& exempt = _config.MissionsNotSpendingLives;
         const bool isExempt = info && (info->HasInfinityLives || std::find(exempt.begin(), exempt.end(),
@@ -125,10 +126,10 @@ runtime::Task<EndMissionInfo> ActiveMissionController::MissionCompletedAsync(End
             if (_finance.IsEnough(*life))
                 co_await _finance.ProcessAsync(std::static_pointer_cast<IPrice>(life));
         }
-        result.emplace(0.0, mission);
+        result = std::make_shared<EndMissionInfo>(0.0, mission);
     }
     _serialization.Serialize();
-    co_return *result;
+    co_return result;
 }
 
 } // namespace game

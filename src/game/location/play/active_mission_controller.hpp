@@ -40,7 +40,7 @@ public:
     /// A win pays max(1, income boost) x the earned soft currency truncated to a whole number and
     /// moves the index to the recorded one + 1 (the current one + 1 when nothing was recorded). A loss
     /// spends a life unless the mission is exempt or started under unlimited lives.
-    runtime::Task<EndMissionInfo> MissionCompletedAsync(EndLevelResult levelResult) override;
+    runtime::Task<std::shared_ptr<EndMissionInfo>> MissionCompletedAsync(EndLevelResult levelResult) override;
 
 private:
     GameContext& _game;

@@ -1,7 +1,8 @@
 // Do-nothing answers for the daily bonus and the progress gifts, bound until those features exist.
 #pragma once
 
-#include "game/location/api/entry_rewards.hpp"
+#include "game/location/api/daily_bonus_controller.hpp"
+#include "game/location/api/progress_reward_controller.hpp"
 
 namespace game {
 
@@ -12,6 +13,7 @@ public:
 
 class NoProgressRewardController final : public IProgressRewardController {
 public:
+    GiftProgress CalcVisibilityProgress() override { return {}; }
     runtime::Task<> ProcessRewardsAsync() override { return runtime::Task<>::CompletedTask(); }
 };
 

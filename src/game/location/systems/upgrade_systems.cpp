@@ -161,7 +161,7 @@ runtime::Task<> UpgradeDeliverySystem::ProcessUpgradeAsync(const UpgradeModel* m
         throw;
     }
     co_await ui::ScreenManagerExtensions::ShowAndWaitAsync<IDeliveredOrderScreen>(
-        _screens, std::make_shared<DeliveredOrderScreenArgs>(*model, level));
+        _screens, std::make_shared<DeliveredOrderScreenArgs>(model, level));
 }
 
 // ---- auto-buy

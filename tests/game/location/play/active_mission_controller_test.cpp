@@ -94,7 +94,7 @@ TEST_F(ActiveMissionTest, ClosingAMissionPaysSpendsAndMovesTheIndexAsItsCaseWant
 
         auto end = controller->MissionCompletedAsync(c.result);
         ASSERT_TRUE(end.IsCompleted());
-        const game::EndMissionInfo info = end.Result();
+        const game::EndMissionInfo info = *end.Result();
 
         EXPECT_EQ(info.TotalEarnedSoft(), c.softAdded);
         EXPECT_EQ(Res::Get(Game(), GameResourceId::SoftCurrency), soft + c.softAdded);

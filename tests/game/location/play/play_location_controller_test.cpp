@@ -2,10 +2,11 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/location/api/active_mission_controller.hpp"
-#include "game/location/api/entry_rewards.hpp"
+#include "game/location/api/daily_bonus_controller.hpp"
 #include "game/location/api/location_components.hpp"
 #include "game/location/api/location_screen.hpp"
 #include "game/location/api/location_windows.hpp"
+#include "game/location/api/progress_reward_controller.hpp"
 #include "game/location/api/upgrades_controller.hpp"
 #include "game/location/play/play_location_controller.hpp"
 #include "game/location/play/rate_us_controller.hpp"
@@ -45,7 +46,8 @@ public:
         return runtime::Task<>::CompletedTask();
     }
     runtime::Task<> MissionStartedAsync() override { co_return; }
-    runtime::Task<game::EndMissionInfo> MissionCompletedAsync(game::EndLevelResult) override {
+    runtime::Task<std::shared_ptr<game::EndMissionInfo>>
+    MissionCompletedAsync(game::EndLevelResult) override {
         throw runtime::NotSupportedException("not in this test");
     }
     int failed = 0;
@@ -65,6 +67,7 @@ public:
 
 class NoGifts final : public game::IProgressRewardController {
 public:
+    game::GiftProgress CalcVisibilityProgress() override { return {}; }
     runtime::Task<> ProcessRewardsAsync() override { co_return; }
 };
 

@@ -161,7 +161,7 @@ TEST_F(UpgradeSystemsTest, EndedDeliveriesAreGrantedOneByOneWithTheirPopup) {
     ASSERT_EQ(screens.Shows<game::IDeliveredOrderScreen>(), 1);
     auto args = std::dynamic_pointer_cast<game::DeliveredOrderScreenArgs>(screens.lastArgs);
     ASSERT_NE(args, nullptr);
-    EXPECT_EQ(args->UpgradeModel, &balloons);
+    EXPECT_EQ(args->Model, &balloons);
     EXPECT_EQ(args->LevelNumber, 1);
 
     delivery.Execute();
