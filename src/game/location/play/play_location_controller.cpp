@@ -157,9 +157,11 @@ void PlayLocationController::OnApplicationPause(bool paused) {
         runtime::Log::Info("FinanceProcessor.IsPurchaseProcessing");
         return;
     }
-    if (!_s.Tutorial.IsTutorialPassed())
-        return;
-    _s.Runner.IsPaused(paused);
+    // The runner follows the pause only once the tutorial is passed, so no step is frozen midway. The
+    // save needs only the tutorial's own permission: a profile whose tutorial cannot run yet is still
+    // kept when the window goes.
+    if (_s.Tutorial.IsTutorialPassed())
+        _s.Runner.IsPaused(paused);
     if (_s.Game.Has<CEcsSerialization>())
         _s.Serialization.Serialize();
 }

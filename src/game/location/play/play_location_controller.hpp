@@ -80,8 +80,8 @@ public:
 
     bool IsClueSystemOn() const override;
     runtime::Task<> OnEnterLocationAsync() override;
-    /// Nothing while a payment or grant runs; otherwise, once the tutorial is passed, pauses or resumes
-    /// the features and saves when saving is allowed.
+    /// Nothing while a payment or grant runs; otherwise pauses or resumes the features once the tutorial
+    /// is passed, and saves whenever saving is allowed (on pause and on resume alike).
     void OnApplicationPause(bool paused) override;
     runtime::Task<> OnExitLocationAsync() override;
     /// Does nothing.

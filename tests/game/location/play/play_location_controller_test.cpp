@@ -272,20 +272,21 @@ TEST_F(PlayLocationTest, ThePendingEnterActionOpensWhatItAsksForWhenVisible) {
     EXPECT_THROW(controller->RunEnterLocationAction(), runtime::ArgumentOutOfRangeException);
 }
 
-TEST_F(PlayLocationTest, APauseSavesOnlyOutsidePaymentsOnceTheTutorialIsPassed) {
-    Game().SetFlag<game::CEcsSerialization>(true);
+TEST_F(PlayLocationTest, APauseSavesWhenAllowedAndPausesTheFeaturesOnceTheTutorialIsPassed) {
     tutorial.passed = false;
-    controller->OnApplicationPause(true);
-    EXPECT_TRUE(runner.paused == true && serialization.serialized == 0);
     runner.paused = false;
     controller->OnApplicationPause(true);
-    EXPECT_TRUE(runner.paused == false && serialization.serialized == 0) << "before the tutorial is passed";
+    EXPECT_FALSE(runner.paused) << "a tutorial step is never frozen";
+    EXPECT_EQ(serialization.serialized, 0) << "saving is not allowed yet";
+    Game().SetFlag<game::CEcsSerialization>(true);
+    controller->OnApplicationPause(true);
+    EXPECT_EQ(serialization.serialized, 1);
     tutorial.passed = true;
     controller->OnApplicationPause(true);
     EXPECT_TRUE(runner.paused);
     controller->OnApplicationPause(false);
     EXPECT_FALSE(runner.paused);
-    EXPECT_EQ(serialization.serialized, 2) << "on pause and on resume";
+    EXPECT_EQ(serialization.serialized, 3) << "on pause and on resume";
 }
 
 TEST_F(PlayLocationTest, CluesRunOnlyInTheConfiguredLocations) {
