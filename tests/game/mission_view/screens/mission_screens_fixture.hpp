@@ -175,6 +175,8 @@ public:
 
 class FakeClues final : public IContextClueController {
 public:
+    void ShowTap(engine::Vector2) override {}
+    void ShowSwipe(engine::Vector2) override {}
     void HideClue() override { ++hidden; }
     int hidden = 0;
 };
