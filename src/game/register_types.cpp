@@ -17,8 +17,8 @@
 #include "game/economy/popups/reward_popups_module.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/location/api/stand_in_location.hpp"
-#include "game/location/currency_panel.hpp"
 #include "game/location/register_location_types.hpp"
+#include "game/location/screens/register_location_screen_types.hpp"
 #include "game/mission/api/register_mission_types.hpp"
 #include "game/mission_view/api/register_mission_view_types.hpp"
 #include "game/shell/api/finance_contracts.hpp"
@@ -75,7 +75,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterEconomyTypes(m);
     RegisterRewardPopupTypes(m);
     RegisterBankScreenTypes(m);
-    RegisterCurrencyPanelTypes(m);
+    RegisterLocationScreenTypes(m);
     ecs::DeclareComponent<CGameStartTime>(m, "Game.Shell.CGameStartTime").Attr<GameCtx>();
 
     m.Interface<IGameState>("Game.States.IGameState");

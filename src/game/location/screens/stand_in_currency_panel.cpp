@@ -1,4 +1,4 @@
-#include "game/location/currency_panel.hpp"
+#include "game/location/screens/stand_in_currency_panel.hpp"
 
 #include "app/modules/module_marks.hpp"
 #include "engine/scene/rect_transform.hpp"
@@ -9,6 +9,7 @@
 #include "game/economy/api/finance_components.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/location/api/currency_panel_widget.hpp"
+#include "game/location/screens/hub_views.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/scientific_notation.hpp"
@@ -18,13 +19,13 @@
 
 namespace game {
 
-CurrencyPanelMediator::CurrencyPanelMediator(CurrencyPanelView& view, GameContext& game,
-                                             ui::IScreenManager& screens)
+StandInCurrencyPanel::StandInCurrencyPanel(CurrencyPanelView& view, GameContext& game,
+                                           ui::IScreenManager& screens)
     : _view(view)
     , _game(game)
     , _screens(screens) {}
 
-void CurrencyPanelMediator::Initialize() {
+void StandInCurrencyPanel::Initialize() {
     _resourcesUpdated = _game.AllOf<CGameResources>().OnEntityUpdated.Subscribe(
         [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
             Refresh();
@@ -42,7 +43,7 @@ void CurrencyPanelMediator::Initialize() {
     Refresh();
 }
 
-void CurrencyPanelMediator::Dispose() {
+void StandInCurrencyPanel::Dispose() {
     _resourcesUpdated.Disconnect();
     if (auto* view = _view.Get()) {
         if (auto* hard = view->_hardCurrency.Get())
@@ -52,7 +53,7 @@ void CurrencyPanelMediator::Dispose() {
     }
 }
 
-void CurrencyPanelMediator::Refresh() {
+void StandInCurrencyPanel::Refresh() {
     auto* view = _view.Get();
     if (!view)
         return;
@@ -64,33 +65,20 @@ void CurrencyPanelMediator::Refresh() {
             CGameResourcesExtensions::Get(_game, GameResourceId::SoftCurrency)));
 }
 
-void CurrencyPanelInstaller::Bind(runtime::di::Container& c) {
-    c.Bind<CurrencyPanelMediator>()
+void StandInCurrencyPanelInstaller::Bind(runtime::di::Container& c) {
+    c.Bind<StandInCurrencyPanel>()
         .FromMethod([](runtime::di::Container& k) {
             auto views = k.Resolve<engine::World>()->FindObjectsOfType<CurrencyPanelView>(true);
             if (views.empty())
                 throw runtime::InvalidOperationException("No CurrencyPanelView in the loaded scenes");
-            return std::make_shared<CurrencyPanelMediator>(*views.front(), k.Resolve<IEcsContexts>()->Game(),
-                                                           *k.Resolve<ui::IScreenManager>());
+            return std::make_shared<StandInCurrencyPanel>(*views.front(), k.Resolve<IEcsContexts>()->Game(),
+                                                          *k.Resolve<ui::IScreenManager>());
         })
         .AsEager();
 }
 
-void RegisterCurrencyPanelTypes(runtime::ModuleBuilder& m) {
-    using engine::Behaviour;
-    m.Class<CurrencyPanelWidget>("Game.Location.CurrencyPanelWidget")
-        .Base<Behaviour>()
-        .Field("_txtMain", &CurrencyPanelWidget::_txtMain)
-        .Field("_txtAdditional", &CurrencyPanelWidget::_txtAdditional)
-        .Field("_shopButtons", &CurrencyPanelWidget::_shopButtons)
-        .Field("_extraIcon", &CurrencyPanelWidget::_extraIcon)
-        .Field("_animDuration", &CurrencyPanelWidget::_animDuration)
-        .Field("_vfxGravityPoint", &CurrencyPanelWidget::_vfxGravityPoint);
-    m.Class<CurrencyPanelView>("Game.Location.CurrencyPanelView")
-        .Base<Behaviour>()
-        .Field("_hardCurrency", &CurrencyPanelView::_hardCurrency)
-        .Field("_softCurrency", &CurrencyPanelView::_softCurrency);
-    m.Class<CurrencyPanelInstaller>("Game.Location.CurrencyPanelInstaller")
+void RegisterStandInCurrencyPanel(runtime::ModuleBuilder& m) {
+    m.Class<StandInCurrencyPanelInstaller>("Game.Location.StandInCurrencyPanelInstaller")
         .Implements<app::IModuleInstaller>()
         .Attr<app::DynamicModule>();
 }
