@@ -74,7 +74,9 @@ class GatedTracker final : public game::IPurchaseTracker {
 public:
     explicit GatedTracker(game::IFinanceProcessor& finance)
         : _finance(finance) {}
-    runtime::Connection SubscribeCompletedPriceProcessing(game::CompletedPriceProcessing) override { return {}; }
+    runtime::Connection SubscribeCompletedPriceProcessing(game::CompletedPriceProcessing) override {
+        return {};
+    }
     runtime::Connection SubscribeCompletedBankItemProcessing(game::CompletedBankItemProcessing) override {
         return {};
     }
@@ -85,7 +87,8 @@ public:
                                              std::function<void()>) override {
         throw runtime::NotSupportedException("bank items");
     }
-    runtime::Task<> ProcessAsync(std::shared_ptr<game::IPrice> price, game::PricePlacementId placement) override {
+    runtime::Task<> ProcessAsync(std::shared_ptr<game::IPrice> price,
+                                 game::PricePlacementId placement) override {
         if (gate)
             co_await gate->GetTask();
         co_await _finance.ProcessAsync(price);

@@ -29,10 +29,10 @@ TEST(UpgradePayment, SpeedUpPriceIsLinearBelowTheThresholdLogarithmicFromItAndNo
         float remain;
         std::optional<float> amount;
     };
-    for (const Case& k : {Case{100, 50}, Case{100.2f, 51}, Case{1, std::nullopt}, Case{-5, std::nullopt},
-                          Case{1.01f, 1},
-                          // 10 * (log2(600 / 120) + 1) = 33.22 -> 34, at the threshold itself
-                          Case{600, 34}, Case{1200, 44}}) {
+    for (const Case& k :
+         {Case{100, 50}, Case{100.2f, 51}, Case{1, std::nullopt}, Case{-5, std::nullopt}, Case{1.01f, 1},
+          // 10 * (log2(600 / 120) + 1) = 33.22 -> 34, at the threshold itself
+          Case{600, 34}, Case{1200, 44}}) {
         EXPECT_EQ(Pay::SpeedUpAmount(k.remain, c), k.amount) << k.remain;
     }
 }

@@ -28,10 +28,10 @@ protected:
         widget._content = Ui("Slide", &row).GetRectTransform();
         widget._button = &row.AddComponent<engine::Button>();
         for (const char* part : {"Locked", "Max", "Delivery", "Recommended"})
-            (std::string(part) == "Locked"      ? widget._locked
-             : std::string(part) == "Max"       ? widget._maxBadge
-             : std::string(part) == "Delivery"  ? widget._delivery
-                                                : widget._recommended) = &Ui(part, &row);
+            (std::string(part) == "Locked"     ? widget._locked
+             : std::string(part) == "Max"      ? widget._maxBadge
+             : std::string(part) == "Delivery" ? widget._delivery
+                                               : widget._recommended) = &Ui(part, &row);
         for (int j = 0; j < 3; ++j) {
             auto& slot = Ui("Level" + std::to_string(j + 2), &row);
             auto& marker = slot.AddComponent<game::UpgradeMarker>();
@@ -68,8 +68,8 @@ protected:
     game::UpgradeShopMediator& Mediator() {
         if (!mediator)
             mediator = std::make_shared<game::UpgradeShopMediator>(game::UpgradeShopMediator::Services{
-                *view, Game(), nullptr, upgrades, clock, screens, *finance, tracker, locations, nullptr, config,
-                world, frames});
+                *view, Game(), nullptr, upgrades, clock, screens, *finance, tracker, locations, nullptr,
+                config, world, frames});
         return *mediator;
     }
     void Show(game::UpgradeShopFilter filter = game::UpgradeShopFilter::None) {
@@ -117,7 +117,8 @@ TEST_F(UpgradeShopTest, RowsShowTheBoughtLevelsInTableOrderAndAModelWithoutEntit
     std::vector<std::string> rows;
     for (const auto& info : Mediator().Items())
         rows.push_back(info->Model->_id.ToString() + " " + Look(*info));
-    EXPECT_EQ(rows, (std::vector<std::string>{"none ---", "first ooo", "half **o", "full ***M", "locked ---L"}));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"none ---", "first ooo", "half **o", "full ***M", "locked ---L"}));
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "Cannot find upgrade entity for missing Location01"));
     EXPECT_EQ(Mediator().Selected(), Mediator().Items().front().get());
 }
