@@ -1,6 +1,7 @@
 // Renders the location's hub, the upgrade shop and the delivery popup in both languages at 16:9, 20:9
 // and 4:3 for a look. Until the location's flow shows them itself, the screens get a container of
 // their own under the location's, with the active location's upgrades as entities at several levels.
+#include "engine/device/trusted_clock.hpp"
 #include "engine/text/localization.hpp"
 #include "game/consent/gdpr_screen.hpp"
 #include "game/location/api/location_components.hpp"
@@ -15,7 +16,6 @@
 #include "game/shell/api/station_models.hpp"
 #include "game/shell/states/location_scope.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
-#include "engine/device/trusted_clock.hpp"
 #include "play_fixture.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 
@@ -95,7 +95,8 @@ protected:
         const std::filesystem::path shots = std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots";
         std::filesystem::create_directories(shots);
         host->SaveScreenshot(
-            (shots / (what + "_" + language.substr(0, 2) + "_" + std::to_string(width) + "x720.png")).string());
+            (shots / (what + "_" + language.substr(0, 2) + "_" + std::to_string(width) + "x720.png"))
+                .string());
     }
 
     std::unique_ptr<runtime::di::Container> screens;
@@ -123,9 +124,11 @@ TEST_F(LocationScreensPlayTest, ShotsOfTheHubTheShopAndTheDeliveryPopup) {
             for (const auto filter : {game::UpgradeShopFilter::None, game::UpgradeShopFilter::DeliveryOnly}) {
                 (void)ui::ScreenManagerExtensions::ShowAsync<game::UpgradeScreen>(
                     Screens(), std::make_shared<game::UpgradeScreen::Args>(filter));
-                ASSERT_TRUE(Until([&] { return Shown<game::UpgradeScreen>(); })) << startup->Failure().value_or("");
+                ASSERT_TRUE(Until([&] { return Shown<game::UpgradeScreen>(); }))
+                    << startup->Failure().value_or("");
                 host->Step(60);
-                Shot(filter == game::UpgradeShopFilter::None ? "upgrades" : "upgrades_delivery", language, width);
+                Shot(filter == game::UpgradeShopFilter::None ? "upgrades" : "upgrades_delivery", language,
+                     width);
                 (void)ui::ScreenManagerExtensions::HideAsync<game::UpgradeScreen>(Screens());
                 ASSERT_TRUE(Until([&] { return Gone("UiRoot/UpgradeShop"); }));
             }

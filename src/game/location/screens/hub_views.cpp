@@ -122,8 +122,12 @@ void LocationMainView::Update() {
     // The hand taps: a small up and down loop while it plays; frozen where it is otherwise.
     _handPhase += static_cast<float>(GetWorld().GetTime().unscaledDeltaTime) * _handTimeScale;
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&hand->Owner().GetTransform())) {
-        auto p = rect->AnchoredPosition();
-        p.y = -std::fabs(std::sin(_handPhase * 3.0f)) * HandBobPixels;
+        if (!_handBase) {
+            _handBase = rect->AnchoredPosition();
+            _handPhase = 0;
+        }
+        auto p = *_handBase;
+        p.y -= std::fabs(std::sin(_handPhase * 3.0f)) * HandBobPixels;
         rect->SetAnchoredPosition(p);
     }
 }

@@ -3,12 +3,14 @@
 // without an action does nothing. Actions are copied before they run, so one may clear itself.
 #pragma once
 
+#include "engine/math/vector.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
 #include "runtime/event.hpp"
 #include "ui/views/ui_view.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,7 @@ private:
     engine::TweenHandle _handFade;
     float _handTimeScale = 0;
     float _handPhase = 0;
+    std::optional<engine::Vector2> _handBase; ///< where the hand rests, taken when it first moves
 };
 
 class CurrencyPanelView final : public ui::UIView {

@@ -45,20 +45,6 @@ namespace game {
 
 namespace {
 
-const char* PropertyName(UpgradePropertyName name) {
-    switch (name) {
-    case UpgradePropertyName::Timeout:
-        return "Timeout";
-    case UpgradePropertyName::ProductionPrice:
-        return "ProductionPrice";
-    case UpgradePropertyName::ProductionTime:
-        return "ProductionTime";
-    case UpgradePropertyName::SplitProduction:
-        return "SplitProduction";
-    }
-    return "Unknown";
-}
-
 /// The shortest text that reads back as the same number, whatever the process locale.
 std::string InvariantNumber(double value) {
     char buffer[32];
@@ -206,7 +192,7 @@ runtime::Task<> UpgradeShopMediator::HideAsync() {
     for (auto& info : _listItems) {
         info->Widget->Click = {};
         info->Widget->Owner().SetActive(false);
-        _pool.push_back(info->Widget);
+        _pool.emplace_back(*info->Widget);
     }
     UnsubscribeVideo();
     _listItems.clear();
@@ -227,10 +213,11 @@ runtime::Task<> UpgradeShopMediator::HideAsync() {
 
 UpgradeListItemWidget* UpgradeShopMediator::SpawnRow() {
     UpgradeListItemWidget* widget = nullptr;
-    if (!_pool.empty()) {
-        widget = _pool.back();
+    while (!widget && !_pool.empty()) {
+        widget = _pool.back().Get(); // a pooled row may have gone with its scene
         _pool.pop_back();
-    } else {
+    }
+    if (!widget) {
         auto* prototype = _s.View._rowTemplate.Get();
         if (!prototype)
             throw runtime::InvalidOperationException("The upgrade shop has no row template");
@@ -394,7 +381,9 @@ void UpgradeShopMediator::UpdateParameters(const UpgradeLevelModel& level, Upgra
         }
         bar->Owner().SetActive(true);
         const auto& p = params[i];
-        bar->SetNameTerm(runtime::Format(ParamNameTerm, PropertyName(p._propertyName)));
+        bar->SetNameTerm(runtime::Format(
+            ParamNameTerm,
+            std::string(PropertyName(p._propertyName) ? PropertyName(p._propertyName) : "Unknown")));
         std::string icon;
         switch (p._propertyName) {
         case UpgradePropertyName::Timeout:

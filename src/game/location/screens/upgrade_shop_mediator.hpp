@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/configdb/db_entity_id.hpp"
+#include "engine/scene/object.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/location/api/location_screen.hpp"
 #include "game/shell/api/price_placement.hpp"
@@ -150,7 +151,7 @@ private:
     Services _s;
     std::shared_ptr<IPrice> _speedUpVideoPrice;
     std::vector<std::unique_ptr<UpgradeInfo>> _listItems;
-    std::vector<UpgradeListItemWidget*> _pool;
+    std::vector<engine::Ref<UpgradeListItemWidget>> _pool;
     UpgradeInfo* _selectedItem = nullptr;
     bool _isVisible = false;
     bool _tutorialMode = false;
