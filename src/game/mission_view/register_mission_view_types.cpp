@@ -5,6 +5,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/mission_view/api/ground_click_area.hpp"
+#include "game/mission_view/api/install_hint_hand.hpp"
 #include "game/mission_view/api/visual_components.hpp"
 #include "game/mission_view/characters/register_character_types.hpp"
 #include "game/mission_view/clue_ref_view.hpp"
@@ -161,6 +162,7 @@ void RegisterMissionViewTypes(runtime::ModuleBuilder& m) {
     RegisterStationItemCustomerViewTypes(m);
     RegisterCharacterTypes(m);
     RegisterPlantTypes(m);
+    RegisterHintHandTypes(m);
 }
 
 } // namespace game
