@@ -25,8 +25,8 @@ protected:
     HubTest() {
         auto player = std::make_shared<game::PlayerModel>();
         player->LivesRestoreTimeSec = 600;
-        app::MemoryCtxBuilder builder({app::DbCollection::Of<game::PlayerModel>({player}),
-                                       app::DbCollection::Of(bank)});
+        app::MemoryCtxBuilder builder(
+            {app::DbCollection::Of<game::PlayerModel>({player}), app::DbCollection::Of(bank)});
         data.Context = builder.BuildAsync(nullptr).Result();
 
         auto& main = Ui("LocationMain");
@@ -37,7 +37,8 @@ protected:
         mainView->_btUpgrade = &Ui("Upgrade", &main).AddComponent<engine::Button>();
         mainView->_btChangeLocation = &Ui("Change", &main).AddComponent<engine::Button>();
         mainView->_deliveryItem = &Ui("Delivery", &main);
-        mainView->_txtDeliveryTimer = &Ui("Timer", mainView->_deliveryItem.Get()).AddComponent<engine::Label>();
+        mainView->_txtDeliveryTimer =
+            &Ui("Timer", mainView->_deliveryItem.Get()).AddComponent<engine::Label>();
 
         auto& panel = Ui("CurrencyPanel");
         panel.AddComponent<engine::AnimatedView>().showDuration = 0;
@@ -93,7 +94,8 @@ TEST_F(HubTest, TheTutorialFlagsGateTheButtonsAndTheCountdownFollowsTheDeliveryT
     EXPECT_EQ(mainView->_txtMissionIndex->Text(), "1");
     EXPECT_EQ(mainView->_txtDeliveryTimer->Text(), Time(300));
 
-    Game().Set<game::CAvailableShowViews>(TutorialViewType::PlayMissionButton | TutorialViewType::UpgradeShop);
+    Game().Set<game::CAvailableShowViews>(TutorialViewType::PlayMissionButton |
+                                          TutorialViewType::UpgradeShop);
     Game().Set<game::CCurrentMissionIndex>(4);
     EXPECT_TRUE(Visible(mainView->_btPlay));
     EXPECT_TRUE(Visible(mainView->_btUpgrade));
@@ -112,7 +114,8 @@ TEST_F(HubTest, TheTutorialFlagsGateTheButtonsAndTheCountdownFollowsTheDeliveryT
     Game().Set<game::CEnterLocationAction>(game::AutoAction::OpenUpgrades);
     auto hidden = main_->HideAsync();
     Frames(2);
-    EXPECT_EQ(Game().Get<game::CEnterLocationAction>(game::AutoAction::AutostartMission), game::AutoAction::None);
+    EXPECT_EQ(Game().Get<game::CEnterLocationAction>(game::AutoAction::AutostartMission),
+              game::AutoAction::None);
     EXPECT_FALSE(mainView->PlayClick);
 }
 
@@ -144,9 +147,11 @@ TEST_F(HubTest, TheLivesLineShowsUnlimitedTimeTheNextLifeOrFull) {
             Game().Remove<game::CLastSpentLivesTime>();
         currency->Tick();
         const std::string expected =
-            k.unlimitedFor  ? game::TimeExtensions::SecondsToTime(engine::Localization{}, *k.unlimitedFor, false)
-            : k.main.empty() ? game::TimeExtensions::SecondsToTime(engine::Localization{}, 600 - *k.spentAgo, false)
-                             : k.main;
+            k.unlimitedFor
+                ? game::TimeExtensions::SecondsToTime(engine::Localization{}, *k.unlimitedFor, false)
+            : k.main.empty()
+                ? game::TimeExtensions::SecondsToTime(engine::Localization{}, 600 - *k.spentAgo, false)
+                : k.main;
         EXPECT_EQ(livesWidget->_txtMain->Text(), expected) << k.what;
         EXPECT_EQ(livesWidget->_txtAdditional->Text(), k.count) << k.what;
         EXPECT_EQ(livesWidget->_extraIcon->ActiveSelf(), k.infinity) << k.what;
