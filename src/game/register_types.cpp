@@ -16,9 +16,9 @@
 #include "game/economy/bank_screen/register_bank_screen_types.hpp"
 #include "game/economy/popups/reward_popups_module.hpp"
 #include "game/location/api/locations_service.hpp"
-#include "game/location/currency_panel.hpp"
 #include "game/location/module/play_location_module.hpp"
 #include "game/location/register_location_types.hpp"
+#include "game/location/screens/register_location_screen_types.hpp"
 #include "game/mission/api/register_mission_types.hpp"
 #include "game/mission_view/api/register_mission_view_types.hpp"
 #include "game/mission_view/screens/mission_screens_module.hpp"
@@ -76,7 +76,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterEconomyTypes(m);
     RegisterRewardPopupTypes(m);
     RegisterBankScreenTypes(m);
-    RegisterCurrencyPanelTypes(m);
+    RegisterLocationScreenTypes(m);
     ecs::DeclareComponent<CGameStartTime>(m, "Game.Shell.CGameStartTime").Attr<GameCtx>();
 
     m.Interface<IGameState>("Game.States.IGameState");

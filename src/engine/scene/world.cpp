@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace engine {
 
@@ -16,13 +17,19 @@ World::World(runtime::TypeRegistry* registry)
 }
 
 World::~World() {
-    // Tear down with the usual callbacks, scene by scene, roots in order.
+    DestroyAllNow();
+    _tearingDown = true;
+    _objects.clear();
+}
+
+void World::DestroyAllNow() {
+    const bool tearingDown = std::exchange(_tearingDown, true);
     for (auto& scene : _scenes) {
         auto roots = scene->_roots;
         for (auto* root : roots)
             DestroyNow(root->Owner());
     }
-    _objects.clear();
+    _tearingDown = tearingDown;
 }
 
 runtime::TypeRegistry& World::Registry() const {

@@ -38,6 +38,12 @@ public:
     /// `registry` serves `AddComponent(TypeInfo)`; the current registry when null.
     explicit World(runtime::TypeRegistry* registry = nullptr);
     ~World();
+    /// Destroys every object of every scene at once, with the usual callbacks, scene by scene and
+    /// roots in order; the scenes stay. Whoever ends the game calls it while its services still live.
+    void DestroyAllNow();
+    /// True while every object is being destroyed at once (`DestroyAllNow`, the destructor): a wait
+    /// on an object's animation is then cancelled rather than completed.
+    bool IsTearingDown() const { return _tearingDown; }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -107,6 +113,7 @@ public:
     runtime::TypeRegistry& Registry() const;
 
 private:
+    bool _tearingDown = false;
     friend class SceneObject;
     friend class Behaviour;
     friend class Transform;

@@ -100,6 +100,17 @@ void UIView::OnProgress(float progress) {
         ReportAnimationFinished();
 }
 
+void UIView::OnDisable() {
+    if (!GetWorld().IsTearingDown()) {
+        ReportAnimationFinished();
+        return;
+    }
+    auto pending = std::exchange(_animationEvent, std::nullopt);
+    _animationTargetValue = -1;
+    if (pending)
+        pending->TrySetCanceled();
+}
+
 void UIView::ReportAnimationFinished() {
     // Take the wait out first: releasing it may resume a waiter that starts the next show or hide.
     auto pending = std::exchange(_animationEvent, std::nullopt);

@@ -52,7 +52,9 @@ public:
 
 protected:
     void Start() override { Initialize(); }
-    void OnDisable() override { ReportAnimationFinished(); }
+    /// A show or hide cut short by deactivation completes; when the whole world is torn down it is
+    /// cancelled instead, so that no waiter resumes into services that are already gone.
+    void OnDisable() override;
     /// The class name in log lines.
     std::string ClassName() const;
 

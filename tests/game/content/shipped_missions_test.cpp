@@ -174,7 +174,7 @@ TEST_F(ShippedMissionsTest, TheCampaignGrowsMissionByMissionAndEndsInThreeRepeat
         EXPECT_TRUE(kinds.contains(kind)) << "no mission has goal kind " << static_cast<int>(kind);
 
     for (const LocationModel* location : data.All<LocationModel>().Items())
-        if (!location->MissionToUnlock.IsEmpty())
+        if (!location->MissionToUnlock.IsEmpty() && location->MissionToUnlock != app::DbEntityId("unlocked"))
             EXPECT_NE(data.All<MissionModel>().TryFind(location->MissionToUnlock), nullptr)
                 << location->Id().ToString() << " opens after a mission that does not exist";
 }

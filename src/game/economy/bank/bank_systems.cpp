@@ -40,7 +40,7 @@ std::vector<ecs::MonitorPtr> BankItemsUpdateSystem::Subscribe() {
         ge::OnAdded(_game.AllOf<CBankItemsUpdateRequest>(), update),
     };
     _screenRemoved = _screens.OnScreenRemoved().Subscribe([this](ui::IUIScreenBase&) {
-        if (_screens.Stack().size() == 1 && ui::ScreenManagerExtensions::IsOnTop<LocationScreen>(_screens))
+        if (_screens.Stack().size() == 1 && ui::ScreenManagerExtensions::IsOnTop<ILocationScreen>(_screens))
             _bank.UpdateBankItems();
     });
     return monitors;

@@ -1,16 +1,56 @@
-// The location's main screen, as other features test for it on the screen stack, and the arguments of
-// the location's shop and delivery popup. The location meta-game defines the screens themselves.
+// The location's screens as other features open them or test for them on the screen stack:
+//
+//     ScreenManagerExtensions::ShowAsync<ILocationScreen>(screens);          // the hub
+//     ScreenManagerExtensions::ShowAsync<UpgradeScreen>(screens,
+//         std::make_shared<UpgradeScreen::Args>(UpgradeShopFilter::DeliveryOnly));
+//     ScreenManagerExtensions::ShowAndWaitAsync<DeliveredOrderScreen>(screens,
+//         std::make_shared<DeliveredOrderScreen::Args>(model, level));
+//
+// The hub shows its main part, the currency panel and the gift panel together; the back key never
+// closes it. The shop and the delivery popup close on the back key. All three are bound by the
+// location's container.
 #pragma once
 
-#include "ui/screens/screen_types.hpp"
+#include "ui/screens/ui_screen.hpp"
 
 #include <cstdint>
+#include <memory>
 
 namespace game {
 
+/// The hub as other features show it and test for it on the stack.
+class ILocationScreen : public virtual ui::IUIScreenBase {};
+/// The upgrade shop as the location's systems open it; takes `UpgradeScreenArgs`.
+class IUpgradeScreen : public virtual ui::IUIScreenBase {};
+/// The popup of a finished delivery as the delivery system opens it; takes `DeliveredOrderScreenArgs`.
+class IDeliveredOrderScreen : public virtual ui::IUIScreenBase {};
+
+class LocationMainMediator;
+class CurrencyPanelMediator;
+class GiftPanelMediator;
+class UpgradeShopMediator;
+class DeliveredOrderMediator;
 struct UpgradeModel;
 
-class LocationScreen : public ui::IUIScreenBase {};
+class LocationScreen final : public ui::UIScreen<>,
+                             public ILocationScreen,
+                             public runtime::di::IInitializable {
+public:
+    LocationScreen(std::shared_ptr<LocationMainMediator> main,
+                   std::shared_ptr<CurrencyPanelMediator> currency, std::shared_ptr<GiftPanelMediator> gifts,
+                   ui::IScreenManager& screens);
+    ui::ScreenStyle Style() const override { return ui::ScreenStyle::None; }
+    void Initialize() override;
+
+protected:
+    runtime::Task<> ShowAsync() override;
+    runtime::Task<> HideAsync() override;
+
+private:
+    std::shared_ptr<LocationMainMediator> _main;
+    std::shared_ptr<CurrencyPanelMediator> _currency;
+    std::shared_ptr<GiftPanelMediator> _gifts;
+};
 
 enum class UpgradeShopFilter : std::int32_t { None = 0, DeliveryOnly = 1 };
 
@@ -21,6 +61,24 @@ struct UpgradeScreenArgs final : ui::IScreenArgs {
     UpgradeShopFilter Filter = UpgradeShopFilter::None;
 };
 
+/// The upgrade shop popup over the hub.
+class UpgradeScreen final : public ui::UIScreen<UpgradeScreenArgs>,
+                            public IUpgradeScreen,
+                            public runtime::di::IInitializable {
+public:
+    using Args = UpgradeScreenArgs;
+    UpgradeScreen(std::shared_ptr<UpgradeShopMediator> mediator, ui::IScreenManager& screens);
+    ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
+    void Initialize() override;
+
+protected:
+    runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
+    runtime::Task<> HideAsync() override;
+
+private:
+    std::shared_ptr<UpgradeShopMediator> _mediator;
+};
+
 struct DeliveredOrderScreenArgs final : ui::IScreenArgs {
     DeliveredOrderScreenArgs() = default;
     DeliveredOrderScreenArgs(const UpgradeModel* model, int levelNumber)
@@ -28,6 +86,25 @@ struct DeliveredOrderScreenArgs final : ui::IScreenArgs {
         , LevelNumber(levelNumber) {}
     const UpgradeModel* Model = nullptr;
     int LevelNumber = 0; ///< the delivered level, from 1
+};
+
+/// The popup that presents a delivered upgrade level; input passes and the close button works only
+/// once its reveal has ended.
+class DeliveredOrderScreen final : public ui::UIScreen<DeliveredOrderScreenArgs>,
+                                   public IDeliveredOrderScreen,
+                                   public runtime::di::IInitializable {
+public:
+    using Args = DeliveredOrderScreenArgs;
+    DeliveredOrderScreen(std::shared_ptr<DeliveredOrderMediator> mediator, ui::IScreenManager& screens);
+    ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
+    void Initialize() override;
+
+protected:
+    runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
+    runtime::Task<> HideAsync() override;
+
+private:
+    std::shared_ptr<DeliveredOrderMediator> _mediator;
 };
 
 } // namespace game

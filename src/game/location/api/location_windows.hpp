@@ -10,10 +10,6 @@
 
 namespace game {
 
-/// The upgrade shop; takes `UpgradeScreenArgs`.
-class IUpgradeScreen : public virtual ui::IUIScreenBase {};
-/// The popup of a finished delivery; takes `DeliveredOrderScreenArgs`.
-class IDeliveredOrderScreen : public virtual ui::IUIScreenBase {};
 /// The briefing before a mission; takes no arguments.
 class IBeforeMissionBriefingScreen : public virtual ui::IUIScreenBase {};
 

@@ -112,7 +112,7 @@ runtime::Task<> PlayLocationController::OnEnterLocationAsync() {
         _s.Binder.ConvertAll(*_s.SceneView, ScopeBindType::Location);
     _s.Animation.SetAnimationState(true);
 
-    co_await ui::ScreenManagerExtensions::ShowAsync<LocationScreen>(_s.Screens);
+    co_await ui::ScreenManagerExtensions::ShowAsync<ILocationScreen>(_s.Screens);
     if (left())
         co_return;
     co_await _s.ProgressRewards.ProcessRewardsAsync();
@@ -175,7 +175,7 @@ runtime::Task<> PlayLocationController::OnExitLocationAsync() {
     _s.Visual.RemoveAll();
     _s.Serialization.Serialize();
     _s.Animation.SetAnimationState(false);
-    return ui::ScreenManagerExtensions::HideAllScreensAsync<LocationScreen>(_s.Screens);
+    return ui::ScreenManagerExtensions::HideAllScreensAsync<ILocationScreen>(_s.Screens);
 }
 
 void PlayLocationController::Cheat_SetMissionIndex(int) {}

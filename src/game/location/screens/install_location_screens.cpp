@@ -1,7 +1,143 @@
 #include "game/location/screens/install_location_screens.hpp"
 
+#include "app/assets/asset_provider.hpp"
+#include "engine/device/trusted_clock.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/text/localization.hpp"
+#include "engine/widgets/text_services.hpp"
+#include "game/economy/api/finance_processor.hpp"
+#include "game/economy/api/purchase_tracker.hpp"
+#include "game/location/api/location_screen.hpp"
+#include "game/location/api/locations_service.hpp"
+#include "game/location/api/progress_reward_controller.hpp"
+#include "game/location/api/upgrades_controller.hpp"
+#include "game/location/screens/delivered_order_mediator.hpp"
+#include "game/location/screens/hub_mediators.hpp"
+#include "game/location/screens/hub_views.hpp"
+#include "game/location/screens/upgrade_shop_mediator.hpp"
+#include "game/location/screens/upgrade_shop_views.hpp"
+#include "game/shell/api/ecs_contexts.hpp"
+#include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/game_data.hpp"
+#include "game/shell/api/logic_config.hpp"
+#include "game/shell/startup/client_config.hpp"
+#include "game/shell/states/game_state.hpp"
+#include "game/tutorial/api/lock_screen_view.hpp"
+#include "game/tutorial/api/tutorial_progress.hpp"
+#include "runtime/di/container.hpp"
+#include "runtime/log.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
+#include "runtime/types/type_registry.hpp"
+#include "ui/screens/screen_manager.hpp"
+
 namespace game {
 
-void InstallLocationScreenBindings(runtime::di::Container&) {}
+namespace di = runtime::di;
+
+namespace {
+
+/// The one view of that class in the loaded scenes (inactive ones too), not owned.
+template <typename T>
+std::shared_ptr<T> SceneView(di::Container& c) {
+    auto views = c.Resolve<engine::World>()->FindObjectsOfType<T>(true);
+    if (views.empty())
+        throw runtime::InvalidOperationException(
+            "No " + std::string(runtime::TypeRegistry::Current().Get<T>().Name()) + " in the loaded scenes");
+    return std::shared_ptr<T>(std::shared_ptr<T>{}, views.front());
+}
+
+engine::Localization* Texts(di::Container& c) {
+    auto* services = engine::TextServices::Find(*c.Resolve<engine::World>());
+    return services ? services->GetLocalization() : nullptr;
+}
+
+/// Windows that other features of the location bring; until they are bound the button says so.
+void OpenMissingWindow(const std::string& name) {
+    runtime::Log::Warning("The " + name + " window is not there yet");
+}
+
+} // namespace
+
+void InstallLocationScreenBindings(di::Container& c) {
+    c.Bind<LocationMainView>()
+        .FromMethod([](di::Container& k) { return SceneView<LocationMainView>(k); })
+        .AsSingle();
+    c.Bind<CurrencyPanelView>()
+        .FromMethod([](di::Container& k) { return SceneView<CurrencyPanelView>(k); })
+        .AsSingle();
+    c.Bind<GiftPanelView>()
+        .FromMethod([](di::Container& k) { return SceneView<GiftPanelView>(k); })
+        .AsSingle();
+    c.Bind<UpgradeShopView>()
+        .FromMethod([](di::Container& k) { return SceneView<UpgradeShopView>(k); })
+        .AsSingle();
+    c.Bind<DeliveredOrderView>()
+        .FromMethod([](di::Container& k) { return SceneView<DeliveredOrderView>(k); })
+        .AsSingle();
+
+    c.Bind<LocationMainMediator, di::ITickable>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<LocationMainMediator>(LocationMainMediator::Services{
+                *k.Resolve<LocationMainView>(), *k.Resolve<ui::IScreenManager>(),
+                k.Resolve<IEcsContexts>()->Game(), k.TryResolve<GameStateMachine>().get(),
+                *k.Resolve<ILocationsService>(), *k.Resolve<engine::ITrustedClock>(),
+                *k.Resolve<ClientConfig>(), *k.Resolve<engine::World>(), Texts(k), OpenMissingWindow});
+        })
+        .AsSingle();
+    c.Bind<CurrencyPanelMediator, di::ITickable>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<CurrencyPanelMediator>(CurrencyPanelMediator::Services{
+                *k.Resolve<CurrencyPanelView>(), k.Resolve<IEcsContexts>()->Game(),
+                *k.Resolve<ui::IScreenManager>(), *k.Resolve<engine::ITrustedClock>(),
+                *k.Resolve<IGameData>(), Texts(k), OpenMissingWindow});
+        })
+        .AsSingle();
+    c.Bind<GiftPanelMediator>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<GiftPanelMediator>(
+                *k.Resolve<GiftPanelView>(), k.Resolve<IEcsContexts>()->Game(),
+                k.TryResolve<IProgressRewardController>().get(), Texts(k));
+        })
+        .AsSingle();
+    c.Bind<UpgradeShopMediator, di::ITickable, ITutorialView>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<UpgradeShopMediator>(UpgradeShopMediator::Services{
+                *k.Resolve<UpgradeShopView>(), k.Resolve<IEcsContexts>()->Game(),
+                k.TryResolve<app::IAssetProvider>().get(), *k.Resolve<IUpgradesController>(),
+                *k.Resolve<engine::ITrustedClock>(), *k.Resolve<ui::IScreenManager>(),
+                *k.Resolve<IFinanceProcessor>(), *k.Resolve<IPurchaseTracker>(),
+                *k.Resolve<ILocationsService>(), k.TryResolve<ITutorialProgressController>().get(),
+                *k.Resolve<LogicConfig>(), *k.Resolve<engine::World>(), *k.Resolve<runtime::FrameScheduler>(),
+                Texts(k)});
+        })
+        .AsSingle();
+    c.Bind<DeliveredOrderMediator>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<DeliveredOrderMediator>(
+                *k.Resolve<DeliveredOrderView>(), k.TryResolve<app::IAssetProvider>().get(),
+                k.TryResolve<LockScreenView>().get(), *k.Resolve<runtime::FrameScheduler>());
+        })
+        .AsSingle();
+
+    c.Bind<LocationScreen, ui::IUIScreenBase>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<LocationScreen>(
+                k.Resolve<LocationMainMediator>(), k.Resolve<CurrencyPanelMediator>(),
+                k.Resolve<GiftPanelMediator>(), *k.Resolve<ui::IScreenManager>());
+        })
+        .AsEager();
+    c.Bind<UpgradeScreen, ui::IUIScreenBase>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<UpgradeScreen>(k.Resolve<UpgradeShopMediator>(),
+                                                   *k.Resolve<ui::IScreenManager>());
+        })
+        .AsEager();
+    c.Bind<DeliveredOrderScreen, ui::IUIScreenBase>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<DeliveredOrderScreen>(k.Resolve<DeliveredOrderMediator>(),
+                                                          *k.Resolve<ui::IScreenManager>());
+        })
+        .AsEager();
+}
 
 } // namespace game

@@ -119,7 +119,7 @@ UpgradeDeliverySystem::UpgradeDeliverySystem(GameContext& game, ui::IScreenManag
     , _deliveries(game.AllOf<CUpgrade, CUpgradeLvl, CDelivery>()) {}
 
 void UpgradeDeliverySystem::Execute() {
-    if (_isProcessing || !ui::ScreenManagerExtensions::IsOnTop<LocationScreen>(_screens))
+    if (_isProcessing || !ui::ScreenManagerExtensions::IsOnTop<ILocationScreen>(_screens))
         return;
     for (ecs::Entity* entity : _deliveries.ToArray()) {
         if (entity->Has<CGlobalTimer>())

@@ -19,6 +19,8 @@ struct ItemModel;
 enum class FactoryType { Item = 1, Category = 2, Special = 3 };
 enum class UpgradeActionName { ItemProduction = 1 };
 enum class UpgradePropertyName { Timeout = 1, ProductionPrice = 2, ProductionTime = 3, SplitProduction = 4 };
+/// The property's member name ("Timeout" ...); null for a value without one.
+const char* PropertyName(UpgradePropertyName property);
 
 /// The entry for `level` (1-based) of per-level sprite names, clamped into the list: level 0 or below
 /// gives the first, a level past the end the last. An empty list is an `ArgumentOutOfRangeException`.

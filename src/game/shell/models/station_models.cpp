@@ -21,6 +21,14 @@ const char* ActionName(UpgradeActionName action) {
     return action == UpgradeActionName::ItemProduction ? "ItemProduction" : nullptr;
 }
 
+// An enumeration name, or its number when it has none.
+template <typename E>
+std::string NameOr(const char* name, E value) {
+    return name ? std::string(name) : runtime::ToText(static_cast<int>(value));
+}
+
+} // namespace
+
 const char* PropertyName(UpgradePropertyName property) {
     switch (property) {
     case UpgradePropertyName::Timeout:
@@ -34,14 +42,6 @@ const char* PropertyName(UpgradePropertyName property) {
     }
     return nullptr;
 }
-
-// An enumeration name, or its number when it has none.
-template <typename E>
-std::string NameOr(const char* name, E value) {
-    return name ? std::string(name) : runtime::ToText(static_cast<int>(value));
-}
-
-} // namespace
 
 const std::string& LevelViewOf(const std::vector<std::string>& views, int level) {
     return views[ClampedIndex(views.size(), level, "views")];

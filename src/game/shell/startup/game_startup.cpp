@@ -161,6 +161,8 @@ struct GameStartup::Impl {
     ~Impl() {
         ticks = {};
         pause = {};
+        // The scene objects go first, while the services that wait on them still live.
+        app.GetWorld().DestroyAllNow();
         if (container)
             container->Dispose();
         container.reset();

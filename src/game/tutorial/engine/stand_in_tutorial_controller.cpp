@@ -41,6 +41,14 @@ void StandInTutorialController::TryStartTutorial(StepFilter) {
     // No document means no step that an early save could spoil: saving is on from the first entry.
     if (!_game.Has<CEcsSerialization>())
         _game.SetFlag<CEcsSerialization>(true);
+    // Nor any step that would reveal the interface piece by piece: all of it shows from the start.
+    constexpr auto everything = TutorialViewType::Settings | TutorialViewType::MoneyPanel |
+                                TutorialViewType::GiftPanel | TutorialViewType::UpgradeShop |
+                                TutorialViewType::ChangeLocation | TutorialViewType::PlayMissionButton |
+                                TutorialViewType::Offers | TutorialViewType::MissionBriefingWindow |
+                                TutorialViewType::MissionBoosters | TutorialViewType::MissionPause;
+    if (_game.Get<CAvailableShowViews>(TutorialViewType::None) != everything)
+        _game.Set<CAvailableShowViews>(everything);
 }
 
 runtime::Task<> StandInTutorialController::CompleteAllTutorialAsync() {

@@ -19,7 +19,7 @@
 #include "game/economy/bank_screen/bank_mediator.hpp"
 #include "game/economy/bank_screen/bank_view.hpp"
 #include "game/economy/bank_screen/register_bank_screen_types.hpp"
-#include "game/location/currency_panel.hpp"
+#include "game/location/screens/register_location_screen_types.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
 #include "ui/register_types.hpp"
@@ -120,7 +120,7 @@ protected:
         ui::RegisterTypes(*registry);
         {
             auto m = registry->Module("Game.BankScreen");
-            game::RegisterCurrencyPanelTypes(m);
+            game::RegisterLocationScreenTypes(m);
             game::RegisterBankScreenTypes(m);
         }
         Res::Set(Game(), GameResourceId::HardCurrency, 5);

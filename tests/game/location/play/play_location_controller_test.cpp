@@ -165,8 +165,8 @@ protected:
     RateUs rateUs;
     game::ClientConfig config;
     runtime::TaskScope tasks;
-    std::shared_ptr<FakeScreen<game::LocationScreen>> locationScreen =
-        std::make_shared<FakeScreen<game::LocationScreen>>();
+    std::shared_ptr<FakeScreen<game::ILocationScreen>> locationScreen =
+        std::make_shared<FakeScreen<game::ILocationScreen>>();
     std::shared_ptr<FakeScreen<game::IUpgradeScreen>> shop =
         std::make_shared<FakeScreen<game::IUpgradeScreen>>();
     std::shared_ptr<FakeScreen<game::IBeforeMissionBriefingScreen>> briefing =
@@ -187,7 +187,7 @@ TEST_F(PlayLocationTest, EnteringRunsTheWholeSequenceAndLeavingUndoesIt) {
     EXPECT_EQ(runner.started,
               (std::vector<std::string>{"Location.Global", "Location.Logic", "Location.Visual"}));
     EXPECT_EQ(cat.states, std::vector<bool>{true});
-    EXPECT_EQ(screens.Shows<game::LocationScreen>(), 1);
+    EXPECT_EQ(screens.Shows<game::ILocationScreen>(), 1);
     EXPECT_TRUE(controller->IsStarted());
     EXPECT_EQ(rateUs.tokens.size(), 1u);
 
@@ -218,7 +218,7 @@ TEST_F(PlayLocationTest, AnExitDuringAWaitingEntryEndsTheEntry) {
     entry.Result();
     EXPECT_FALSE(controller->IsStarted());
     EXPECT_TRUE(runner.started.empty());
-    EXPECT_EQ(screens.Shows<game::LocationScreen>(), 0);
+    EXPECT_EQ(screens.Shows<game::ILocationScreen>(), 0);
     EXPECT_TRUE(rateUs.tokens.empty());
 }
 

@@ -53,8 +53,8 @@ protected:
     std::shared_ptr<game::UpgradesController> upgrades;
     location_play_test::FakeScreens screens;
     location_play_test::ScriptedTutorial tutorial;
-    std::shared_ptr<location_play_test::FakeScreen<game::LocationScreen>> location =
-        std::make_shared<location_play_test::FakeScreen<game::LocationScreen>>();
+    std::shared_ptr<location_play_test::FakeScreen<game::ILocationScreen>> location =
+        std::make_shared<location_play_test::FakeScreen<game::ILocationScreen>>();
     std::shared_ptr<location_play_test::FakeScreen<game::IDeliveredOrderScreen>> popup =
         std::make_shared<location_play_test::FakeScreen<game::IDeliveredOrderScreen>>();
     runtime::TaskScope tasks;
