@@ -51,11 +51,13 @@ runtime::Task<> BuyHeartsMediator::ShowAsync(std::function<void()> onClose) {
     _view.SetCloseClick(onClose);
     _onClose = std::move(onClose);
     _view.AdsClick = [weak = weak_from_this(), showing] { (void)WatchVideoAsync(weak, showing); };
+    // The show wakes the view's buttons, so the video button's state is set after it has begun.
+    auto shown = _view.ShowAsync(ui::UIShowFlags::BringToFront);
     _finance.UnsubscribeEnoughChanged(_videoPrice.get(), _videoAvailable);
     _view.SetAdsInteractable(_finance.IsEnough(*_videoPrice));
     _videoAvailable =
         _finance.SubscribeEnoughChanged(_videoPrice, [view = &_view](bool enough) { view->SetAdsInteractable(enough); });
-    return _view.ShowAsync(ui::UIShowFlags::BringToFront);
+    return shown;
 }
 
 runtime::Task<> BuyHeartsMediator::WatchVideoAsync(std::weak_ptr<BuyHeartsMediator> weak, std::uint64_t showing) {
