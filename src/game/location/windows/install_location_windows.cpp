@@ -56,9 +56,8 @@ bool BindView(di::Container& c, const char* name) {
 }
 
 /// The save file the support mail attaches: the newest one this build can read.
-std::string SaveFilePath(di::Container& k) {
+std::string SaveFilePath(const std::shared_ptr<app::FileStorageLocation>& location) {
     try {
-        auto location = std::dynamic_pointer_cast<app::FileStorageLocation>(k.TryResolve<app::IStorageLocation>());
         if (!location)
             return {};
         return location->GetFileNameForRead(app::PlayerProfileService::ProfileFileName, app::VersionHandling::Automatic);
@@ -102,12 +101,11 @@ void InstallLocationWindowBindings(di::Container& c) {
                 if (!links)
                     links = std::make_shared<engine::SdlLinkOpener>();
                 auto mail = k.TryResolve<engine::IMailComposer>();
-                const std::string path = SaveFilePath(k);
-                if (!mail) {
-                    const auto slash = path.find_last_of('/');
+                auto storage =
+                    std::dynamic_pointer_cast<app::FileStorageLocation>(k.TryResolve<app::IStorageLocation>());
+                if (!mail)
                     mail = std::make_shared<engine::MailtoComposer>(
-                        slash == std::string::npos ? std::string(".") : path.substr(0, slash), *links);
-                }
+                        storage ? storage->Options().SavesDirectory : std::string("."), *links);
                 ReportingIds ids;
                 if (device)
                     ids.AnalyticsUserId = device->DeviceId();
@@ -116,7 +114,7 @@ void InstallLocationWindowBindings(di::Container& c) {
                 auto mediator = std::make_shared<SettingsMediator>(SettingsMediator::Services{
                     *k.Resolve<SettingsView>(), *k.Resolve<ClientConfig>(), *k.Resolve<ISoundService>(),
                     *k.Resolve<ILocationsService>(), *links, mail.get(), texts.get(), preferences.get(), device.get(),
-                    ids, path});
+                    ids, [storage] { return SaveFilePath(storage); }});
                 // The mediator keeps the opener and composer it was given.
                 struct Holder {
                     std::shared_ptr<engine::ILinkOpener> links;

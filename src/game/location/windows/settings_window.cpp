@@ -164,7 +164,7 @@ void SettingsMediator::OpenContact(const std::string& ids) {
     message.subject = _s.Device ? _s.Device->ProductName() : std::string("Petal Rush");
     message.body = GetClientInfo(ids);
     try {
-        const std::string& path = GetRawSaveFilePath();
+        const std::string path = GetRawSaveFilePath();
         if (path.empty())
             throw runtime::InvalidOperationException("No save file is known");
         std::ifstream file(path, std::ios::binary);

@@ -90,7 +90,8 @@ public:
         engine::IPreferences* Preferences; ///< null: the language is not remembered
         const engine::IDevice* Device;    ///< null: fixed names
         ReportingIds Ids;
-        std::string SaveFilePath; ///< the save file to attach; empty: none
+        /// The save file to attach, asked for at each mail; empty or unset: none.
+        std::function<std::string()> SaveFilePath;
     };
     explicit SettingsMediator(Services services);
 
@@ -107,7 +108,7 @@ public:
     void SaveProgress() {}
     /// "Version: ...\nPlatform: ...\nCurrentLevel: <location> (mission=<index>)\n<ids>".
     std::string GetClientInfo(const std::string& ids) const;
-    const std::string& GetRawSaveFilePath() const { return _s.SaveFilePath; }
+    std::string GetRawSaveFilePath() const { return _s.SaveFilePath ? _s.SaveFilePath() : std::string(); }
 
 private:
     Services _s;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../../../play/play_fixture.hpp"
+#include "engine/device/links.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/text/localization.hpp"
 #include "game/consent/gdpr_screen.hpp"
@@ -86,6 +87,16 @@ protected:
     }
 };
 
+class RecordingMail final : public engine::IMailComposer {
+public:
+    bool Compose(const engine::MailMessage& message) override {
+        sent.push_back(message);
+        return result;
+    }
+    std::vector<engine::MailMessage> sent;
+    bool result = true;
+};
+
 class WindowsTest : public play::PlayFixture {
 protected:
     ~WindowsTest() override {
@@ -113,6 +124,10 @@ protected:
         videos = std::make_shared<TestVideos>();
         c.Bind<game::ILocationsService>().FromInstance(locations);
         c.Bind<game::IMissionEntry>().FromInstance(entry);
+        links = std::make_shared<engine::RecordingLinkOpener>();
+        mail = std::make_shared<RecordingMail>();
+        c.Bind<engine::ILinkOpener>().FromInstance(std::static_pointer_cast<engine::ILinkOpener>(links));
+        c.Bind<engine::IMailComposer>().FromInstance(std::static_pointer_cast<engine::IMailComposer>(mail));
         c.Bind<game::IPriceProcessor>().FromInstance(std::static_pointer_cast<game::IPriceProcessor>(videos));
         game::InstallLocationWindowBindings(c);
         game::InstallBoosterPurchaseBindings(c);
@@ -165,6 +180,8 @@ protected:
     std::shared_ptr<TestLocations> locations;
     std::shared_ptr<RecordingEntry> entry;
     std::shared_ptr<TestVideos> videos;
+    std::shared_ptr<engine::RecordingLinkOpener> links;
+    std::shared_ptr<RecordingMail> mail;
 
 private:
     std::unique_ptr<runtime::di::Container> _windows;
