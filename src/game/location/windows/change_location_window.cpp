@@ -176,6 +176,7 @@ runtime::Task<> ChangeLocationMediator::ShowAsync(std::function<void()> onClose)
             }(&_s.Assets, target, row->IconName, request);
         }
         const std::string id = row->_id.ToString();
+        widget->Owner().SetName(id);
         widget->VisitClick = [weak, id] {
             if (auto self = weak.lock())
                 self->OpenLocation(id);
@@ -192,6 +193,7 @@ runtime::Task<> ChangeLocationMediator::ShowAsync(std::function<void()> onClose)
     auto* soon = TakeWidget();
     soon->Reset();
     soon->Owner().SetActive(true);
+    soon->Owner().SetName("ComingSoon");
     soon->SetTitleTerm(UnknownShopTerm);
     soon->SetState(LocationListItemWidget::State::ComingSoon);
     soon->Owner().GetTransform().SetAsLastSibling();

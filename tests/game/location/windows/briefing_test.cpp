@@ -141,7 +141,8 @@ TEST_F(BriefingTest, ADifficultMissionShowsItsOwnHeaderAndButtonAndTheTutorialFi
     auto timers = Mediator().GetTutorialViewAsync(game::TutorialViewName::BoosterBriefingTimers, std::nullopt);
     EXPECT_EQ(timers.Result().Get(), Find(Boosters + "/Booster2/Normal"));
     auto wrong = Mediator().GetTutorialViewAsync(game::TutorialViewName::Money, std::nullopt);
-    EXPECT_TRUE(wrong.IsFaulted());
+    ASSERT_TRUE(wrong.IsFaulted());
+    EXPECT_NE(wrong.Exception(), nullptr);
 }
 
 TEST_F(BriefingTest, TheBoostersInfoListsBeforeMissionBoostersFirstAndTheRestSecond) {
