@@ -36,6 +36,11 @@ namespace game {
 namespace SM = ui::ScreenManagerExtensions;
 
 void GameStateMissionEntry::EnterMission(EnterMissionArgs args) {
+    // Only from the location: a second request while a change is under way would start another one.
+    if (!_machine.IsActive<PlayLocationGameState>()) {
+        runtime::Log::Warning("[Briefing] The mission is already being entered");
+        return;
+    }
     _machine.Lead<EnterMissionGameState, EnterMissionArgs>(std::move(args));
 }
 

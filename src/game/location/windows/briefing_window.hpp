@@ -50,7 +50,8 @@ public:
     virtual void EnterMission(EnterMissionArgs args) = 0;
 };
 
-/// The game's entry: the state machine's change to the enter-mission state.
+/// The game's entry: the state machine's change to the enter-mission state, asked for only while the
+/// location is being played.
 class GameStateMissionEntry final : public IMissionEntry {
 public:
     using Inject = runtime::di::Inject<GameStateMachine&>;
