@@ -14,6 +14,7 @@
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/api/purchase_tracker.hpp"
 #include "game/location/api/currency_panel_widget.hpp"
+#include "game/mission_view/screens/mission_booster_widget.hpp"
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -194,7 +195,7 @@ void BuyBoosterOnMissionScreen::Initialize() {
 runtime::Task<> BuyBoosterOnMissionScreen::ShowAsync(std::shared_ptr<Args> args) {
     std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
     auto on = args ? args : std::make_shared<Args>();
-    return _mediator->ShowAsync(on->Model, on->BoosterWidget, [weak] {
+    return _mediator->ShowAsync(on->Model, engine::Ref<engine::Behaviour>(on->Widget), [weak] {
         if (auto self = weak.lock())
             self->GoBack();
     });
@@ -213,7 +214,7 @@ void RegisterBoosterPurchaseTypes(runtime::ModuleBuilder& m) {
         .Field("_txtDescription", &BuyBoosterOnMissionView::_txtDescription)
         .Field("_txtTitle", &BuyBoosterOnMissionView::_txtTitle)
         .Field("_currencyHard", &BuyBoosterOnMissionView::_currencyHard);
-    m.Class<BuyBoosterOnMissionScreenArgs>("Game.Mission.BuyBoosterOnMissionScreen.Args");
+    m.Class<BuyBoosterOnMissionArgs>("Game.Mission.BuyBoosterOnMissionScreen.Args");
     m.Class<BuyBoosterOnMissionScreen>("Game.Mission.BuyBoosterOnMissionScreen");
 }
 

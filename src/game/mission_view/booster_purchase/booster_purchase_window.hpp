@@ -4,6 +4,7 @@
 // instead and the popup stays.
 #pragma once
 
+#include "game/mission_view/screens/mission_screen_services.hpp"
 #include "runtime/di/inject.hpp"
 #include "runtime/event.hpp"
 #include "ui/screens/ui_screen.hpp"
@@ -40,11 +41,6 @@ class IEcsContexts;
 class IFinanceProcessor;
 class IPurchaseTracker;
 struct BoosterModel;
-
-struct BuyBoosterOnMissionScreenArgs final : ui::IScreenArgs {
-    const BoosterModel* Model = nullptr;            ///< a row of the configuration
-    engine::Ref<engine::Behaviour> BoosterWidget; ///< the tapped heads-up button; kept, not used
-};
 
 class BuyBoosterOnMissionView final : public ui::UIPopupView {
 public:
@@ -106,10 +102,12 @@ private:
     bool _buying = false;
 };
 
-class BuyBoosterOnMissionScreen final : public ui::UIScreen<BuyBoosterOnMissionScreenArgs>,
+/// The window the heads-up display opens (and waits for) when a booster of which none is left is tapped.
+class BuyBoosterOnMissionScreen final : public ui::UIScreen<BuyBoosterOnMissionArgs>,
+                                        public IBuyBoosterOnMissionScreen,
                                         public runtime::di::IInitializable {
 public:
-    using Args = BuyBoosterOnMissionScreenArgs;
+    using Args = BuyBoosterOnMissionArgs;
     using Inject = runtime::di::Inject<std::shared_ptr<BuyBoosterOnMissionMediator>, ui::IScreenManager&>;
     BuyBoosterOnMissionScreen(std::shared_ptr<BuyBoosterOnMissionMediator> mediator, ui::IScreenManager& screens);
 

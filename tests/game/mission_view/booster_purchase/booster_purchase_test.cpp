@@ -17,15 +17,17 @@ protected:
     /// CloseAllOrders: a pack of 3 for 25 gems.
     const game::BoosterModel& Booster() { return Data().Get<game::BoosterModel>(app::DbEntityId("CloseAllOrders")); }
     bool Show() {
-        auto args = std::make_shared<game::BuyBoosterOnMissionScreen::Args>();
-        args->Model = &Booster();
-        (void)ui::ScreenManagerExtensions::ShowAsync<game::BuyBoosterOnMissionScreen>(Screens(), args);
+        // As the heads-up display opens it: by the marker, with the booster.
+        auto args = std::make_shared<game::BuyBoosterOnMissionArgs>(&Booster(), nullptr);
+        _wait = ui::ScreenManagerExtensions::ShowAndWaitAsync<game::IBuyBoosterOnMissionScreen>(Screens(), args);
         return Until([&] { return Shown<game::BuyBoosterOnMissionScreen>(); });
     }
     bool Closed() {
         return Until([&] { return !ui::ScreenManagerExtensions::IsInStack<game::BuyBoosterOnMissionScreen>(Screens()); });
     }
     float TimeScale() { return host->GetWorld().GetTime().timeScale; }
+    /// The heads-up display's wait for the window to leave.
+    runtime::Task<> _wait = runtime::Task<>::CompletedTask();
 };
 
 TEST_F(BoosterPurchaseTest, BuyingPaysOnceAddsThePackAndClosesWithTimeRunningAgain) {
@@ -43,6 +45,7 @@ TEST_F(BoosterPurchaseTest, BuyingPaysOnceAddsThePackAndClosesWithTimeRunningAga
     host->Tap(Window + "/Buy");
     host->Tap(Window + "/Buy"); // a double tap pays once
     ASSERT_TRUE(Closed());
+    ASSERT_TRUE(Until([&] { return _wait.IsCompleted(); }));
     EXPECT_EQ(Amount("Hard"), 25);
     EXPECT_EQ(Amount("CloseAllOrders"), 3);
     host->Step(30);
