@@ -7,7 +7,8 @@
 
 namespace game {
 
-BoostersInfoMediator::BoostersInfoMediator(BoostersInfoView& view, IGameData& data, app::IAssetProvider& assets)
+BoostersInfoMediator::BoostersInfoMediator(BoostersInfoView& view, IGameData& data,
+                                           app::IAssetProvider& assets)
     : _view(view)
     , _data(data)
     , _assets(assets) {}
@@ -17,7 +18,8 @@ runtime::Task<> BoostersInfoMediator::ShowAsync(std::function<void()> onClose) {
     _levelBoosters.clear();
     _oneTimeBoosters.clear();
     for (const BoosterModel* booster : _data.All<BoosterModel>().Items())
-        (booster->_usage == BoosterUsage::BeforeMission ? _levelBoosters : _oneTimeBoosters).push_back(booster);
+        (booster->_usage == BoosterUsage::BeforeMission ? _levelBoosters : _oneTimeBoosters)
+            .push_back(booster);
     Fill(_levelBoosters, _view._levelUsedBoosters);
     Fill(_oneTimeBoosters, _view._oneTimeBoosters);
     return _view.ShowAsync(ui::UIShowFlags::BringToFront);
@@ -27,7 +29,8 @@ void BoostersInfoMediator::Fill(const std::vector<const BoosterModel*>& boosters
                                 const std::vector<engine::Ref<BoostersInfoItemWidget>>& items) {
     if (boosters.size() > items.size())
         throw runtime::InvalidOperationException("The boosters info has " + std::to_string(items.size()) +
-                                                 " rows for " + std::to_string(boosters.size()) + " boosters");
+                                                 " rows for " + std::to_string(boosters.size()) +
+                                                 " boosters");
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto* item = items[i].Get();
         if (!item)
@@ -45,13 +48,15 @@ runtime::Task<> BoostersInfoMediator::HideAsync() {
     return _view.HideAsync(ui::UIHideFlags::None);
 }
 
-BoostersInfoScreen::BoostersInfoScreen(std::shared_ptr<BoostersInfoMediator> mediator, ui::IScreenManager& screens)
+BoostersInfoScreen::BoostersInfoScreen(std::shared_ptr<BoostersInfoMediator> mediator,
+                                       ui::IScreenManager& screens)
     : UIPopupScreen(std::move(mediator)) {
     SetScreenManager(screens);
 }
 
 void BoostersInfoScreen::Initialize() {
-    Manager().Register(std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+    Manager().Register(
+        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 } // namespace game

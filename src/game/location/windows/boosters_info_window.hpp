@@ -47,7 +47,8 @@ private:
     std::vector<const BoosterModel*> _oneTimeBoosters;
 };
 
-class BoostersInfoScreen final : public ui::UIPopupScreen<BoostersInfoMediator>, public runtime::di::IInitializable {
+class BoostersInfoScreen final : public ui::UIPopupScreen<BoostersInfoMediator>,
+                                 public runtime::di::IInitializable {
 public:
     using Inject = runtime::di::Inject<std::shared_ptr<BoostersInfoMediator>, ui::IScreenManager&>;
     BoostersInfoScreen(std::shared_ptr<BoostersInfoMediator> mediator, ui::IScreenManager& screens);

@@ -46,7 +46,8 @@ void GameStateMissionEntry::EnterMission(EnterMissionArgs args) {
 
 void BeforeMissionBriefingView::Awake() {
     UIPopupView::Awake();
-    const auto bind = [this](const engine::Ref<ui::UIButton>& button, std::function<void()> BeforeMissionBriefingView::*action) {
+    const auto bind = [this](const engine::Ref<ui::UIButton>& button,
+                             std::function<void()> BeforeMissionBriefingView::* action) {
         if (auto* b = button.Get())
             _clicks.push_back(b->Click.Subscribe([this, action] {
                 auto run = this->*action;
@@ -109,9 +110,9 @@ runtime::Task<> BeforeMissionBriefingMediator::ShowAsync(std::function<void()> o
             _boosters.push_back(booster);
     _selected.assign(_boosters.size(), false);
     if (_boosters.size() > _s.View._missionBooster.size())
-        throw runtime::InvalidOperationException("The briefing has " + std::to_string(_s.View._missionBooster.size()) +
-                                                 " booster widgets for " + std::to_string(_boosters.size()) +
-                                                 " boosters");
+        throw runtime::InvalidOperationException(
+            "The briefing has " + std::to_string(_s.View._missionBooster.size()) + " booster widgets for " +
+            std::to_string(_boosters.size()) + " boosters");
     for (std::size_t i = 0; i < _boosters.size(); ++i)
         SetupBooster(i);
     for (std::size_t i = _boosters.size(); i < _s.View._missionBooster.size(); ++i)
@@ -169,7 +170,8 @@ void BeforeMissionBriefingMediator::SetupBooster(std::size_t index) {
     widget->SelectedClick = [select] { select(false); };
     widget->NormalClick = [select] { select(true); };
     widget->PurchasableClick = [screens = &_s.Screens] {
-        (void)SM::ShowAsync<BankScreen, BankScreen::Args>(*screens, std::make_shared<BankScreen::Args>(BankCategory::Pack));
+        (void)SM::ShowAsync<BankScreen, BankScreen::Args>(
+            *screens, std::make_shared<BankScreen::Args>(BankCategory::Pack));
     };
     widget->DisabledClick = [this, index, showing] {
         if (_showing != showing)
@@ -183,10 +185,9 @@ bool BeforeMissionBriefingMediator::IsEnabled(const BoosterModel& booster) {
     ViewFilterCtx ctx(_s.Contexts);
     ctx.GameData = &_s.Data;
     ctx.ModelId = booster._id;
-    const bool shown = std::any_of(booster._viewFilters.begin(), booster._viewFilters.end(),
-                                   [&ctx](const std::shared_ptr<IViewFilter>& filter) {
-                                       return filter && filter->CanDisplay(ctx);
-                                   });
+    const bool shown = std::any_of(
+        booster._viewFilters.begin(), booster._viewFilters.end(),
+        [&ctx](const std::shared_ptr<IViewFilter>& filter) { return filter && filter->CanDisplay(ctx); });
     if (!shown)
         return false;
     if (booster._effect == BoosterEffect::AutoWatering && _s.Logic &&
@@ -201,7 +202,8 @@ void BeforeMissionBriefingMediator::RefreshBoosters() {
         if (!widget)
             continue;
         const BoosterModel& booster = *_boosters[i];
-        const double owned = CGameResourcesExtensions::Get(_s.Contexts.Game(), GameResourceId(booster._id.ToString()));
+        const double owned =
+            CGameResourcesExtensions::Get(_s.Contexts.Game(), GameResourceId(booster._id.ToString()));
         const int amount = static_cast<int>(std::clamp(std::trunc(owned), -1.0e9, 99.0));
         widget->SetAmount(amount);
         BoosterLook look = BoosterLook::Disabled;
@@ -217,8 +219,9 @@ bool BeforeMissionBriefingMediator::LifeAvailable() {
     return _s.Finance.IsEnough(PlayerLivesPrice(1));
 }
 
-runtime::Task<> BeforeMissionBriefingMediator::ContinueAsync(std::weak_ptr<BeforeMissionBriefingMediator> weak,
-                                                             std::uint64_t showing) {
+runtime::Task<>
+BeforeMissionBriefingMediator::ContinueAsync(std::weak_ptr<BeforeMissionBriefingMediator> weak,
+                                             std::uint64_t showing) {
     auto self = weak.lock();
     if (!self || self->_showing != showing || self->_continuing)
         co_return;
@@ -265,23 +268,33 @@ bool BeforeMissionBriefingMediator::HasTutorialView(TutorialViewName viewName) c
     case TutorialViewName::StartMissionBriefing:
     case TutorialViewName::BoosterBriefingAutoWatering:
     case TutorialViewName::BoosterBriefingIncome:
-    case TutorialViewName::BoosterBriefingTimers: return true;
-    default: return false;
+    case TutorialViewName::BoosterBriefingTimers:
+        return true;
+    default:
+        return false;
     }
 }
 
 runtime::Task<engine::Ref<engine::SceneObject>>
-BeforeMissionBriefingMediator::GetTutorialViewAsync(TutorialViewName viewName, std::optional<app::DbEntityId>) {
+BeforeMissionBriefingMediator::GetTutorialViewAsync(TutorialViewName viewName,
+                                                    std::optional<app::DbEntityId>) {
     BoosterEffect effect{};
     switch (viewName) {
     case TutorialViewName::StartMissionBriefing: {
         const MissionModel* mission = _s.Locations.GetCurrentMission();
-        const auto& button = mission && mission->IsDifficult ? _s.View._btDifficultContinue : _s.View._btCommonContinue;
+        const auto& button =
+            mission && mission->IsDifficult ? _s.View._btDifficultContinue : _s.View._btCommonContinue;
         co_return engine::Ref<engine::SceneObject>(button.Get() ? &button->Owner() : nullptr);
     }
-    case TutorialViewName::BoosterBriefingAutoWatering: effect = BoosterEffect::AutoWatering; break;
-    case TutorialViewName::BoosterBriefingIncome: effect = BoosterEffect::MissionIncomeBoost; break;
-    case TutorialViewName::BoosterBriefingTimers: effect = BoosterEffect::InstantMissionTimers; break;
+    case TutorialViewName::BoosterBriefingAutoWatering:
+        effect = BoosterEffect::AutoWatering;
+        break;
+    case TutorialViewName::BoosterBriefingIncome:
+        effect = BoosterEffect::MissionIncomeBoost;
+        break;
+    case TutorialViewName::BoosterBriefingTimers:
+        effect = BoosterEffect::InstantMissionTimers;
+        break;
     default:
         throw runtime::InvalidOperationException(
             runtime::Format("Failed to find booster: {0}", static_cast<int>(viewName)));
@@ -298,19 +311,20 @@ BeforeMissionBriefingMediator::GetTutorialViewAsync(TutorialViewName viewName, s
         widget = _s.View._missionBooster[static_cast<std::size_t>(index)].Get();
     ui::UIButton* button = widget ? widget->ButtonOf(BoosterLook::Normal) : nullptr;
     if (!button)
-        throw runtime::InvalidOperationException(runtime::Format("Could not access booster button {0} at index #{1}!",
-                                                                 static_cast<int>(viewName), index));
+        throw runtime::InvalidOperationException(runtime::Format(
+            "Could not access booster button {0} at index #{1}!", static_cast<int>(viewName), index));
     co_return engine::Ref<engine::SceneObject>(&button->Owner());
 }
 
-BeforeMissionBriefingScreen::BeforeMissionBriefingScreen(std::shared_ptr<BeforeMissionBriefingMediator> mediator,
-                                                         ui::IScreenManager& screens)
+BeforeMissionBriefingScreen::BeforeMissionBriefingScreen(
+    std::shared_ptr<BeforeMissionBriefingMediator> mediator, ui::IScreenManager& screens)
     : UIPopupScreen(std::move(mediator)) {
     SetScreenManager(screens);
 }
 
 void BeforeMissionBriefingScreen::Initialize() {
-    Manager().Register(std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+    Manager().Register(
+        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 } // namespace game

@@ -92,9 +92,10 @@ private:
     std::vector<runtime::Connection> _clicks;
 };
 
-class BeforeMissionBriefingMediator final : public ui::IUPopupMediator,
-                                            public ITutorialView,
-                                            public std::enable_shared_from_this<BeforeMissionBriefingMediator> {
+class BeforeMissionBriefingMediator final
+    : public ui::IUPopupMediator,
+      public ITutorialView,
+      public std::enable_shared_from_this<BeforeMissionBriefingMediator> {
 public:
     static constexpr const char* BriefingTitleTerm = "Window/BriefingBeforeMission/Title";
     static constexpr const char* BoosterHintTerm = "Window/BriefingBeforeMission/Boosters/Hint";
@@ -117,8 +118,8 @@ public:
     runtime::Task<> HideAsync() override;
 
     bool HasTutorialView(TutorialViewName viewName) const override;
-    runtime::Task<engine::Ref<engine::SceneObject>> GetTutorialViewAsync(TutorialViewName viewName,
-                                                                         std::optional<app::DbEntityId> id) override;
+    runtime::Task<engine::Ref<engine::SceneObject>>
+    GetTutorialViewAsync(TutorialViewName viewName, std::optional<app::DbEntityId> id) override;
 
     /// The boosters of this showing and whether each is picked, in table order.
     const std::vector<const BoosterModel*>& Boosters() const { return _boosters; }
@@ -126,7 +127,8 @@ public:
     void RefreshBoosters();
 
 private:
-    static runtime::Task<> ContinueAsync(std::weak_ptr<BeforeMissionBriefingMediator> self, std::uint64_t showing);
+    static runtime::Task<> ContinueAsync(std::weak_ptr<BeforeMissionBriefingMediator> self,
+                                         std::uint64_t showing);
     void SetupBooster(std::size_t index);
     bool IsEnabled(const BoosterModel& booster);
     bool LifeAvailable();
@@ -144,7 +146,8 @@ class BeforeMissionBriefingScreen final : public ui::UIPopupScreen<BeforeMission
                                           public runtime::di::IInitializable {
 public:
     using Inject = runtime::di::Inject<std::shared_ptr<BeforeMissionBriefingMediator>, ui::IScreenManager&>;
-    BeforeMissionBriefingScreen(std::shared_ptr<BeforeMissionBriefingMediator> mediator, ui::IScreenManager& screens);
+    BeforeMissionBriefingScreen(std::shared_ptr<BeforeMissionBriefingMediator> mediator,
+                                ui::IScreenManager& screens);
     void Initialize() override;
 };
 

@@ -15,7 +15,8 @@ namespace game {
 
 void BuyHeartsView::Awake() {
     UIPopupView::Awake();
-    const auto bind = [this](const engine::Ref<ui::UIButton>& button, std::function<void()> BuyHeartsView::*action) {
+    const auto bind = [this](const engine::Ref<ui::UIButton>& button,
+                             std::function<void()> BuyHeartsView::* action) {
         if (auto* b = button.Get())
             _clicks.push_back(b->Click.Subscribe([this, action] {
                 auto run = this->*action;
@@ -32,8 +33,9 @@ void BuyHeartsView::SetAdsInteractable(bool interactable) {
         button->SetInteractable(interactable);
 }
 
-BuyHeartsMediator::BuyHeartsMediator(BuyHeartsView& view, IFinanceProcessor& finance, IPurchaseTracker& tracker,
-                                     IEcsContexts& contexts, ui::IScreenManager& screens)
+BuyHeartsMediator::BuyHeartsMediator(BuyHeartsView& view, IFinanceProcessor& finance,
+                                     IPurchaseTracker& tracker, IEcsContexts& contexts,
+                                     ui::IScreenManager& screens)
     : _view(view)
     , _finance(finance)
     , _tracker(tracker)
@@ -55,12 +57,13 @@ runtime::Task<> BuyHeartsMediator::ShowAsync(std::function<void()> onClose) {
     auto shown = _view.ShowAsync(ui::UIShowFlags::BringToFront);
     _finance.UnsubscribeEnoughChanged(_videoPrice.get(), _videoAvailable);
     _view.SetAdsInteractable(_finance.IsEnough(*_videoPrice));
-    _videoAvailable =
-        _finance.SubscribeEnoughChanged(_videoPrice, [view = &_view](bool enough) { view->SetAdsInteractable(enough); });
+    _videoAvailable = _finance.SubscribeEnoughChanged(
+        _videoPrice, [view = &_view](bool enough) { view->SetAdsInteractable(enough); });
     return shown;
 }
 
-runtime::Task<> BuyHeartsMediator::WatchVideoAsync(std::weak_ptr<BuyHeartsMediator> weak, std::uint64_t showing) {
+runtime::Task<> BuyHeartsMediator::WatchVideoAsync(std::weak_ptr<BuyHeartsMediator> weak,
+                                                   std::uint64_t showing) {
     auto self = weak.lock();
     if (!self || self->_showing != showing || self->_videoRunning)
         co_return;
@@ -106,7 +109,8 @@ BuyHeartsScreen::BuyHeartsScreen(std::shared_ptr<BuyHeartsMediator> mediator, ui
 }
 
 void BuyHeartsScreen::Initialize() {
-    Manager().Register(std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+    Manager().Register(
+        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 } // namespace game

@@ -38,7 +38,8 @@ private:
     std::vector<runtime::Connection> _clicks;
 };
 
-class BuyHeartsMediator final : public ui::IUPopupMediator, public std::enable_shared_from_this<BuyHeartsMediator> {
+class BuyHeartsMediator final : public ui::IUPopupMediator,
+                                public std::enable_shared_from_this<BuyHeartsMediator> {
 public:
     using Inject = runtime::di::Inject<BuyHeartsView&, IFinanceProcessor&, IPurchaseTracker&, IEcsContexts&,
                                        ui::IScreenManager&>;
@@ -66,7 +67,8 @@ private:
     bool _videoRunning = false;
 };
 
-class BuyHeartsScreen final : public ui::UIPopupScreen<BuyHeartsMediator>, public runtime::di::IInitializable {
+class BuyHeartsScreen final : public ui::UIPopupScreen<BuyHeartsMediator>,
+                              public runtime::di::IInitializable {
 public:
     using Inject = runtime::di::Inject<std::shared_ptr<BuyHeartsMediator>, ui::IScreenManager&>;
     BuyHeartsScreen(std::shared_ptr<BuyHeartsMediator> mediator, ui::IScreenManager& screens);

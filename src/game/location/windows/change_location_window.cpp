@@ -36,7 +36,8 @@ namespace game {
 // --- The row.
 
 void LocationListItemWidget::Awake() {
-    const auto bind = [this](const engine::Ref<ui::UIButton>& button, std::function<void()> LocationListItemWidget::*action) {
+    const auto bind = [this](const engine::Ref<ui::UIButton>& button,
+                             std::function<void()> LocationListItemWidget::* action) {
         if (auto* b = button.Get())
             _clicks.push_back(b->Click.Subscribe([this, action] {
                 auto run = this->*action;
@@ -143,7 +144,8 @@ LocationListItemWidget* ChangeLocationMediator::TakeWidget() {
 
 ecs::Entity* ChangeLocationMediator::FindLocation(const std::string& id) {
     for (ecs::Entity* entity : _s.Contexts.Game().AllOf<CLocation>().ToArray())
-        if (const auto* location = entity->Get<CLocation>(); location && location->Value && location->Value->_id.Equals(id))
+        if (const auto* location = entity->Get<CLocation>();
+            location && location->Value && location->Value->_id.Equals(id))
             return entity;
     return nullptr;
 }
@@ -262,15 +264,16 @@ void ChangeLocationMediator::RefreshList() {
             engine::Ref<LocationListItemWidget> target(widget);
             FinanceProcessorExtensions::SetLabelAsync(_s.Finance, row.PassiveIncome, LabelOptions::NonRich,
                                                       [target, request](const std::string& label) {
-                                                          if (auto* w = target.Get(); w && w->IsCurrent(request))
+                                                          if (auto* w = target.Get();
+                                                              w && w->IsCurrent(request))
                                                               w->SetMoneyLabel(label, true);
                                                       });
         } else {
             widget->NextRequest(); // an amount still on its way must not land over the time left
             std::string left;
             if (enabled && !tutorialRunning && _s.Texts) {
-                const double seconds =
-                    static_cast<double>(due.Ticks() - _s.Clock.UtcNow().Ticks()) / runtime::TimeSpan::TicksPerSecond;
+                const double seconds = static_cast<double>(due.Ticks() - _s.Clock.UtcNow().Ticks()) /
+                                       runtime::TimeSpan::TicksPerSecond;
                 left = TimeExtensions::SecondsToTime(*_s.Texts, std::max(0.0, seconds), true);
             }
             widget->SetMoneyLabel(left, false);
@@ -291,7 +294,8 @@ void ChangeLocationMediator::RefreshOpenConditions() {
             });
             const int k = found == missions.end() ? -1 : static_cast<int>(found - missions.begin());
             if (auto* widget = item.Widget.Get()) {
-                const std::string format = _s.Texts ? _s.Texts->Get(item.Row->UnlockTerm) : item.Row->UnlockTerm;
+                const std::string format =
+                    _s.Texts ? _s.Texts->Get(item.Row->UnlockTerm) : item.Row->UnlockTerm;
                 widget->SetOpenCondition(runtime::Format(format, std::to_string(k + 1)));
             }
         }
@@ -355,8 +359,10 @@ bool ChangeLocationMediator::HasTutorialView(TutorialViewName viewName) const {
     case TutorialViewName::VisitLocation3:
     case TutorialViewName::CollectLocation1:
     case TutorialViewName::CollectLocation2:
-    case TutorialViewName::CollectLocation3: return true;
-    default: return false;
+    case TutorialViewName::CollectLocation3:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -365,12 +371,24 @@ ChangeLocationMediator::GetTutorialViewAsync(TutorialViewName viewName, std::opt
     int position = 0;
     bool visit = true;
     switch (viewName) {
-    case TutorialViewName::VisitLocation1: position = 0; break;
-    case TutorialViewName::VisitLocation2: position = 1; break;
-    case TutorialViewName::VisitLocation3: position = 2; break;
-    case TutorialViewName::CollectLocation1: position = 0, visit = false; break;
-    case TutorialViewName::CollectLocation2: position = 1, visit = false; break;
-    case TutorialViewName::CollectLocation3: position = 2, visit = false; break;
+    case TutorialViewName::VisitLocation1:
+        position = 0;
+        break;
+    case TutorialViewName::VisitLocation2:
+        position = 1;
+        break;
+    case TutorialViewName::VisitLocation3:
+        position = 2;
+        break;
+    case TutorialViewName::CollectLocation1:
+        position = 0, visit = false;
+        break;
+    case TutorialViewName::CollectLocation2:
+        position = 1, visit = false;
+        break;
+    case TutorialViewName::CollectLocation3:
+        position = 2, visit = false;
+        break;
     default:
         throw runtime::InvalidOperationException(
             runtime::Format("{0} is not a location view name!", std::to_string(static_cast<int>(viewName))));
@@ -389,13 +407,15 @@ ChangeLocationMediator::GetTutorialViewAsync(TutorialViewName viewName, std::opt
     co_return engine::Ref<engine::SceneObject>(button.Get() ? &button->Owner() : nullptr);
 }
 
-ChangeLocationScreen::ChangeLocationScreen(std::shared_ptr<ChangeLocationMediator> mediator, ui::IScreenManager& screens)
+ChangeLocationScreen::ChangeLocationScreen(std::shared_ptr<ChangeLocationMediator> mediator,
+                                           ui::IScreenManager& screens)
     : UIPopupScreen(std::move(mediator)) {
     SetScreenManager(screens);
 }
 
 void ChangeLocationScreen::Initialize() {
-    Manager().Register(std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+    Manager().Register(
+        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 } // namespace game

@@ -33,7 +33,7 @@ struct Sprite;
 namespace ui {
 class UIButton;
 class UIProgressBar;
-}
+} // namespace ui
 namespace ecs {
 class Entity;
 }
@@ -130,8 +130,8 @@ public:
     void Tick() override;
 
     bool HasTutorialView(TutorialViewName viewName) const override;
-    runtime::Task<engine::Ref<engine::SceneObject>> GetTutorialViewAsync(TutorialViewName viewName,
-                                                                         std::optional<app::DbEntityId> id) override;
+    runtime::Task<engine::Ref<engine::SceneObject>>
+    GetTutorialViewAsync(TutorialViewName viewName, std::optional<app::DbEntityId> id) override;
 
     struct Item {
         const LocationModel* Row = nullptr; ///< none for the coming-soon row

@@ -60,7 +60,8 @@ std::string SaveFilePath(const std::shared_ptr<app::FileStorageLocation>& locati
     try {
         if (!location)
             return {};
-        return location->GetFileNameForRead(app::PlayerProfileService::ProfileFileName, app::VersionHandling::Automatic);
+        return location->GetFileNameForRead(app::PlayerProfileService::ProfileFileName,
+                                            app::VersionHandling::Automatic);
     } catch (const std::exception& e) {
         runtime::Log::Warning(std::string("[Settings] No save file to attach: ") + e.what());
         return {};
@@ -85,10 +86,13 @@ void InstallLocationWindowBindings(di::Container& c) {
             .FromMethod([](di::Container& k) {
                 auto texts = k.TryResolve<engine::Localization>();
                 auto logic = k.TryResolve<LogicConfig>();
-                return std::make_shared<BeforeMissionBriefingMediator>(BeforeMissionBriefingMediator::Services{
-                    *k.Resolve<BeforeMissionBriefingView>(), *k.Resolve<IMissionEntry>(), *k.Resolve<IGameData>(),
-                    *k.Resolve<IEcsContexts>(), *k.Resolve<app::IAssetProvider>(), *k.Resolve<ui::IScreenManager>(),
-                    *k.Resolve<ILocationsService>(), *k.Resolve<IFinanceProcessor>(), logic.get(), texts.get()});
+                return std::make_shared<BeforeMissionBriefingMediator>(
+                    BeforeMissionBriefingMediator::Services{
+                        *k.Resolve<BeforeMissionBriefingView>(), *k.Resolve<IMissionEntry>(),
+                        *k.Resolve<IGameData>(), *k.Resolve<IEcsContexts>(),
+                        *k.Resolve<app::IAssetProvider>(), *k.Resolve<ui::IScreenManager>(),
+                        *k.Resolve<ILocationsService>(), *k.Resolve<IFinanceProcessor>(), logic.get(),
+                        texts.get()});
             })
             .AsSingle();
         c.Bind<BeforeMissionBriefingScreen, ui::IUIScreenBase>().AsEager();
@@ -101,8 +105,8 @@ void InstallLocationWindowBindings(di::Container& c) {
                 if (!links)
                     links = std::make_shared<engine::SdlLinkOpener>();
                 auto mail = k.TryResolve<engine::IMailComposer>();
-                auto storage =
-                    std::dynamic_pointer_cast<app::FileStorageLocation>(k.TryResolve<app::IStorageLocation>());
+                auto storage = std::dynamic_pointer_cast<app::FileStorageLocation>(
+                    k.TryResolve<app::IStorageLocation>());
                 if (!mail)
                     mail = std::make_shared<engine::MailtoComposer>(
                         storage ? storage->Options().SavesDirectory : std::string("."), *links);
@@ -113,8 +117,8 @@ void InstallLocationWindowBindings(di::Container& c) {
                 auto preferences = k.TryResolve<engine::IPreferences>();
                 auto mediator = std::make_shared<SettingsMediator>(SettingsMediator::Services{
                     *k.Resolve<SettingsView>(), *k.Resolve<ClientConfig>(), *k.Resolve<ISoundService>(),
-                    *k.Resolve<ILocationsService>(), *links, mail.get(), texts.get(), preferences.get(), device.get(),
-                    ids, [storage] { return SaveFilePath(storage); }});
+                    *k.Resolve<ILocationsService>(), *links, mail.get(), texts.get(), preferences.get(),
+                    device.get(), ids, [storage] { return SaveFilePath(storage); }});
                 // The mediator keeps the opener and composer it was given.
                 struct Holder {
                     std::shared_ptr<engine::ILinkOpener> links;
@@ -132,9 +136,9 @@ void InstallLocationWindowBindings(di::Container& c) {
             .FromMethod([](di::Container& k) {
                 auto texts = k.TryResolve<engine::Localization>();
                 return std::make_shared<ChangeLocationMediator>(ChangeLocationMediator::Services{
-                    *k.Resolve<ChangeLocationView>(), *k.Resolve<ILocationsService>(), *k.Resolve<app::IAssetProvider>(),
-                    *k.Resolve<IGameData>(), *k.Resolve<IEcsContexts>(), *k.Resolve<engine::ITrustedClock>(),
-                    *k.Resolve<IFinanceProcessor>(), texts.get()});
+                    *k.Resolve<ChangeLocationView>(), *k.Resolve<ILocationsService>(),
+                    *k.Resolve<app::IAssetProvider>(), *k.Resolve<IGameData>(), *k.Resolve<IEcsContexts>(),
+                    *k.Resolve<engine::ITrustedClock>(), *k.Resolve<IFinanceProcessor>(), texts.get()});
             })
             .AsSingle();
         c.Bind<ChangeLocationScreen, ui::IUIScreenBase>().AsEager();

@@ -102,7 +102,8 @@ runtime::Task<> SettingsMediator::ShowAsync(std::function<void()> onClose) {
     std::optional<std::string> attribution;
     if (!_s.Ids.AttributionUserId.empty())
         attribution = std::string(AttributionLabel) + " id: " + _s.Ids.AttributionUserId;
-    view.SetTexts(app::VersionService::IsInitialized() ? app::VersionService::FullVersionString() : std::string(),
+    view.SetTexts(app::VersionService::IsInitialized() ? app::VersionService::FullVersionString()
+                                                       : std::string(),
                   ids, attribution);
     // The toggles show the volumes as they are now, not the look of the last showing.
     view.SetSoundToggle(_s.Sound.SoundVolume() > 0);
@@ -150,12 +151,14 @@ void SettingsMediator::OpenRate() {
 }
 
 std::string SettingsMediator::GetClientInfo(const std::string& ids) const {
-    const std::string version = _s.Device ? _s.Device->ApplicationVersion()
-                                          : (app::VersionService::IsInitialized() ? app::VersionService::VersionString()
-                                                                                  : std::string());
+    const std::string version =
+        _s.Device
+            ? _s.Device->ApplicationVersion()
+            : (app::VersionService::IsInitialized() ? app::VersionService::VersionString() : std::string());
     const std::string platform = _s.Device ? _s.Device->PlatformName() : std::string("Desktop");
-    return runtime::Format("Version: {0}\nPlatform: {1}\nCurrentLevel: {2} (mission={3})\n{4}", version, platform,
-                           _s.Locations.LocationId(), std::to_string(_s.Locations.CurrentMissionIndex()), ids);
+    return runtime::Format("Version: {0}\nPlatform: {1}\nCurrentLevel: {2} (mission={3})\n{4}", version,
+                           platform, _s.Locations.LocationId(),
+                           std::to_string(_s.Locations.CurrentMissionIndex()), ids);
 }
 
 void SettingsMediator::OpenContact(const std::string& ids) {
@@ -170,10 +173,11 @@ void SettingsMediator::OpenContact(const std::string& ids) {
         std::ifstream file(path, std::ios::binary);
         if (!file)
             throw runtime::InvalidOperationException("Cannot read " + path);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                              std::istreambuf_iterator<char>());
         message.attachment = app::SaveGameUtils::GetEncodedData(bytes);
-        message.attachmentName =
-            app::SaveGameUtils::GetFileName(app::VersionService::IsInitialized() ? app::VersionService::VersionCode() : 0);
+        message.attachmentName = app::SaveGameUtils::GetFileName(
+            app::VersionService::IsInitialized() ? app::VersionService::VersionCode() : 0);
     } catch (const std::exception& e) {
         runtime::Log::Error("Error composing mail message");
         runtime::Log::Error(e.what());
@@ -190,7 +194,8 @@ SettingsScreen::SettingsScreen(std::shared_ptr<SettingsMediator> mediator, ui::I
 }
 
 void SettingsScreen::Initialize() {
-    Manager().Register(std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+    Manager().Register(
+        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 } // namespace game

@@ -23,7 +23,7 @@ class Localization;
 namespace ui {
 class UIButton;
 class UIToggleButton;
-}
+} // namespace ui
 
 namespace game {
 
@@ -59,7 +59,8 @@ public:
 
     void SetSoundToggle(bool on);
     void SetMusicToggle(bool on);
-    void SetTexts(const std::string& version, const std::string& userId, const std::optional<std::string>& attribution);
+    void SetTexts(const std::string& version, const std::string& userId,
+                  const std::optional<std::string>& attribution);
     void ClearActions();
 
 protected:
@@ -85,10 +86,10 @@ public:
         ISoundService& Sound;
         ILocationsService& Locations;
         engine::ILinkOpener& Links;
-        engine::IMailComposer* Mail;      ///< null: no mail program
-        engine::Localization* Texts;      ///< null: the language button does nothing
+        engine::IMailComposer* Mail;       ///< null: no mail program
+        engine::Localization* Texts;       ///< null: the language button does nothing
         engine::IPreferences* Preferences; ///< null: the language is not remembered
-        const engine::IDevice* Device;    ///< null: fixed names
+        const engine::IDevice* Device;     ///< null: fixed names
         ReportingIds Ids;
         /// The save file to attach, asked for at each mail; empty or unset: none.
         std::function<std::string()> SaveFilePath;

@@ -22,8 +22,8 @@ void ShowIcon(engine::UiImage* image, std::shared_ptr<const engine::Sprite> spri
 
 namespace {
 
-runtime::Task<> LoadIconTask(app::IAssetProvider* assets, engine::Ref<IconTarget> target, std::string iconName,
-                             std::uint64_t request) {
+runtime::Task<> LoadIconTask(app::IAssetProvider* assets, engine::Ref<IconTarget> target,
+                             std::string iconName, std::uint64_t request) {
     std::shared_ptr<engine::Sprite> sprite;
     try {
         sprite = co_await assets->LoadAsync<engine::Sprite>(iconName, "Persistent");
@@ -49,7 +49,8 @@ void LoadIconLater(app::IAssetProvider& assets, engine::Ref<IconTarget> target, 
 }
 
 void BriefingBoosterWidget::Awake() {
-    const auto bind = [this](const engine::Ref<ui::UIButton>& button, std::function<void()> BriefingBoosterWidget::*action) {
+    const auto bind = [this](const engine::Ref<ui::UIButton>& button,
+                             std::function<void()> BriefingBoosterWidget::* action) {
         if (auto* b = button.Get())
             _clicks.push_back(b->Click.Subscribe([this, action] {
                 auto run = this->*action; // the action may clear itself
@@ -66,17 +67,22 @@ void BriefingBoosterWidget::Awake() {
 
 ui::UIButton* BriefingBoosterWidget::ButtonOf(BoosterLook look) const {
     switch (look) {
-    case BoosterLook::Normal: return _btNormal.Get();
-    case BoosterLook::Selected: return _btSelected.Get();
-    case BoosterLook::Purchasable: return _btPurchasable.Get();
-    case BoosterLook::Disabled: return _btDisabled.Get();
+    case BoosterLook::Normal:
+        return _btNormal.Get();
+    case BoosterLook::Selected:
+        return _btSelected.Get();
+    case BoosterLook::Purchasable:
+        return _btPurchasable.Get();
+    case BoosterLook::Disabled:
+        return _btDisabled.Get();
     }
     return nullptr;
 }
 
 void BriefingBoosterWidget::SetLook(BoosterLook look) {
     _look = look;
-    for (BoosterLook each : {BoosterLook::Normal, BoosterLook::Selected, BoosterLook::Purchasable, BoosterLook::Disabled})
+    for (BoosterLook each :
+         {BoosterLook::Normal, BoosterLook::Selected, BoosterLook::Purchasable, BoosterLook::Disabled})
         if (auto* button = ButtonOf(each))
             button->Owner().SetActive(each == look);
     if (auto* glitter = _glitter.Get())

@@ -73,7 +73,8 @@ void BuyBoosterOnMissionMediator::RefreshHard() {
             CGameResourcesExtensions::Get(_s.Contexts.Game(), GameResourceId::HardCurrency)));
 }
 
-runtime::Task<> BuyBoosterOnMissionMediator::ShowAsync(const BoosterModel* model, engine::Ref<engine::Behaviour> widget,
+runtime::Task<> BuyBoosterOnMissionMediator::ShowAsync(const BoosterModel* model,
+                                                       engine::Ref<engine::Behaviour> widget,
                                                        std::function<void()> goBack) {
     const std::uint64_t showing = ++_showing;
     _buying = false;
@@ -82,9 +83,12 @@ runtime::Task<> BuyBoosterOnMissionMediator::ShowAsync(const BoosterModel* model
     _widget = std::move(widget);
     _resources.Disconnect();
     _resources = _s.Contexts.Game().AllOf<CGameResources>().OnEntityUpdated.Subscribe(
-        [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) { RefreshHard(); });
+        [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
+            RefreshHard();
+        });
     if (auto* title = _s.View._txtTitle.Get())
-        title->SetText(model ? (_s.Texts ? _s.Texts->Get(model->_nameTerm) : model->_nameTerm) : std::string());
+        title->SetText(model ? (_s.Texts ? _s.Texts->Get(model->_nameTerm) : model->_nameTerm)
+                             : std::string());
     SetTimeScale(0);
     std::weak_ptr<BuyBoosterOnMissionMediator> weak = weak_from_this();
     _s.View.BuyClick = [weak, model, showing] { (void)BuyBoosterAsync(weak, model, showing); };
@@ -108,15 +112,15 @@ runtime::Task<> BuyBoosterOnMissionMediator::ShowAsync(const BoosterModel* model
         if (model->_price) {
             const std::string pay = _s.Texts ? _s.Texts->Get(GetPayTerm) : std::string(GetPayTerm);
             engine::Ref<BuyBoosterOnMissionView> view(&_s.View);
-            FinanceProcessorExtensions::SetLabelAsync(
-                _s.Finance, model->_price, LabelOptions::Default, [weak, view, showing, pay](const std::string& label) {
-                    auto self = weak.lock();
-                    auto* v = view.Get();
-                    if (!self || !v || self->_showing != showing)
-                        return;
-                    if (auto* buy = v->_btBuy.Get())
-                        buy->SetTitleText(" " + pay + "\n" + label);
-                });
+            FinanceProcessorExtensions::SetLabelAsync(_s.Finance, model->_price, LabelOptions::Default,
+                                                      [weak, view, showing, pay](const std::string& label) {
+                                                          auto self = weak.lock();
+                                                          auto* v = view.Get();
+                                                          if (!self || !v || self->_showing != showing)
+                                                              return;
+                                                          if (auto* buy = v->_btBuy.Get())
+                                                              buy->SetTitleText(" " + pay + "\n" + label);
+                                                      });
         }
     }
     return _s.View.ShowAsync(ui::UIShowFlags::BringToFront);
@@ -129,7 +133,8 @@ std::string BuyBoosterOnMissionMediator::BuyTitle() const {
 }
 
 runtime::Task<> BuyBoosterOnMissionMediator::BuyBoosterAsync(std::weak_ptr<BuyBoosterOnMissionMediator> weak,
-                                                             const BoosterModel* model, std::uint64_t showing) {
+                                                             const BoosterModel* model,
+                                                             std::uint64_t showing) {
     auto self = weak.lock();
     if (!model || !self || self->_showing != showing || self->_buying)
         co_return;
@@ -189,7 +194,8 @@ BuyBoosterOnMissionScreen::BuyBoosterOnMissionScreen(std::shared_ptr<BuyBoosterO
 }
 
 void BuyBoosterOnMissionScreen::Initialize() {
-    Manager().Register(std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+    Manager().Register(
+        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 runtime::Task<> BuyBoosterOnMissionScreen::ShowAsync(std::shared_ptr<Args> args) {

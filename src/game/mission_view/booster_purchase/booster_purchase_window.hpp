@@ -89,8 +89,8 @@ public:
     std::string BuyTitle() const;
 
 private:
-    static runtime::Task<> BuyBoosterAsync(std::weak_ptr<BuyBoosterOnMissionMediator> self, const BoosterModel* model,
-                                           std::uint64_t showing);
+    static runtime::Task<> BuyBoosterAsync(std::weak_ptr<BuyBoosterOnMissionMediator> self,
+                                           const BoosterModel* model, std::uint64_t showing);
     void RefreshHard();
     void SetTimeScale(float scale);
 
@@ -109,7 +109,8 @@ class BuyBoosterOnMissionScreen final : public ui::UIScreen<BuyBoosterOnMissionA
 public:
     using Args = BuyBoosterOnMissionArgs;
     using Inject = runtime::di::Inject<std::shared_ptr<BuyBoosterOnMissionMediator>, ui::IScreenManager&>;
-    BuyBoosterOnMissionScreen(std::shared_ptr<BuyBoosterOnMissionMediator> mediator, ui::IScreenManager& screens);
+    BuyBoosterOnMissionScreen(std::shared_ptr<BuyBoosterOnMissionMediator> mediator,
+                              ui::IScreenManager& screens);
 
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
     void Initialize() override;

@@ -27,9 +27,9 @@ void InstallBoosterPurchaseBindings(runtime::di::Container& c) {
         .FromMethod([](runtime::di::Container& k) {
             auto texts = k.TryResolve<engine::Localization>();
             return std::make_shared<BuyBoosterOnMissionMediator>(BuyBoosterOnMissionMediator::Services{
-                *k.Resolve<BuyBoosterOnMissionView>(), *k.Resolve<app::IAssetProvider>(), *k.Resolve<IPurchaseTracker>(),
-                *k.Resolve<IFinanceProcessor>(), *k.Resolve<IEcsContexts>(), *k.Resolve<ui::IScreenManager>(),
-                k.TryResolve<engine::World>().get(), texts.get()});
+                *k.Resolve<BuyBoosterOnMissionView>(), *k.Resolve<app::IAssetProvider>(),
+                *k.Resolve<IPurchaseTracker>(), *k.Resolve<IFinanceProcessor>(), *k.Resolve<IEcsContexts>(),
+                *k.Resolve<ui::IScreenManager>(), k.TryResolve<engine::World>().get(), texts.get()});
         })
         .AsSingle();
     c.Bind<BuyBoosterOnMissionScreen, ui::IUIScreenBase>().AsEager();

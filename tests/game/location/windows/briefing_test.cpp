@@ -21,7 +21,9 @@ protected:
     game::BeforeMissionBriefingView& View() { return *Get<game::BeforeMissionBriefingView>(); }
     game::BoosterLook Look(int i) { return View()._missionBooster.at(i)->Look(); }
     std::string Id(int i) { return Mediator().Boosters().at(i)->_id.ToString(); }
-    const game::MissionModel* FirstMission() { return Data().Get<game::LocationModel>(app::DbEntityId("Location01")).Missions.at(0); }
+    const game::MissionModel* FirstMission() {
+        return Data().Get<game::LocationModel>(app::DbEntityId("Location01")).Missions.at(0);
+    }
 };
 
 TEST_F(BriefingTest, PicksSurviveAResourceChangeAndContinueEntersOnceWithThem) {
@@ -138,7 +140,8 @@ TEST_F(BriefingTest, ADifficultMissionShowsItsOwnHeaderAndButtonAndTheTutorialFi
     auto target = Mediator().GetTutorialViewAsync(game::TutorialViewName::StartMissionBriefing, std::nullopt);
     ASSERT_TRUE(target.IsCompleted());
     EXPECT_EQ(target.Result().Get(), Find(Briefing + "/PlayHard"));
-    auto timers = Mediator().GetTutorialViewAsync(game::TutorialViewName::BoosterBriefingTimers, std::nullopt);
+    auto timers =
+        Mediator().GetTutorialViewAsync(game::TutorialViewName::BoosterBriefingTimers, std::nullopt);
     EXPECT_EQ(timers.Result().Get(), Find(Boosters + "/Booster2/Normal"));
     auto wrong = Mediator().GetTutorialViewAsync(game::TutorialViewName::Money, std::nullopt);
     ASSERT_TRUE(wrong.IsFaulted());
@@ -158,13 +161,15 @@ TEST_F(BriefingTest, TheBoostersInfoListsBeforeMissionBoostersFirstAndTheRestSec
         first.push_back(b->_id.ToString());
     for (const auto* b : info.OneTimeBoosters())
         second.push_back(b->_id.ToString());
-    EXPECT_EQ(first, (std::vector<std::string>{"AutoWatering", "MissionIncomeBoost", "InstantMissionTimers"}));
+    EXPECT_EQ(first,
+              (std::vector<std::string>{"AutoWatering", "MissionIncomeBoost", "InstantMissionTimers"}));
     EXPECT_EQ(second, (std::vector<std::string>{"ResetCustomerTimers", "CloseAllOrders", "MovementSpeedUp"}));
     ASSERT_TRUE(Until([&] { return Active("UiRoot/BoostersInfo/Window/During/Item1/Icon"); }, 30));
     EXPECT_EQ(Find("UiRoot/BoostersInfo/Window/During/Item1/Desc")->GetComponent<engine::Label>()->Text(),
               "Every open order is completed at once.");
     host->Tap("UiRoot/BoostersInfo/Window/Close");
-    ASSERT_TRUE(Until([&] { return Shown<game::BeforeMissionBriefingScreen>(); })) << "the briefing stays underneath";
+    ASSERT_TRUE(Until([&] { return Shown<game::BeforeMissionBriefingScreen>(); }))
+        << "the briefing stays underneath";
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST_F(ChangeLocationTest, RowsFollowUnlocksAndTheIncomePeriodAndCollectOncePerP
     if (!Open())
         GTEST_SKIP() << "no off-screen GLES context";
     locations->unlocked = {"Location01", "Location02"};
-    Income("Location01", 10); // period 60 s: 50 s left
+    Income("Location01", 10);           // period 60 s: 50 s left
     Income("Location02", std::nullopt); // never collected
     ASSERT_TRUE(Open<game::ChangeLocationScreen>());
     ASSERT_EQ(Mediator().Items().size(), 4u);
@@ -93,7 +93,8 @@ TEST_F(ChangeLocationTest, VisitingTheActiveLocationClosesAndAnotherOneTravels) 
     host->Tap(List + "/Location02/Normal/Visit");
     EXPECT_EQ(locations->switched, (std::vector<std::string>{"Location02"}));
     host->Tap(List + "/Location01/Normal/Visit");
-    ASSERT_TRUE(Until([&] { return !ui::ScreenManagerExtensions::IsInStack<game::ChangeLocationScreen>(Screens()); }));
+    ASSERT_TRUE(Until(
+        [&] { return !ui::ScreenManagerExtensions::IsInStack<game::ChangeLocationScreen>(Screens()); }));
     EXPECT_EQ(locations->switched.size(), 1u);
 }
 

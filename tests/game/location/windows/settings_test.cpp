@@ -52,7 +52,8 @@ TEST_F(SettingsTest, TheLanguageFlipsAndIsRememberedAndLinksGoToTheOpener) {
     host->Tap(Window + "/Language/Button");
     EXPECT_EQ(texts.CurrentLanguage(), "Russian");
     EXPECT_EQ(preferences.GetString(game::GameTexts::LanguageKey), "Russian");
-    EXPECT_EQ(Find(Window + "/Language/Button/Content/Label")->GetComponent<engine::Label>()->Text(), "Русский");
+    EXPECT_EQ(Find(Window + "/Language/Button/Content/Label")->GetComponent<engine::Label>()->Text(),
+              "Русский");
     host->Tap(Window + "/Language/Button");
     EXPECT_EQ(texts.CurrentLanguage(), "English");
 
@@ -61,7 +62,8 @@ TEST_F(SettingsTest, TheLanguageFlipsAndIsRememberedAndLinksGoToTheOpener) {
     host->Tap(Window + "/Terms");
     host->Tap(Window + "/Rate");
     host->Tap(Window + "/SaveProgress"); // does nothing
-    EXPECT_EQ(links->Opened(), (std::vector<std::string>{config.PrivacyUrl, config.LicenseUrl, config.RateUrl()}));
+    EXPECT_EQ(links->Opened(),
+              (std::vector<std::string>{config.PrivacyUrl, config.LicenseUrl, config.RateUrl()}));
     EXPECT_FALSE(Active(Window + "/Info/Attribution")) << "no attribution id";
     EXPECT_EQ(Find(Window + "/Info/Version")->GetComponent<engine::Label>()->Text(),
               app::VersionService::FullVersionString());
@@ -77,9 +79,11 @@ TEST_F(SettingsTest, TheSupportMailCarriesTheClientInfoAndTheSaveFileWhenThereIs
     ASSERT_EQ(mail->sent.size(), 1u);
     const auto& message = mail->sent[0];
     EXPECT_EQ(message.to, App().Resolve<game::ClientConfig>()->SupportEMail);
-    EXPECT_NE(message.body.find("\nCurrentLevel: Location01 (mission=0)\nUser id: "), std::string::npos) << message.body;
+    EXPECT_NE(message.body.find("\nCurrentLevel: Location01 (mission=0)\nUser id: "), std::string::npos)
+        << message.body;
     if (std::filesystem::exists(path)) {
-        EXPECT_EQ(message.attachmentName, app::SaveGameUtils::GetFileName(app::VersionService::VersionCode()));
+        EXPECT_EQ(message.attachmentName,
+                  app::SaveGameUtils::GetFileName(app::VersionService::VersionCode()));
         ASSERT_GE(message.attachment.size(), 4u);
         EXPECT_EQ(message.attachment[0], 0xAF);
         EXPECT_EQ(message.attachment.size(), std::filesystem::file_size(path) + 4);
@@ -93,7 +97,8 @@ TEST_F(SettingsTest, TheSupportMailCarriesTheClientInfoAndTheSaveFileWhenThereIs
     ASSERT_EQ(mail->sent.size(), 2u);
     EXPECT_TRUE(mail->sent[1].attachment.empty());
     EXPECT_TRUE(capture.Contains(runtime::LogLevel::Error, "Error composing mail message"));
-    EXPECT_TRUE(capture.Contains(runtime::LogLevel::Error, "Cannot compose message - no mail program detected!"));
+    EXPECT_TRUE(
+        capture.Contains(runtime::LogLevel::Error, "Cannot compose message - no mail program detected!"));
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/text/localization.hpp"
 #include "game/consent/gdpr_screen.hpp"
-#include "game/shell/startup/loader_controller.hpp"
 #include "game/economy/api/finance_components.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
@@ -22,6 +21,7 @@
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/location_models.hpp"
+#include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/states/game_states.hpp"
 #include "game/shell/states/location_scope.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
@@ -32,7 +32,9 @@ namespace windows_test {
 
 class RecordingEntry final : public game::IMissionEntry {
 public:
-    void EnterMission(game::EnterMissionArgs args) override { entered.push_back(std::move(args.UseBoosters)); }
+    void EnterMission(game::EnterMissionArgs args) override {
+        entered.push_back(std::move(args.UseBoosters));
+    }
     std::vector<std::vector<std::string>> entered;
 };
 
@@ -43,12 +45,16 @@ public:
         : _data(data) {}
     bool LevelLoadCompleted() const override { return true; }
     runtime::Event<>& OnAfterLevelLoaded() override { return _loaded; }
-    const game::LocationModel* Location() const override { return _data.TryGet<game::LocationModel>(app::DbEntityId(id)); }
+    const game::LocationModel* Location() const override {
+        return _data.TryGet<game::LocationModel>(app::DbEntityId(id));
+    }
     game::LevelType GetLevelType() const override { return game::LevelType::Campaign; }
     const std::string& LocationId() const override { return id; }
     std::string GetSceneName() const override { return id; }
     std::optional<std::string> GetActiveLocationId(game::LevelType) const override { return id; }
-    bool IsUnlocked(const app::DbEntityId& location) override { return unlocked.contains(location.ToString()); }
+    bool IsUnlocked(const app::DbEntityId& location) override {
+        return unlocked.contains(location.ToString());
+    }
     void SwitchToLocation(const std::string& location) override { switched.push_back(location); }
     const game::MissionModel* GetCurrentMission() const override { return mission; }
     void UpdateAvailableLocations() override {}
@@ -82,7 +88,8 @@ protected:
         watching.emplace_back();
         return watching.back().GetTask();
     }
-    runtime::Task<std::string> DoGetLabelAsync(std::shared_ptr<game::RewardedVideoPrice>, game::LabelOptions) override {
+    runtime::Task<std::string> DoGetLabelAsync(std::shared_ptr<game::RewardedVideoPrice>,
+                                               game::LabelOptions) override {
         return runtime::Task<std::string>::FromResult(std::string("Video"));
     }
 };
@@ -144,7 +151,9 @@ protected:
     }
     game::IGameData& Data() { return *App().Resolve<game::IGameData>(); }
     game::GameContext& Game() { return *App().Resolve<game::GameContext>(); }
-    double Amount(const std::string& id) { return game::CGameResourcesExtensions::Get(Game(), game::GameResourceId(id)); }
+    double Amount(const std::string& id) {
+        return game::CGameResourcesExtensions::Get(Game(), game::GameResourceId(id));
+    }
     void SetAmount(const std::string& id, double value) {
         game::CGameResourcesExtensions::Set(Game(), game::GameResourceId(id), value);
     }
@@ -172,9 +181,10 @@ protected:
         const std::filesystem::path shots = std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots";
         std::filesystem::create_directories(shots);
         const auto& language = App().Resolve<engine::Localization>()->CurrentLanguage();
-        host->SaveScreenshot((shots / (what + "_" + language.substr(0, 2) + "_" + std::to_string(_size.first) + "x" +
-                                       std::to_string(_size.second) + ".png"))
-                                 .string());
+        host->SaveScreenshot(
+            (shots / (what + "_" + language.substr(0, 2) + "_" + std::to_string(_size.first) + "x" +
+                      std::to_string(_size.second) + ".png"))
+                .string());
     }
 
     std::shared_ptr<TestLocations> locations;

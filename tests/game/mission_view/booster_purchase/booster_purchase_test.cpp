@@ -15,15 +15,20 @@ const std::string Window = "UiRoot/BuyBooster/Window";
 class BoosterPurchaseTest : public WindowsTest {
 protected:
     /// CloseAllOrders: a pack of 3 for 25 gems.
-    const game::BoosterModel& Booster() { return Data().Get<game::BoosterModel>(app::DbEntityId("CloseAllOrders")); }
+    const game::BoosterModel& Booster() {
+        return Data().Get<game::BoosterModel>(app::DbEntityId("CloseAllOrders"));
+    }
     bool Show() {
         // As the heads-up display opens it: by the marker, with the booster.
         auto args = std::make_shared<game::BuyBoosterOnMissionArgs>(&Booster(), nullptr);
-        _wait = ui::ScreenManagerExtensions::ShowAndWaitAsync<game::IBuyBoosterOnMissionScreen>(Screens(), args);
+        _wait =
+            ui::ScreenManagerExtensions::ShowAndWaitAsync<game::IBuyBoosterOnMissionScreen>(Screens(), args);
         return Until([&] { return Shown<game::BuyBoosterOnMissionScreen>(); });
     }
     bool Closed() {
-        return Until([&] { return !ui::ScreenManagerExtensions::IsInStack<game::BuyBoosterOnMissionScreen>(Screens()); });
+        return Until([&] {
+            return !ui::ScreenManagerExtensions::IsInStack<game::BuyBoosterOnMissionScreen>(Screens());
+        });
     }
     float TimeScale() { return host->GetWorld().GetTime().timeScale; }
     /// The heads-up display's wait for the window to leave.
