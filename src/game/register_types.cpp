@@ -19,8 +19,10 @@
 #include "game/location/api/stand_in_location.hpp"
 #include "game/location/currency_panel.hpp"
 #include "game/location/register_location_types.hpp"
+#include "game/location/windows/register_location_window_types.hpp"
 #include "game/mission/api/register_mission_types.hpp"
 #include "game/mission_view/api/register_mission_view_types.hpp"
+#include "game/mission_view/booster_purchase/booster_purchase_window.hpp"
 #include "game/mission_view/screens/mission_screens_module.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -124,7 +126,9 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterMissionTypes(m);
     RegisterMissionViewTypes(m);
     RegisterMissionScreenTypes(m);
+    RegisterBoosterPurchaseTypes(m);
     RegisterLocationTypes(m);
+    RegisterLocationWindowTypes(m);
 }
 
 } // namespace game

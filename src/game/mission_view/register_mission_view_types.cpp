@@ -6,7 +6,6 @@
 #include "engine/scene/transform.hpp"
 #include "game/mission_view/api/ground_click_area.hpp"
 #include "game/mission_view/api/visual_components.hpp"
-#include "game/mission_view/booster_purchase/booster_purchase_window.hpp"
 #include "game/mission_view/characters/register_character_types.hpp"
 #include "game/mission_view/clue_ref_view.hpp"
 #include "game/mission_view/node_views.hpp"
@@ -162,7 +161,6 @@ void RegisterMissionViewTypes(runtime::ModuleBuilder& m) {
     RegisterStationItemCustomerViewTypes(m);
     RegisterCharacterTypes(m);
     RegisterPlantTypes(m);
-    RegisterBoosterPurchaseTypes(m);
 }
 
 } // namespace game

@@ -48,15 +48,4 @@ runtime::Task<> BoostersInfoMediator::HideAsync() {
     return _view.HideAsync(ui::UIHideFlags::None);
 }
 
-BoostersInfoScreen::BoostersInfoScreen(std::shared_ptr<BoostersInfoMediator> mediator,
-                                       ui::IScreenManager& screens)
-    : UIPopupScreen(std::move(mediator)) {
-    SetScreenManager(screens);
-}
-
-void BoostersInfoScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
-
 } // namespace game

@@ -2,6 +2,7 @@
 // during a mission in the second, each in table order with its picture and description.
 #pragma once
 
+#include "game/location/windows/registered_popup_screen.hpp"
 #include "runtime/di/inject.hpp"
 #include "ui/screens/ui_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
@@ -47,12 +48,10 @@ private:
     std::vector<const BoosterModel*> _oneTimeBoosters;
 };
 
-class BoostersInfoScreen final : public ui::UIPopupScreen<BoostersInfoMediator>,
-                                 public runtime::di::IInitializable {
+class BoostersInfoScreen final : public RegisteredPopupScreen<BoostersInfoMediator> {
 public:
     using Inject = runtime::di::Inject<std::shared_ptr<BoostersInfoMediator>, ui::IScreenManager&>;
-    BoostersInfoScreen(std::shared_ptr<BoostersInfoMediator> mediator, ui::IScreenManager& screens);
-    void Initialize() override;
+    using RegisteredPopupScreen::RegisteredPopupScreen;
 };
 
 } // namespace game

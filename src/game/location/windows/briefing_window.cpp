@@ -46,18 +46,9 @@ void GameStateMissionEntry::EnterMission(EnterMissionArgs args) {
 
 void BeforeMissionBriefingView::Awake() {
     UIPopupView::Awake();
-    const auto bind = [this](const engine::Ref<ui::UIButton>& button,
-                             std::function<void()> BeforeMissionBriefingView::* action) {
-        if (auto* b = button.Get())
-            _clicks.push_back(b->Click.Subscribe([this, action] {
-                auto run = this->*action;
-                if (run)
-                    run();
-            }));
-    };
-    bind(_btCommonContinue, &BeforeMissionBriefingView::ContinueClick);
-    bind(_btDifficultContinue, &BeforeMissionBriefingView::ContinueClick);
-    bind(_btBoostersInfo, &BeforeMissionBriefingView::BoosterInfoClick);
+    _clicks.push_back(RunOnClick(_btCommonContinue, &ContinueClick));
+    _clicks.push_back(RunOnClick(_btDifficultContinue, &ContinueClick));
+    _clicks.push_back(RunOnClick(_btBoostersInfo, &BoosterInfoClick));
 }
 
 void BeforeMissionBriefingView::SetDifficultMission(bool difficult) {
@@ -314,17 +305,6 @@ BeforeMissionBriefingMediator::GetTutorialViewAsync(TutorialViewName viewName,
         throw runtime::InvalidOperationException(runtime::Format(
             "Could not access booster button {0} at index #{1}!", static_cast<int>(viewName), index));
     co_return engine::Ref<engine::SceneObject>(&button->Owner());
-}
-
-BeforeMissionBriefingScreen::BeforeMissionBriefingScreen(
-    std::shared_ptr<BeforeMissionBriefingMediator> mediator, ui::IScreenManager& screens)
-    : UIPopupScreen(std::move(mediator)) {
-    SetScreenManager(screens);
-}
-
-void BeforeMissionBriefingScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 } // namespace game

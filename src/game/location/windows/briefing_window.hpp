@@ -4,6 +4,7 @@
 // here: the picked ids travel with the enter-mission state.
 #pragma once
 
+#include "game/location/windows/registered_popup_screen.hpp"
 #include "game/tutorial/api/tutorial_view.hpp"
 #include "runtime/di/inject.hpp"
 #include "runtime/event.hpp"
@@ -142,13 +143,10 @@ private:
     bool _continuing = false;   ///< a Continue of this showing is running or has entered the mission
 };
 
-class BeforeMissionBriefingScreen final : public ui::UIPopupScreen<BeforeMissionBriefingMediator>,
-                                          public runtime::di::IInitializable {
+class BeforeMissionBriefingScreen final : public RegisteredPopupScreen<BeforeMissionBriefingMediator> {
 public:
     using Inject = runtime::di::Inject<std::shared_ptr<BeforeMissionBriefingMediator>, ui::IScreenManager&>;
-    BeforeMissionBriefingScreen(std::shared_ptr<BeforeMissionBriefingMediator> mediator,
-                                ui::IScreenManager& screens);
-    void Initialize() override;
+    using RegisteredPopupScreen::RegisteredPopupScreen;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/economy/api/bank_screen.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/api/purchase_tracker.hpp"
+#include "game/location/windows/window_widgets.hpp"
 #include "game/monetization/api/monetization_prices.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -15,17 +16,8 @@ namespace game {
 
 void BuyHeartsView::Awake() {
     UIPopupView::Awake();
-    const auto bind = [this](const engine::Ref<ui::UIButton>& button,
-                             std::function<void()> BuyHeartsView::* action) {
-        if (auto* b = button.Get())
-            _clicks.push_back(b->Click.Subscribe([this, action] {
-                auto run = this->*action;
-                if (run)
-                    run();
-            }));
-    };
-    bind(_btContinue, &BuyHeartsView::ContinueClick);
-    bind(_btAds, &BuyHeartsView::AdsClick);
+    _clicks.push_back(RunOnClick(_btContinue, &ContinueClick));
+    _clicks.push_back(RunOnClick(_btAds, &AdsClick));
 }
 
 void BuyHeartsView::SetAdsInteractable(bool interactable) {
@@ -101,16 +93,6 @@ runtime::Task<> BuyHeartsMediator::HideAsync() {
     _finance.UnsubscribeEnoughChanged(_videoPrice.get(), _videoAvailable);
     _videoAvailable = {};
     return _view.HideAsync(ui::UIHideFlags::None);
-}
-
-BuyHeartsScreen::BuyHeartsScreen(std::shared_ptr<BuyHeartsMediator> mediator, ui::IScreenManager& screens)
-    : UIPopupScreen(std::move(mediator)) {
-    SetScreenManager(screens);
-}
-
-void BuyHeartsScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 } // namespace game

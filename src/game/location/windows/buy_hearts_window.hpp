@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/economy/api/finance_processor.hpp"
+#include "game/location/windows/registered_popup_screen.hpp"
 #include "runtime/di/inject.hpp"
 #include "ui/screens/ui_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
@@ -67,12 +68,10 @@ private:
     bool _videoRunning = false;
 };
 
-class BuyHeartsScreen final : public ui::UIPopupScreen<BuyHeartsMediator>,
-                              public runtime::di::IInitializable {
+class BuyHeartsScreen final : public RegisteredPopupScreen<BuyHeartsMediator> {
 public:
     using Inject = runtime::di::Inject<std::shared_ptr<BuyHeartsMediator>, ui::IScreenManager&>;
-    BuyHeartsScreen(std::shared_ptr<BuyHeartsMediator> mediator, ui::IScreenManager& screens);
-    void Initialize() override;
+    using RegisteredPopupScreen::RegisteredPopupScreen;
 };
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "game/location/api/currency_panel_widget.hpp"
 #include "game/location/api/location_components.hpp"
 #include "game/location/api/locations_service.hpp"
+#include "game/location/windows/window_widgets.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -36,17 +37,8 @@ namespace game {
 // --- The row.
 
 void LocationListItemWidget::Awake() {
-    const auto bind = [this](const engine::Ref<ui::UIButton>& button,
-                             std::function<void()> LocationListItemWidget::* action) {
-        if (auto* b = button.Get())
-            _clicks.push_back(b->Click.Subscribe([this, action] {
-                auto run = this->*action;
-                if (run)
-                    run();
-            }));
-    };
-    bind(_btVisit, &LocationListItemWidget::VisitClick);
-    bind(_btCollect, &LocationListItemWidget::CollectClick);
+    _clicks.push_back(RunOnClick(_btVisit, &VisitClick));
+    _clicks.push_back(RunOnClick(_btCollect, &CollectClick));
 }
 
 void LocationListItemWidget::SetState(State state) {
@@ -405,17 +397,6 @@ ChangeLocationMediator::GetTutorialViewAsync(TutorialViewName viewName, std::opt
             runtime::Format("Location widget with #{0} missing!", std::to_string(position)));
     const auto& button = visit ? widget->_btVisit : widget->_btCollect;
     co_return engine::Ref<engine::SceneObject>(button.Get() ? &button->Owner() : nullptr);
-}
-
-ChangeLocationScreen::ChangeLocationScreen(std::shared_ptr<ChangeLocationMediator> mediator,
-                                           ui::IScreenManager& screens)
-    : UIPopupScreen(std::move(mediator)) {
-    SetScreenManager(screens);
-}
-
-void ChangeLocationScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 } // namespace game

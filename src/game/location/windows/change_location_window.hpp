@@ -3,6 +3,7 @@
 // copies of the view's row template, kept between showings and reset on each.
 #pragma once
 
+#include "game/location/windows/registered_popup_screen.hpp"
 #include "game/tutorial/api/tutorial_view.hpp"
 #include "runtime/di/inject.hpp"
 #include "runtime/di/lifecycle.hpp"
@@ -156,12 +157,10 @@ private:
     bool _visible = false;
 };
 
-class ChangeLocationScreen final : public ui::UIPopupScreen<ChangeLocationMediator>,
-                                   public runtime::di::IInitializable {
+class ChangeLocationScreen final : public RegisteredPopupScreen<ChangeLocationMediator> {
 public:
     using Inject = runtime::di::Inject<std::shared_ptr<ChangeLocationMediator>, ui::IScreenManager&>;
-    ChangeLocationScreen(std::shared_ptr<ChangeLocationMediator> mediator, ui::IScreenManager& screens);
-    void Initialize() override;
+    using RegisteredPopupScreen::RegisteredPopupScreen;
 };
 
 } // namespace game

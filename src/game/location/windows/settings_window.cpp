@@ -188,14 +188,4 @@ void SettingsMediator::OpenContact(const std::string& ids) {
         runtime::Log::Error("Cannot compose message - no mail program detected!");
 }
 
-SettingsScreen::SettingsScreen(std::shared_ptr<SettingsMediator> mediator, ui::IScreenManager& screens)
-    : UIPopupScreen(std::move(mediator)) {
-    SetScreenManager(screens);
-}
-
-void SettingsScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
-
 } // namespace game

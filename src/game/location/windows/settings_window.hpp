@@ -3,6 +3,7 @@
 // ids. Links and mail go to the device's opener and composer, never through a shell.
 #pragma once
 
+#include "game/location/windows/registered_popup_screen.hpp"
 #include "runtime/di/inject.hpp"
 #include "ui/screens/ui_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
@@ -115,11 +116,10 @@ private:
     Services _s;
 };
 
-class SettingsScreen final : public ui::UIPopupScreen<SettingsMediator>, public runtime::di::IInitializable {
+class SettingsScreen final : public RegisteredPopupScreen<SettingsMediator> {
 public:
     using Inject = runtime::di::Inject<std::shared_ptr<SettingsMediator>, ui::IScreenManager&>;
-    SettingsScreen(std::shared_ptr<SettingsMediator> mediator, ui::IScreenManager& screens);
-    void Initialize() override;
+    using RegisteredPopupScreen::RegisteredPopupScreen;
 };
 
 } // namespace game

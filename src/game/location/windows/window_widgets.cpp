@@ -13,6 +13,17 @@
 
 namespace game {
 
+runtime::Connection RunOnClick(const engine::Ref<ui::UIButton>& button, const std::function<void()>* action) {
+    auto* b = button.Get();
+    if (!b)
+        return {};
+    return b->Click.Subscribe([action] {
+        auto run = *action; // the action may clear itself while it runs
+        if (run)
+            run();
+    });
+}
+
 void ShowIcon(engine::UiImage* image, std::shared_ptr<const engine::Sprite> sprite) {
     if (!image)
         return;
@@ -49,19 +60,10 @@ void LoadIconLater(app::IAssetProvider& assets, engine::Ref<IconTarget> target, 
 }
 
 void BriefingBoosterWidget::Awake() {
-    const auto bind = [this](const engine::Ref<ui::UIButton>& button,
-                             std::function<void()> BriefingBoosterWidget::* action) {
-        if (auto* b = button.Get())
-            _clicks.push_back(b->Click.Subscribe([this, action] {
-                auto run = this->*action; // the action may clear itself
-                if (run)
-                    run();
-            }));
-    };
-    bind(_btNormal, &BriefingBoosterWidget::NormalClick);
-    bind(_btSelected, &BriefingBoosterWidget::SelectedClick);
-    bind(_btPurchasable, &BriefingBoosterWidget::PurchasableClick);
-    bind(_btDisabled, &BriefingBoosterWidget::DisabledClick);
+    _clicks.push_back(RunOnClick(_btNormal, &NormalClick));
+    _clicks.push_back(RunOnClick(_btSelected, &SelectedClick));
+    _clicks.push_back(RunOnClick(_btPurchasable, &PurchasableClick));
+    _clicks.push_back(RunOnClick(_btDisabled, &DisabledClick));
     SetLook(_look);
 }
 
