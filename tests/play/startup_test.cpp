@@ -124,7 +124,7 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
                   .Resolve<game::IGameData>()
                   ->Get<game::LocationModel>(app::DbEntityId("Location01"))
                   .Missions.size(),
-              3u);
+              20u);
     EXPECT_TRUE(App().Resolve<game::QualitySettingsService>()->HasQuality());
     EXPECT_NE(ui::UIGlobals::S, nullptr);
     // Sprites asked for by name alone are found through the build's sprite-to-atlas map.
