@@ -14,9 +14,14 @@
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/api/price_processor.hpp"
 #include "game/location/api/locations_service.hpp"
+#include "game/location/windows/boosters_info_window.hpp"
 #include "game/location/windows/briefing_window.hpp"
+#include "game/location/windows/buy_hearts_window.hpp"
+#include "game/location/windows/change_location_window.hpp"
 #include "game/location/windows/install_location_windows.hpp"
+#include "game/location/windows/settings_window.hpp"
 #include "game/mission_view/api/install_booster_purchase.hpp"
+#include "game/mission_view/booster_purchase/booster_purchase_window.hpp"
 #include "game/monetization/api/monetization_prices.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -124,7 +129,15 @@ protected:
         host->Tap("UiRoot/GDPR/Popup/Accept");
         EXPECT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
         EXPECT_TRUE(Until([&] { return !App().Resolve<game::LoaderController>()->LoaderVisible(); }, 240));
-        _windows = App().Resolve<game::LocationScope>()->Container().CreateChild();
+        auto& location = App().Resolve<game::LocationScope>()->Container();
+        // Where the location binds these windows itself, its screens step aside for the test's.
+        ForgetScreen<game::BeforeMissionBriefingScreen>(location);
+        ForgetScreen<game::BoostersInfoScreen>(location);
+        ForgetScreen<game::BuyHeartsScreen>(location);
+        ForgetScreen<game::SettingsScreen>(location);
+        ForgetScreen<game::ChangeLocationScreen>(location);
+        ForgetScreen<game::BuyBoosterOnMissionScreen>(location);
+        _windows = location.CreateChild();
         auto& c = *_windows;
         locations = std::make_shared<TestLocations>(Data());
         entry = std::make_shared<RecordingEntry>();
@@ -145,6 +158,11 @@ protected:
         return true;
     }
 
+    template <typename T>
+    void ForgetScreen(runtime::di::Container& location) {
+        if (auto screen = location.TryResolve<T>())
+            Screens().Unregister(*screen);
+    }
     template <typename T>
     std::shared_ptr<T> Get() {
         return _windows->Resolve<T>();
