@@ -10,6 +10,7 @@
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/api/view_filter_ctx.hpp"
 #include "game/location/api/locations_service.hpp"
+#include "game/location/systems/location_animation.hpp"
 #include "game/location/windows/boosters_info_window.hpp"
 #include "game/location/windows/buy_hearts_window.hpp"
 #include "game/location/windows/window_widgets.hpp"
@@ -237,6 +238,8 @@ BeforeMissionBriefingMediator::ContinueAsync(std::weak_ptr<BeforeMissionBriefing
     for (std::size_t i = 0; i < self->_boosters.size(); ++i)
         if (self->_selected[i])
             args.UseBoosters.push_back(self->_boosters[i]->_id.ToString());
+    if (self->_s.Animation)
+        self->_s.Animation->SetAnimationState(false);
     self->_s.Entry.EnterMission(std::move(args));
 }
 

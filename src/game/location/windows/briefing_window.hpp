@@ -38,6 +38,7 @@ class GoalRowWidget;
 class IEcsContexts;
 class IFinanceProcessor;
 class IGameData;
+class ILocationAnimationController;
 class ILocationsService;
 struct BoosterModel;
 struct EnterMissionArgs;
@@ -110,8 +111,9 @@ public:
         ui::IScreenManager& Screens;
         ILocationsService& Locations;
         IFinanceProcessor& Finance;
-        const LogicConfig* Logic;          ///< may be null: no location disables a booster
-        const engine::Localization* Texts; ///< may be null: terms as they are
+        const LogicConfig* Logic;                          ///< may be null: no location disables a booster
+        const engine::Localization* Texts;                 ///< may be null: terms as they are
+        ILocationAnimationController* Animation = nullptr; ///< the pet's animation, stopped on entering
     };
     explicit BeforeMissionBriefingMediator(Services services);
 

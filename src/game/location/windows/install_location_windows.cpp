@@ -13,6 +13,7 @@
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/purchase_tracker.hpp"
 #include "game/location/api/locations_service.hpp"
+#include "game/location/systems/location_animation.hpp"
 #include "game/location/windows/boosters_info_window.hpp"
 #include "game/location/windows/briefing_window.hpp"
 #include "game/location/windows/buy_hearts_window.hpp"
@@ -92,7 +93,7 @@ void InstallLocationWindowBindings(di::Container& c) {
                         *k.Resolve<IGameData>(), *k.Resolve<IEcsContexts>(),
                         *k.Resolve<app::IAssetProvider>(), *k.Resolve<ui::IScreenManager>(),
                         *k.Resolve<ILocationsService>(), *k.Resolve<IFinanceProcessor>(), logic.get(),
-                        texts.get()});
+                        texts.get(), k.TryResolve<ILocationAnimationController>().get()});
             })
             .AsSingle();
         c.Bind<BeforeMissionBriefingScreen, ui::IUIScreenBase>().AsEager();

@@ -113,7 +113,12 @@ class WindowsTest : public play::PlayFixture {
 protected:
     ~WindowsTest() override {
         if (_windows && host) { // the windows leave before their container
-            (void)ui::ScreenManagerExtensions::HideAllScreensAsync<ui::IUIScreenBase>(Screens());
+            HideIfShown<game::BuyBoosterOnMissionScreen>();
+            HideIfShown<game::BuyHeartsScreen>();
+            HideIfShown<game::BoostersInfoScreen>();
+            HideIfShown<game::BeforeMissionBriefingScreen>();
+            HideIfShown<game::SettingsScreen>();
+            HideIfShown<game::ChangeLocationScreen>();
             host->Step(30);
         }
         _ticks = {};
@@ -158,6 +163,11 @@ protected:
         return true;
     }
 
+    template <typename T>
+    void HideIfShown() {
+        if (ui::ScreenManagerExtensions::IsInStack<T>(Screens()))
+            (void)ui::ScreenManagerExtensions::HideAsync<T>(Screens());
+    }
     template <typename T>
     void ForgetScreen(runtime::di::Container& location) {
         if (auto screen = location.TryResolve<T>())
