@@ -19,8 +19,10 @@
 #include "game/location/module/play_location_module.hpp"
 #include "game/location/register_location_types.hpp"
 #include "game/location/screens/register_location_screen_types.hpp"
+#include "game/location/windows/register_location_window_types.hpp"
 #include "game/mission/api/register_mission_types.hpp"
 #include "game/mission_view/api/register_mission_view_types.hpp"
+#include "game/mission_view/booster_purchase/booster_purchase_window.hpp"
 #include "game/mission_view/screens/mission_screens_module.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -118,7 +120,9 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterMissionTypes(m);
     RegisterMissionViewTypes(m);
     RegisterMissionScreenTypes(m);
+    RegisterBoosterPurchaseTypes(m);
     RegisterLocationTypes(m);
+    RegisterLocationWindowTypes(m);
 }
 
 } // namespace game

@@ -16,6 +16,10 @@
 #include "game/location/screens/hub_views.hpp"
 #include "game/location/screens/upgrade_shop_mediator.hpp"
 #include "game/location/screens/upgrade_shop_views.hpp"
+#include "game/location/windows/briefing_window.hpp"
+#include "game/location/windows/buy_hearts_window.hpp"
+#include "game/location/windows/change_location_window.hpp"
+#include "game/location/windows/settings_window.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -29,6 +33,7 @@
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_manager_extensions.hpp"
 
 namespace game {
 
@@ -51,9 +56,21 @@ engine::Localization* Texts(di::Container& c) {
     return services ? services->GetLocalization() : nullptr;
 }
 
-/// Windows that other features of the location bring; until they are bound the button says so.
-void OpenMissingWindow(const std::string& name) {
-    runtime::Log::Warning("The " + name + " window is not there yet");
+/// Opens one of the location's windows by its class name; one that is not bound says so.
+OpenWindow WindowOpener(di::Container& k) {
+    return [&screens = *k.Resolve<ui::IScreenManager>()](const std::string& name) {
+        using ui::ScreenManagerExtensions::ShowAsync;
+        if (name == "BeforeMissionBriefingScreen")
+            (void)ShowAsync<BeforeMissionBriefingScreen>(screens);
+        else if (name == "SettingsScreen")
+            (void)ShowAsync<SettingsScreen>(screens);
+        else if (name == "ChangeLocationScreen")
+            (void)ShowAsync<ChangeLocationScreen>(screens);
+        else if (name == "BuyHeartsScreen")
+            (void)ShowAsync<BuyHeartsScreen>(screens);
+        else
+            runtime::Log::Warning("The " + name + " window is not there");
+    };
 }
 
 } // namespace
@@ -81,7 +98,7 @@ void InstallLocationScreenBindings(di::Container& c) {
                 *k.Resolve<LocationMainView>(), *k.Resolve<ui::IScreenManager>(),
                 k.Resolve<IEcsContexts>()->Game(), k.TryResolve<GameStateMachine>().get(),
                 *k.Resolve<ILocationsService>(), *k.Resolve<engine::ITrustedClock>(),
-                *k.Resolve<ClientConfig>(), *k.Resolve<engine::World>(), Texts(k), OpenMissingWindow});
+                *k.Resolve<ClientConfig>(), *k.Resolve<engine::World>(), Texts(k), WindowOpener(k)});
         })
         .AsSingle();
     c.Bind<CurrencyPanelMediator, di::ITickable>()
@@ -89,7 +106,7 @@ void InstallLocationScreenBindings(di::Container& c) {
             return std::make_shared<CurrencyPanelMediator>(CurrencyPanelMediator::Services{
                 *k.Resolve<CurrencyPanelView>(), k.Resolve<IEcsContexts>()->Game(),
                 *k.Resolve<ui::IScreenManager>(), *k.Resolve<engine::ITrustedClock>(),
-                *k.Resolve<IGameData>(), Texts(k), OpenMissingWindow});
+                *k.Resolve<IGameData>(), Texts(k), WindowOpener(k)});
         })
         .AsSingle();
     c.Bind<GiftPanelMediator>()
