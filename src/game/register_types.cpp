@@ -20,6 +20,7 @@
 #include "game/location/currency_panel.hpp"
 #include "game/location/register_location_types.hpp"
 #include "game/mission/api/register_mission_types.hpp"
+#include "game/mission/module/mission_module.hpp"
 #include "game/mission_view/api/register_mission_view_types.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -123,6 +124,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterMissionTypes(m);
     RegisterMissionViewTypes(m);
     RegisterLocationTypes(m);
+    RegisterMissionModule(m);
 }
 
 } // namespace game
