@@ -19,6 +19,7 @@
 #include "game/mission/flow/end_level_animation_controller.hpp"
 #include "game/mission_view/api/ground_click_area.hpp"
 #include "game/mission_view/api/mission_flow_screens.hpp"
+#include "game/mission_view/api/mission_view_binding.hpp"
 #include "game/mission_view/api/view_contracts.hpp"
 #include "game/mission_view/api/visual_components.hpp"
 #include "game/mission_view/customers/customer_view.hpp"
@@ -141,7 +142,7 @@ runtime::Task<> PlayMissionController::EnterAsync(std::shared_ptr<MissionRuntime
 }
 
 runtime::Task<> PlayMissionController::CreateVisualEntitiesAsync() {
-    const auto visuals = _s.Binder.ConvertAll(*_scene.SceneView, ScopeBindType::Mission);
+    const auto visuals = MissionViewBinding::ConvertMissionScene(_s.Binder, *_scene.SceneView);
     std::vector<const ItemRuntimeModel*> orderable;
     for (ItemRuntimeModel* item : _s.MissionData.Rows<ItemRuntimeModel>())
         if (item->CanOrder())
@@ -183,7 +184,7 @@ void PlayMissionController::CreateLogicEntities() {
 
     const auto& player = _s.GameData.Unique<PlayerModel>();
     ecs::Entity& playerEntity = _s.Factory.CreatePlayer(player.Id().ToString());
-    visual.LinkViewsToLogic(playerEntity, LogicEcsObjectType::Player);
+    MissionViewBinding::LinkPlayer(visual, playerEntity);
     engine::Transform* transform = VisualContext::First<VTransform, engine::Transform*>(playerEntity);
     if (!transform)
         throw runtime::InvalidOperationException("The player's view has no transform");
@@ -193,8 +194,7 @@ void PlayMissionController::CreateLogicEntities() {
     for (StationRuntimeModel* station : data.Rows<StationRuntimeModel>()) {
         ecs::Entity& entity = _s.Factory.CreateStation(*station);
         try {
-            visual.LinkViewsToLogic(entity, station->Id(), LogicEcsObjectType::Station);
-            visual.TryLinkViewsToLogic(entity, station->Id(), LogicEcsObjectType::Visual);
+            MissionViewBinding::LinkStation(visual, entity, station->Id());
             if (auto* view = VisualContext::FirstOrDefault<VStation, IStationEcsComponent*>(&entity)) {
                 const std::string id = station->Id().ToString();
                 view->SetOnStationClick([this, id](const StationInputData& d) { OnStationClick(id, d); });
@@ -217,7 +217,7 @@ void PlayMissionController::CreateLogicEntities() {
                     members.push_back(s);
             }
             ecs::Entity& entity = _s.Factory.CreateStationGroup(*group, members);
-            visual.TryLinkViewsToLogic(entity, group->Id(), LogicEcsObjectType::Group);
+            MissionViewBinding::LinkGroup(visual, entity, group->Id());
         } catch (const std::exception& e) {
             runtime::Log::Error(e.what());
         }
@@ -372,7 +372,8 @@ runtime::Task<> PlayMissionController::FinishMissionAsync(EndLevelResult result)
     else
         co_await screens.ShowLoseAndWaitAsync();
     screens.StopBoosterVfx();
-    _s.Machine.Lead<ExitMissionGameState>();
+    if (_s.ExitMission)
+        _s.ExitMission();
 }
 
 // Continuations --------------------------------------------------------------------------------------
@@ -514,7 +515,12 @@ void BindPlayMissionController(runtime::di::Container& container) {
                 *k.Resolve<ITutorialController>(), *k.Resolve<IPurchaseTracker>(),
                 *k.Resolve<IFinanceProcessor>(),   *k.Resolve<IEndLevelAnimationController>(),
                 *k.Resolve<engine::World>(),       *k.Resolve<runtime::FrameScheduler>(),
-                *k.Resolve<GameStateMachine>()};
+                [&k] {
+                    if (auto machine = k.TryResolve<GameStateMachine>())
+                        machine->Lead<ExitMissionGameState>();
+                    else
+                        runtime::Log::Warning("No game states: the mission is not left");
+                }};
             auto lookup = [&k] {
                 PlayMissionController::SceneServices scene;
                 scene.SceneView = k.TryResolve<ISceneView>().get();

@@ -32,7 +32,6 @@ class Container;
 
 namespace game {
 
-class GameStateMachine;
 class IEcsContexts;
 class IEcsRunner;
 class IEndLevelAnimationController;
@@ -68,7 +67,8 @@ public:
         IEndLevelAnimationController& EndAnimation;
         engine::World& World;
         runtime::FrameScheduler& Frames;
-        GameStateMachine& Machine;
+        /// Starts the change to the exit-mission state (not awaited).
+        std::function<void()> ExitMission;
     };
     /// What the controller finds when a mission is entered. `Camera` may stay empty.
     struct SceneServices {

@@ -44,6 +44,9 @@
 #include "game/mission_view/customers/customer_systems.hpp"
 #include "game/mission_view/customers/register_customer_views.hpp"
 #include "game/mission_view/items/item_systems.hpp"
+#include "game/mission_view/movement/scene_movement.hpp"
+#include "game/shell/startup/client_config.hpp"
+#include "engine/render/camera.hpp"
 #include "game/mission_view/items/register_item_views.hpp"
 #include "game/mission_view/items/scene_item_view_factory.hpp"
 #include "game/mission_view/plants/plants_systems.hpp"
@@ -90,6 +93,12 @@ private:
     MissionSignalHandlers _handlers;
 };
 
+/// Whether a container above already gives T (a test, or a location with its own walkable grid).
+template <typename T>
+bool GivenAbove(di::Container& c) {
+    return c.Parent() && c.Parent()->TryResolve<T>() != nullptr;
+}
+
 template <typename T>
 std::shared_ptr<ecs::ISystem> Sys(di::Container& c) {
     return c.Resolve<T>();
@@ -120,6 +129,17 @@ void MissionModuleInstaller::Bind(di::Container& c) {
     c.Bind<SceneItemViewFactory, IItemViewFactory>().AsSingle();
     c.Bind<SceneCharacterViews, ICharacterSceneViews>().AsSingle();
     c.Bind<ScenePlayerPlanSkins, IPlayerPlanSkins>().AsSingle();
+    if (!GivenAbove<IMovementScene>(c))
+        c.Bind<SceneMovement, IMovementScene>()
+            .FromMethod([](di::Container& k) {
+                auto camera = k.TryResolve<di::WeakRef<engine::Camera>>(
+                    std::to_string(static_cast<int>(GameCameraType::World)));
+                return std::make_shared<SceneMovement>(k.Resolve<IEcsContexts>()->Visual(),
+                                                       camera ? *camera : di::WeakRef<engine::Camera>());
+            })
+            .AsSingle();
+    if (!GivenAbove<IMissionPathFinder>(c))
+        c.Bind<StraightPathFinder, IMissionPathFinder>().AsSingle();
     InstallCustomerViewBindings(c);
     InstallCharacterBindings(c);
     InstallStationViewBindings(c);
