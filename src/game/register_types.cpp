@@ -22,6 +22,7 @@
 #include "game/mission/api/register_mission_types.hpp"
 #include "game/mission/module/mission_module.hpp"
 #include "game/mission_view/api/register_mission_view_types.hpp"
+#include "game/mission_view/screens/mission_screens_module.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
@@ -123,6 +124,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterConsentTypes(m);
     RegisterMissionTypes(m);
     RegisterMissionViewTypes(m);
+    RegisterMissionScreenTypes(m);
     RegisterLocationTypes(m);
     RegisterMissionModule(m);
 }
