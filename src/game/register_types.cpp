@@ -22,6 +22,7 @@
 #include "game/mission/api/register_mission_types.hpp"
 #include "game/mission/module/mission_module.hpp"
 #include "game/mission_view/api/register_mission_view_types.hpp"
+#include "game/mission_view/continuation/continuation_screens.hpp"
 #include "game/mission_view/screens/mission_screens_module.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -125,6 +126,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterMissionTypes(m);
     RegisterMissionViewTypes(m);
     RegisterMissionScreenTypes(m);
+    RegisterContinuationTypes(m);
     RegisterLocationTypes(m);
     RegisterMissionModule(m);
 }

@@ -8,7 +8,6 @@
 #include "game/mission_view/api/visual_components.hpp"
 #include "game/mission_view/characters/register_character_types.hpp"
 #include "game/mission_view/clue_ref_view.hpp"
-#include "game/mission_view/continuation/continuation_screens.hpp"
 #include "game/mission_view/node_views.hpp"
 #include "game/mission_view/plants/register_plant_types.hpp"
 #include "game/mission_view/station_debugger_view.hpp"
@@ -162,7 +161,6 @@ void RegisterMissionViewTypes(runtime::ModuleBuilder& m) {
     RegisterStationItemCustomerViewTypes(m);
     RegisterCharacterTypes(m);
     RegisterPlantTypes(m);
-    RegisterContinuationTypes(m);
 }
 
 } // namespace game

@@ -136,8 +136,12 @@ runtime::Task<> PlayMissionController::EnterAsync(std::shared_ptr<MissionRuntime
     co_await _s.Frames.DelayRealtime(1.0);
     auto& mission = _s.Contexts.Mission();
     for (ecs::Entity* counter : mission.AllOf<CCustomer, CState>().ToArray()) {
-        if (counter->isEnabled() && counter->Get<CState>(State::Idle) != State::Disabled)
-            counter->Set<CState>(State::Complete);
+        // A counter that already sent for a customer during the wait keeps it: opening it again would
+        // send for a second one.
+        if (!counter->isEnabled() || counter->Get<CState>(State::Idle) == State::Disabled ||
+            counter->Has<CGeneratingCustomer>() || counter->Has<CAwaitingService>())
+            continue;
+        counter->Set<CState>(State::Complete);
     }
 }
 
@@ -507,20 +511,27 @@ void BindPlayMissionController(runtime::di::Container& container) {
         .AsSingle();
     container.Bind<PlayMissionController, IPlayMissionController>()
         .FromMethod([](runtime::di::Container& k) {
-            PlayMissionController::Services s{
-                *k.Resolve<IEcsContexts>(),        *k.Resolve<IMissionData>(),
-                *k.Resolve<IGameData>(),           *k.Resolve<IStationGroupController>(),
-                *k.Resolve<IMissionEcsFactory>(),  *k.Resolve<IEcsRunner>(),
-                *k.Resolve<IVisualEcsBinder>(),    *k.Resolve<ISoundService>(),
-                *k.Resolve<ITutorialController>(), *k.Resolve<IPurchaseTracker>(),
-                *k.Resolve<IFinanceProcessor>(),   *k.Resolve<IEndLevelAnimationController>(),
-                *k.Resolve<engine::World>(),       *k.Resolve<runtime::FrameScheduler>(),
-                [&k] {
-                    if (auto machine = k.TryResolve<GameStateMachine>())
-                        machine->Lead<ExitMissionGameState>();
-                    else
-                        runtime::Log::Warning("No game states: the mission is not left");
-                }};
+            PlayMissionController::Services s{*k.Resolve<IEcsContexts>(),
+                                              *k.Resolve<IMissionData>(),
+                                              *k.Resolve<IGameData>(),
+                                              *k.Resolve<IStationGroupController>(),
+                                              *k.Resolve<IMissionEcsFactory>(),
+                                              *k.Resolve<IEcsRunner>(),
+                                              *k.Resolve<IVisualEcsBinder>(),
+                                              *k.Resolve<ISoundService>(),
+                                              *k.Resolve<ITutorialController>(),
+                                              *k.Resolve<IPurchaseTracker>(),
+                                              *k.Resolve<IFinanceProcessor>(),
+                                              *k.Resolve<IEndLevelAnimationController>(),
+                                              *k.Resolve<engine::World>(),
+                                              *k.Resolve<runtime::FrameScheduler>(),
+                                              [&k] {
+                                                  if (auto machine = k.TryResolve<GameStateMachine>())
+                                                      machine->Lead<ExitMissionGameState>();
+                                                  else
+                                                      runtime::Log::Warning(
+                                                          "No game states: the mission is not left");
+                                              }};
             auto lookup = [&k] {
                 PlayMissionController::SceneServices scene;
                 scene.SceneView = k.TryResolve<ISceneView>().get();

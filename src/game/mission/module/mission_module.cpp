@@ -3,6 +3,7 @@
 #include "app/assets/asset_provider.hpp"
 #include "app/modules/ecs_systems.hpp"
 #include "app/modules/module_marks.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform.hpp"
@@ -27,6 +28,7 @@
 #include "game/mission/interaction/register_interaction_types.hpp"
 #include "game/mission/mission_data.hpp"
 #include "game/mission/mission_ecs_factory.hpp"
+#include "game/mission/module/mission_screens_adapter.hpp"
 #include "game/mission/movement/input_system.hpp"
 #include "game/mission/movement/movement_systems.hpp"
 #include "game/mission/plants/plants.hpp"
@@ -44,13 +46,12 @@
 #include "game/mission_view/customers/customer_systems.hpp"
 #include "game/mission_view/customers/register_customer_views.hpp"
 #include "game/mission_view/items/item_systems.hpp"
-#include "game/mission_view/movement/scene_movement.hpp"
-#include "game/shell/startup/client_config.hpp"
-#include "engine/render/camera.hpp"
 #include "game/mission_view/items/register_item_views.hpp"
 #include "game/mission_view/items/scene_item_view_factory.hpp"
+#include "game/mission_view/movement/scene_movement.hpp"
 #include "game/mission_view/plants/plants_systems.hpp"
 #include "game/mission_view/plants/register_plant_types.hpp"
+#include "game/mission_view/screens/mission_screens_module.hpp"
 #include "game/mission_view/stations/register_station_views.hpp"
 #include "game/mission_view/stations/station_systems.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
@@ -58,11 +59,13 @@
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/scene_binding.hpp"
 #include "game/shell/api/timer_system.hpp"
+#include "game/shell/startup/client_config.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/di/lifecycle.hpp"
 #include "runtime/di/signal_bus.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace game {
 
@@ -126,7 +129,8 @@ void MissionModuleInstaller::Bind(di::Container& c) {
     c.Bind<MissionEndSystem>().AsSingle();
 
     InstallItemViewBindings(c);
-    c.Bind<SceneItemViewFactory, IItemViewFactory>().AsSingle();
+    if (!GivenAbove<IItemViewFactory>(c))
+        c.Bind<SceneItemViewFactory, IItemViewFactory>().AsSingle();
     c.Bind<SceneCharacterViews, ICharacterSceneViews>().AsSingle();
     c.Bind<ScenePlayerPlanSkins, IPlayerPlanSkins>().AsSingle();
     if (!GivenAbove<IMovementScene>(c))
@@ -147,6 +151,18 @@ void MissionModuleInstaller::Bind(di::Container& c) {
     InstallBoosterPurchaseBindings(c);
     InstallHintHandBindings(c);
     InstallContinuationBindings(c);
+    InstallMissionScreenBindings(c);
+    c.Bind<MissionFailAdapter, IMissionFailController>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<MissionFailAdapter>(*k.Resolve<IPlayMissionController>());
+        })
+        .AsSingle();
+    if (!GivenAbove<IMissionScreens>(c))
+        c.Bind<MissionScreensAdapter, IMissionScreens>()
+            .FromMethod([](di::Container& k) {
+                return std::make_shared<MissionScreensAdapter>(*k.Resolve<ui::IScreenManager>(), k);
+            })
+            .AsSingle();
 }
 
 void MissionModuleEcsRegistrator::RegisterEcsSystems(di::Container& c, app::IEcsSystems& systems) {

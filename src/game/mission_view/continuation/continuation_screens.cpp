@@ -107,7 +107,8 @@ runtime::Task<bool> ContinuationScreens::OfferVideoContinuationAsync() {
 void InstallContinuationBindings(di::Container& c) {
     BindPaid(c);
     BindVideo(c);
-    c.Bind<ContinuationScreens, IMissionContinuationScreens>().AsSingle();
+    if (!c.Parent() || !c.Parent()->TryResolve<IMissionContinuationScreens>())
+        c.Bind<ContinuationScreens, IMissionContinuationScreens>().AsSingle();
     c.Bind<ContinuationPublisher>().AsEager();
 }
 

@@ -1,7 +1,7 @@
 // The two continuation windows in the location's container, and the offers the mission makes through
 // them. `InstallContinuationBindings` binds each window whose view is among the loaded scene objects
-// (views, mediators, screens) and `IMissionContinuationScreens`; the screens join the screen manager
-// when the container is finished.
+// (views, mediators, screens) and, unless a container above gives one, `IMissionContinuationScreens`;
+// the screens join the screen manager when the container is finished.
 #pragma once
 
 #include "game/mission_view/api/mission_flow_screens.hpp"

@@ -7,9 +7,10 @@
 
 #include "../commands/commands_fixture.hpp"
 #include "../customers/customers_fixture.hpp"
+#include "app/assets/asset_provider.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
-#include "app/assets/asset_provider.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/api/purchase_tracker.hpp"
 #include "game/location/api/active_mission_controller.hpp"
@@ -20,16 +21,23 @@
 #include "game/mission/flow/play_mission_controller.hpp"
 #include "game/mission/module/mission_module.hpp"
 #include "game/mission_view/api/ecs_view.hpp"
+#include "game/mission_view/api/item_view_factory.hpp"
 #include "game/mission_view/api/mission_flow_screens.hpp"
 #include "game/mission_view/api/view_contracts.hpp"
 #include "game/mission_view/api/visual_components.hpp"
+#include "game/mission_view/items/item_views.hpp"
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/goal_triggers.hpp"
+#include "game/shell/api/location_models.hpp"
 #include "game/shell/api/scene_binding.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/ecs_runner.hpp"
 #include "game/shell/visual_ecs_binder.hpp"
+#include "main/catalogue.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
+#include "toolkit/pool/object_pool.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace mission_test {
 
@@ -161,7 +169,8 @@ public:
         ++started;
         co_return;
     }
-    runtime::Task<std::shared_ptr<game::EndMissionInfo>> MissionCompletedAsync(game::EndLevelResult r) override {
+    runtime::Task<std::shared_ptr<game::EndMissionInfo>>
+    MissionCompletedAsync(game::EndLevelResult r) override {
         results.push_back(r);
         co_return std::make_shared<game::EndMissionInfo>(0.0, mission);
     }
@@ -187,11 +196,15 @@ class FakePurchases final : public game::IPurchaseTracker {
 public:
     explicit FakePurchases(game::IFinanceProcessor& finance)
         : _finance(finance) {}
-    runtime::Connection SubscribeCompletedPriceProcessing(game::CompletedPriceProcessing) override { return {}; }
+    runtime::Connection SubscribeCompletedPriceProcessing(game::CompletedPriceProcessing) override {
+        return {};
+    }
     runtime::Connection SubscribeCompletedBankItemProcessing(game::CompletedBankItemProcessing) override {
         return {};
     }
-    runtime::Task<> ProcessBankItemAsync(const game::BankItemModel*, game::RewardViewData) override { co_return; }
+    runtime::Task<> ProcessBankItemAsync(const game::BankItemModel*, game::RewardViewData) override {
+        co_return;
+    }
     runtime::Task<> ProcessPaidBankItemAsync(const game::BankItemModel*, game::RewardViewData,
                                              std::function<void()>) override {
         co_return;
@@ -214,12 +227,37 @@ constexpr const char* kFlowScene = R"({"objects": [
   {"name": "Florist", "components": [
      {"type": "Game.MissionView.TransformEcsComponent"},
      {"type": "Tests.Flow.TestPlayerAnimator"},
-     {"type": "Game.SceneEcsEntity", "LogicType": "Player"}]},
+     {"type": "Game.MissionView.ItemSocketEcsPlayerComponent", "Sockets": [
+        {"Node": {"ref": "MissionArea/Florist/Left"}}, {"Node": {"ref": "MissionArea/Florist/Right"}}]},
+     {"type": "Game.SceneEcsEntity", "LogicType": "Player"}],
+   "children": [{"name": "Left"}, {"name": "Right"}]},
   {"name": "Counter", "components": [
      {"type": "Tests.Flow.TestStationView"},
-     {"type": "Game.SceneEcsEntity", "LogicType": "Station", "LogicId": "counter_1"}]}
+     {"type": "Game.MissionView.ItemSocketEcsComponent", "Sockets": [{"Node": {"ref": "MissionArea/Counter/Top"}}]},
+     {"type": "Game.SceneEcsEntity", "LogicType": "Station", "LogicId": "counter_1"}],
+   "children": [{"name": "Top"}]}
  ]}
 ]})";
+
+/// Item pictures made on the spot: an object with the picture, its place and the scene marker.
+class TestItemViews final : public game::IItemViewFactory {
+public:
+    explicit TestItemViews(engine::World& world)
+        : _world(world) {}
+    runtime::Task<game::DynamicItemEcsComponent*> CreateItemViewAsync(const game::ItemRuntimeModel&,
+                                                                      bool keepDisabled, bool) override {
+        engine::SceneObject& object = _world.CreateObject("Item");
+        auto& view = object.AddComponent<game::DynamicItemEcsComponent>();
+        object.AddComponent<game::ItemParentEcsComponent>();
+        object.AddComponent<game::SceneEcsEntity>().LogicType = game::LogicEcsObjectType::Item;
+        if (keepDisabled)
+            object.SetActive(false);
+        co_return &view;
+    }
+
+private:
+    engine::World& _world;
+};
 
 /// What a mission of the fixture asks for: its goals and the customers' patience.
 struct FlowMission {
@@ -227,18 +265,20 @@ struct FlowMission {
     float patience = 30.f;
 };
 
-class FlowTest : public MissionTest {
+class FlowTest : public ::testing::Test {
 protected:
-    FlowTest()
-        : MissionTest(true) {
+    FlowTest() {
         using namespace game;
+        petal::RegisterAllTypes(*registry);
         auto t = registry->Module("Tests.Flow");
         t.Class<TestPlayerAnimator>("Tests.Flow.TestPlayerAnimator").Base<engine::Behaviour>();
         t.Class<TestStationView>("Tests.Flow.TestStationView").Base<engine::Behaviour>();
+        contexts = std::make_unique<EcsContexts>();
         world = std::make_unique<engine::World>(registry.operator->());
         engine::SceneLoader loader(*world);
         area = loader.Load("flow_test.json", kFlowScene).at(0);
         screens = std::make_unique<FakeScreens>(*world);
+        toolkit::ObjectPool::Bind(*world, frames);
 
         logic->CustomerWaitingSteps = 5;
         logic->MaxOrderRandCustomer = 2;
@@ -262,10 +302,13 @@ protected:
         app.Bind<VisualContext>().FromInstance(contexts->Visual());
         app.Bind<IGameData>().FromInstance(data);
         app.Bind<ClientConfig>().FromInstance(config);
+        app.Bind<LogicConfig>().FromInstance(logic);
         app.Bind<ITutorialController>().FromInstance(tutorial);
         app.Bind<ISoundService>().FromInstance(sound);
         app.Bind<engine::World>().FromInstance(*world);
         app.Bind<runtime::FrameScheduler>().FromInstance(frames);
+        app.Bind<engine::IInputSource>().FromInstance(input);
+        app.Bind<ui::ScreenManager, ui::IScreenManager>().AsSingle();
         app.Bind<EcsRunner, IEcsRunner, app::IEcsSystems>().AsSingle();
         app.Bind<VisualEcsBinder, IVisualEcsBinder>().AsSingle();
         app.Bind<MissionTimerSystem>().AsSingle();
@@ -276,15 +319,19 @@ protected:
         app.Bind<IActiveMissionController>().FromInstance(bookkeeping);
         app.Bind<ISceneView>().FromInstance(*area->GetComponent<SceneView>());
         app.Bind<app::IAssetProvider>().FromInstance(assets);
-        app.Bind<engine::SceneLoader>().FromMethod([this](runtime::di::Container&) {
-            return std::make_shared<engine::SceneLoader>(*world);
-        }).AsSingle();
+        itemViews = std::make_shared<TestItemViews>(*world);
+        app.Bind<IItemViewFactory>().FromInstance(itemViews);
+        app.Bind<engine::SceneLoader>()
+            .FromMethod(
+                [this](runtime::di::Container&) { return std::make_shared<engine::SceneLoader>(*world); })
+            .AsSingle();
         finance = std::make_shared<FinanceProcessor>(notices);
         app.Bind<IFinanceProcessor>().FromInstance(*finance);
         app.Bind<HardCurrencyPriceProcessor, IPriceProcessor>().AsSingle();
         purchases = std::make_shared<FakePurchases>(*finance);
         app.Bind<IPurchaseTracker>().FromInstance(*purchases);
 
+        app.Finish();
         location = app.CreateChild();
         MissionModuleInstaller().Bind(*location);
         location->Finish();
@@ -305,7 +352,13 @@ protected:
         finance->Shutdown();
         location->Dispose();
         app.Dispose();
+        toolkit::ObjectPool::Unbind();
+        world.reset();
+        contexts.reset();
+        ecs::Contexts::DestroyInstance();
     }
+
+    game::MissionContext& Mission() { return contexts->Mission(); }
 
     static std::shared_ptr<game::QuestModel> Goal(const char* id, std::shared_ptr<game::IEcsTrigger> source,
                                                   double target, std::shared_ptr<game::IReward> reward) {
@@ -333,16 +386,25 @@ protected:
         auto station = std::make_shared<StationRuntimeModel>(
             DbEntityId("counter_1"), std::vector<std::shared_ptr<IActionRuntimeModel>>{preset}, m.patience,
             DbEntityId("Counter1"), 1, nullptr, std::nullopt);
-        auto group = std::make_shared<GroupRuntimeModel>(DbEntityId("Counter1"), std::nullopt, 1.f, std::nullopt);
+        auto group =
+            std::make_shared<GroupRuntimeModel>(DbEntityId("Counter1"), std::nullopt, 1.f, std::nullopt);
         auto settings = std::make_shared<MissionConfigModel>();
         settings->CustomersCapacity = 1;
         auto random = std::make_shared<MissionItemsRandomModel>();
+        const DbEntityId bouquets("Bouquets");
+        random->ItemsByCategory.Set(bouquets, {rose.get()});
+        random->CategoriesList = {bouquets};
+        random->CategoryQuasiRandom = std::make_unique<QuasiRandomHalton>(2, 1, 0);
+        random->InsideCategoryQuasiRandom = std::make_unique<QuasiRandomHalton>(3, 1, 0);
+        random->OrderSizeQuasiRandom = std::make_unique<QuasiRandomHalton>(5, 1, 0);
+        random->ItemPerCategoryRandom.Set(bouquets, std::make_unique<QuasiRandomHalton>(7, 1, 0));
+        random->CustomerOrderFixedSize = {{1, 100}};
         std::vector<std::shared_ptr<IQuest>> goals(m.goals.begin(), m.goals.end());
         return std::make_shared<MissionRuntimeModel>(
             std::vector<std::shared_ptr<StationRuntimeModel>>{station},
             std::vector<std::shared_ptr<ItemRuntimeModel>>{rose},
-            std::vector<std::shared_ptr<GroupRuntimeModel>>{group}, std::move(goals), settings, random, nullptr,
-            std::make_shared<MissionHardOrdersRuntimeModel>());
+            std::vector<std::shared_ptr<GroupRuntimeModel>>{group}, std::move(goals), settings, random,
+            nullptr, std::make_shared<MissionHardOrdersRuntimeModel>());
     }
 
     /// Enters the mission and runs frames until the counters have opened.
@@ -358,6 +420,7 @@ protected:
         world->BeginFrame(dt);
         Mission().Set<game::CTick>(world->GetTime().deltaTime);
         frames.Tick(world->GetTime().deltaTime, world->GetTime().unscaledDeltaTime);
+        app.Tick();
         location->Tick();
         while (!paths.requests.empty())
             paths.Answer();
@@ -375,20 +438,26 @@ protected:
             return e;
         return nullptr;
     }
-    TestStationView& CounterView() { return *area->GetTransform().Find("Counter")->Owner().GetComponent<TestStationView>(); }
+    TestStationView& CounterView() {
+        return *area->GetTransform().Find("Counter")->Owner().GetComponent<TestStationView>();
+    }
     TestPlayerAnimator& Florist() {
         return *area->GetTransform().Find("Florist")->Owner().GetComponent<TestPlayerAnimator>();
     }
 
-    /// Waits for a customer, hands the florist what is ordered and taps the counter.
+    /// Waits for a customer, hands the florist what is ordered, taps the counter to hand it over and
+    /// again to take the money.
     void ServeOneCustomer() {
         for (int i = 0; i < 60 && !Mission().AllOf<game::CAwaitingService>().count(); ++i)
             Frame();
         ASSERT_GT(Mission().AllOf<game::CAwaitingService>().count(), 0u) << "no customer came";
         location->Resolve<game::IMissionEcsFactory>()->CreateItemEntity(*rose, *Player());
-        Tap();
-        for (int i = 0; i < 30 && Mission().GetInt<game::CServedCustomers>() == served; ++i)
+        Tap(); // hands the order over
+        for (int i = 0; i < 10 && Mission().GetInt<game::CServedCustomers>() == served; ++i)
             Frame();
+        ASSERT_GT(Mission().GetInt<game::CServedCustomers>(), served) << "the order was not handed over";
+        if (Mission().AllOf<game::CCollectingPayment>().count() > 0)
+            Tap(); // takes the money, unless the end of the mission took it
         served = Mission().GetInt<game::CServedCustomers>();
     }
     void Tap() {
@@ -399,14 +468,20 @@ protected:
     }
     bool Finished() { return Mission().Has<game::CMissionFinished>(); }
     int Hard() {
-        return static_cast<int>(game::CGameResourcesExtensions::Get(contexts->Game(), game::GameResourceId::HardCurrency));
+        return static_cast<int>(
+            game::CGameResourcesExtensions::Get(contexts->Game(), game::GameResourceId::HardCurrency));
     }
 
+    runtime::LogCapture log;
+    runtime::ScopedTypeRegistry registry;
+    std::unique_ptr<game::EcsContexts> contexts;
+    game::GameData data;
     std::shared_ptr<game::LogicConfig> logic = std::make_shared<game::LogicConfig>();
     game::ClientConfig config;
     SwitchedTutorial tutorial;
     FakeSound sound;
     runtime::FrameScheduler frames;
+    engine::Input input;
     std::unique_ptr<engine::World> world;
     engine::SceneObject* area = nullptr;
     FakePathFinder paths;
@@ -418,6 +493,7 @@ protected:
     runtime::di::WeakRef<game::IRewardNoticeController> notices;
     std::shared_ptr<game::FinanceProcessor> finance;
     std::shared_ptr<FakePurchases> purchases;
+    std::shared_ptr<TestItemViews> itemViews;
     runtime::di::Container app;
     std::unique_ptr<runtime::di::Container> location;
     std::shared_ptr<game::MissionModuleInitializer> initializer;

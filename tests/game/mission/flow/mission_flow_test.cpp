@@ -26,7 +26,7 @@ TEST_F(FlowTest, EnteringOpensTheCountersAfterTheBriefingAndServingTheGoalWins) 
     EXPECT_TRUE(controller->IsStarted());
     EXPECT_TRUE(startedRaised);
     EXPECT_EQ(sound.music, "Mission");
-    EXPECT_EQ(Counter()->Get<CState>(State::None), State::Complete);
+    EXPECT_EQ(Mission().GetInt<CTotalCustomersCount>(), 1) << "the counter sent for one customer";
     EXPECT_TRUE(CounterView().input);
 
     ServeOneCustomer();
@@ -46,7 +46,9 @@ TEST_F(FlowTest, EnteringOpensTheCountersAfterTheBriefingAndServingTheGoalWins) 
 TEST_F(FlowTest, AFailingGoalOffersTheVideoOnceAndAsecondFailureLoses) {
     continuations.videoAnswer = true;
     Enter({{Abandoned(1)}, 3.f});
-    Run(8.f);
+    for (int i = 0; i < 80 && continuations.videoOffers == 0; ++i)
+        Frame();
+    Frame();
     EXPECT_EQ(continuations.videoOffers, 1);
     EXPECT_FALSE(Finished()) << "a watched video goes on";
     EXPECT_FALSE(runner->IsPaused());
@@ -93,6 +95,7 @@ TEST_P(PaidContinuationTest, TheOfferIsTakenOnlyWhenChosenAndPaid) {
     EXPECT_EQ(!Finished(), p.continues);
     EXPECT_EQ(Mission().Has<CMissionContinuationPaid>(), p.continues) << "paid only when it was paid";
     EXPECT_EQ(Hard(), p.hardAfter);
+    EXPECT_EQ(log.Contains(runtime::LogLevel::Error, "The continuation could not be paid"), p.storeFails);
     if (p.continues) {
         EXPECT_TRUE(bookkeeping.results.empty());
         EXPECT_EQ(Mission().GetInt<CQuestsLeftToEndMission>(), 1);
@@ -134,12 +137,14 @@ TEST_F(FlowTest, LeavingAtAnyFrameIsCleanAndTheNextMissionStartsAfresh) {
         auto task = controller->OnEnterMissionAsync(Model({{Served(1, End())}}));
         for (int i = 0; i < frames; ++i)
             Frame();
-        (void)controller->OnExitMissionAsync();
-        Frame();
+        auto exit = controller->OnExitMissionAsync();
+        EXPECT_TRUE(exit.IsCompletedSuccessfully()) << frames;
         EXPECT_FALSE(controller->IsStarted()) << frames;
         EXPECT_EQ(Mission().Raw().count(), 0) << frames;
         EXPECT_EQ(contexts->Visual().Raw().count(), 0) << frames;
         EXPECT_FALSE(area->ActiveSelf()) << frames;
+        EXPECT_TRUE(task.IsCompleted()) << "an unfinished entry ends with the mission: " << frames;
+        Frame();
     }
     Enter({{Served(1, End())}});
     EXPECT_EQ(Mission().GetInt<CServedCustomers>(), 0);
@@ -150,11 +155,13 @@ TEST_F(FlowTest, LeavingAtAnyFrameIsCleanAndTheNextMissionStartsAfresh) {
 
 TEST_F(FlowTest, TheSameTapsGiveTheSameMission) {
     auto play = [this] {
+        bookkeeping.results.clear();
         Enter({{Served(2, End())}, 20.f});
         ServeOneCustomer();
         ServeOneCustomer();
         Run(1.f);
         std::string record = std::to_string(Mission().GetDouble<CMissionSoftCurrency>()) + " " +
+                             std::to_string(Mission().GetInt<CTotalCustomersCount>()) + " " +
                              std::to_string(Mission().GetInt<CMissionServiceScore>()) + " " +
                              std::to_string(bookkeeping.results.size());
         (void)controller->OnExitMissionAsync();
