@@ -34,15 +34,6 @@ namespace game {
 
 namespace {
 
-runtime::Connection OnClick(engine::Button* button, std::function<void()>& action) {
-    if (!button)
-        return {};
-    return button->onClick.Subscribe([&action] {
-        if (auto copy = action) // the action may clear itself
-            copy();
-    });
-}
-
 /// The failure goal that fired, or else the first winning goal still open; goals kept apart from the
 /// lists are passed over.
 IQuest* DecidingGoal(IMissionData& data) {
@@ -184,32 +175,6 @@ runtime::Task<> MissionPaidContinuationMediator::HideAsync() {
     _args.reset();
     _goBack = nullptr;
     return view.HideAsync(ui::UIHideFlags::None);
-}
-
-MissionPaidContinuationScreen::MissionPaidContinuationScreen(
-    std::shared_ptr<MissionPaidContinuationMediator> mediator, ui::IScreenManager& screens)
-    : _mediator(std::move(mediator))
-    , _screens(screens) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void MissionPaidContinuationScreen::Initialize() {
-    _screens.Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
-
-runtime::Task<> MissionPaidContinuationScreen::ShowAsync(std::shared_ptr<Args> args) {
-    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
-    return _mediator->ShowAsync(std::move(args), [weak] {
-        if (auto self = weak.lock())
-            self->GoBack();
-    });
-}
-
-runtime::Task<> MissionPaidContinuationScreen::HideAsync() {
-    return _mediator->HideAsync();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
+#include "game/mission_view/continuation/mediated_screen.hpp"
 #include "runtime/di/inject.hpp"
 #include "runtime/event.hpp"
 #include "ui/screens/ui_screen.hpp"
@@ -118,23 +119,10 @@ private:
     std::unique_ptr<runtime::TaskScope> _showing;
 };
 
-class MissionPaidContinuationScreen final : public ui::UIScreen<MissionPaidContinuationArgs>,
-                                            public runtime::di::IInitializable {
+class MissionPaidContinuationScreen final
+    : public MediatedScreen<MissionPaidContinuationArgs, MissionPaidContinuationMediator> {
 public:
-    using Args = MissionPaidContinuationArgs;
-    using Inject = runtime::di::Inject<std::shared_ptr<MissionPaidContinuationMediator>, ui::IScreenManager&>;
-    MissionPaidContinuationScreen(std::shared_ptr<MissionPaidContinuationMediator> mediator,
-                                  ui::IScreenManager& screens);
-    ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
-    void Initialize() override;
-
-protected:
-    runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
-    runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<MissionPaidContinuationMediator> _mediator;
-    ui::IScreenManager& _screens;
+    using MediatedScreen::MediatedScreen;
 };
 
 } // namespace game

@@ -19,15 +19,6 @@ namespace game {
 
 namespace {
 
-runtime::Connection OnClick(engine::Button* button, std::function<void()>& action) {
-    if (!button)
-        return {};
-    return button->onClick.Subscribe([&action] {
-        if (auto copy = action) // the action may clear itself
-            copy();
-    });
-}
-
 runtime::Task<> LoadIconAsync(app::IAssetProvider& assets, std::string key,
                               engine::Ref<VideoMissionContinuationView> view) {
     auto sprite = co_await assets.LoadAsync<engine::Sprite>(key);
@@ -128,32 +119,6 @@ runtime::Task<> VideoMissionContinuationMediator::HideAsync() {
         _enough.reset();
     }
     return view.HideAsync(ui::UIHideFlags::None);
-}
-
-VideoMissionContinuationScreen::VideoMissionContinuationScreen(
-    std::shared_ptr<VideoMissionContinuationMediator> mediator, ui::IScreenManager& screens)
-    : _mediator(std::move(mediator))
-    , _screens(screens) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void VideoMissionContinuationScreen::Initialize() {
-    _screens.Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
-
-runtime::Task<> VideoMissionContinuationScreen::ShowAsync(std::shared_ptr<Args> args) {
-    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
-    return _mediator->ShowAsync(std::move(args), [weak] {
-        if (auto self = weak.lock())
-            self->GoBack();
-    });
-}
-
-runtime::Task<> VideoMissionContinuationScreen::HideAsync() {
-    return _mediator->HideAsync();
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/scene/object.hpp"
 #include "game/economy/api/finance_processor.hpp"
+#include "game/mission_view/continuation/mediated_screen.hpp"
 #include "runtime/di/inject.hpp"
 #include "runtime/event.hpp"
 #include "ui/screens/ui_screen.hpp"
@@ -87,24 +88,10 @@ private:
     std::unique_ptr<runtime::TaskScope> _showing;
 };
 
-class VideoMissionContinuationScreen final : public ui::UIScreen<VideoMissionContinuationArgs>,
-                                             public runtime::di::IInitializable {
+class VideoMissionContinuationScreen final
+    : public MediatedScreen<VideoMissionContinuationArgs, VideoMissionContinuationMediator> {
 public:
-    using Args = VideoMissionContinuationArgs;
-    using Inject =
-        runtime::di::Inject<std::shared_ptr<VideoMissionContinuationMediator>, ui::IScreenManager&>;
-    VideoMissionContinuationScreen(std::shared_ptr<VideoMissionContinuationMediator> mediator,
-                                   ui::IScreenManager& screens);
-    ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
-    void Initialize() override;
-
-protected:
-    runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
-    runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<VideoMissionContinuationMediator> _mediator;
-    ui::IScreenManager& _screens;
+    using MediatedScreen::MediatedScreen;
 };
 
 } // namespace game
