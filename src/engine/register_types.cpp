@@ -1,6 +1,7 @@
 #include "engine/register_types.hpp"
 
 #include "engine/animation/animated_figure.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/input/pointer/collider_2d.hpp"
 #include "engine/input/pointer/event_system.hpp"
 #include "engine/input/pointer/physics_2d_raycaster.hpp"
@@ -148,6 +149,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Class<ParticleSystem>("Engine.ParticleSystem").Base<Behaviour>();
     m.Class<ParticleRenderer>("Engine.ParticleRenderer").Base<Behaviour>();
     m.Class<AnimatedFigure>("Engine.AnimatedFigure").Base<Behaviour>();
+    m.Class<Animator>("Engine.Animator").Base<Behaviour>();
 }
 
 } // namespace engine

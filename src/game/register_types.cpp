@@ -16,8 +16,8 @@
 #include "game/economy/bank_screen/register_bank_screen_types.hpp"
 #include "game/economy/popups/reward_popups_module.hpp"
 #include "game/location/api/locations_service.hpp"
-#include "game/location/api/stand_in_location.hpp"
 #include "game/location/currency_panel.hpp"
+#include "game/location/module/play_location_module.hpp"
 #include "game/location/register_location_types.hpp"
 #include "game/mission/api/register_mission_types.hpp"
 #include "game/mission/module/mission_module.hpp"
@@ -107,16 +107,10 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
         .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
     Installer<UIModuleInstaller, app::StaticModule>(m, "Game.UI.UIModuleInstaller");
     RegisterSoundTypes(m);
-    m.Class<StandInLocationEcsRegistrator>("Game.StandInLocationEcsRegistrator")
-        .Implements<app::IEcsModuleRegistrator>()
-        .Attr<app::DynamicModule>();
-    Installer<StandInLocationModuleInstaller, app::DynamicModule>(m, "Game.StandInLocationModuleInstaller");
+    RegisterPlayLocationModule(m);
     StaticInitializer<GameDataInitializer>(m, "Game.Data.GameDataInitializer")
         .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
     Installer<GameDataInstaller, app::StaticModule>(m, "Game.Data.GameDataInstaller");
-    StaticInitializer<StandInLocationsInitializer>(m, "Game.StandInLocationsInitializer")
-        .Attr<app::ExecuteAfter>(typeid(SaveProfileModuleInitializer))
-        .Attr<app::ExecuteAfter>(typeid(GameDataInitializer));
     Installer<EcsCoreDynamicInstaller, app::DynamicModule>(m, "Game.Ecs.EcsCoreDynamicInstaller");
     Installer<EcsCoreInstaller, app::StaticModule>(m, "Game.Ecs.EcsCoreInstaller");
     RegisterTutorialTypes(m);

@@ -124,7 +124,7 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
                   .Resolve<game::IGameData>()
                   ->Get<game::LocationModel>(app::DbEntityId("Location01"))
                   .Missions.size(),
-              3u);
+              20u);
     EXPECT_TRUE(App().Resolve<game::QualitySettingsService>()->HasQuality());
     EXPECT_NE(ui::UIGlobals::S, nullptr);
     // Sprites asked for by name alone are found through the build's sprite-to-atlas map.
@@ -248,11 +248,14 @@ TEST_F(StartupTest, ABrokenTableOrAMissingSceneEndsTheRunWithOneLine) {
     }
     // A location whose scene the content does not have.
     runtime::LogCapture quiet;
-    Start();
+    std::ifstream tableFile(fs::path(PETAL_GAME_CONTENT) / "text/locations.json");
+    std::string table((std::istreambuf_iterator<char>(tableFile)), std::istreambuf_iterator<char>());
+    const std::string scene = "\"SceneName\": \"Location01\"";
+    ASSERT_NE(table.find(scene), std::string::npos);
+    table.replace(table.find(scene), scene.size(), "\"SceneName\": \"Location99\"");
+    Start(ContentWith("text/locations.json", table));
     if (!host)
         return;
-    ASSERT_TRUE(Reach<game::PlayLocationGameState>());
-    App().Resolve<game::ILocationsService>()->SwitchToLocation("Location99");
     host->StepUntil([&] { return startup->Failure().has_value(); }, 600);
     ASSERT_TRUE(startup->Failure());
     EXPECT_EQ(*startup->Failure(),

@@ -1,8 +1,10 @@
 #include "engine/animation/animator.hpp"
 
+#include "engine/animation/animator_catalog.hpp"
 #include "engine/scene/world.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
+#include "runtime/types/type_registry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -433,7 +435,15 @@ void Animator::Step(float deltaTime) {
     ApplyPose();
 }
 
-void Animator::Awake() {}
+void Animator::Awake() {
+    if (!_controller && !controllerName.empty())
+        if (auto found = GetWorld().Extension<AnimatorCatalog>().Find(controllerName))
+            SetController(std::move(found));
+}
+
+void Animator::Reflect(runtime::ClassBuilder<Animator>& t) {
+    t.Field("controller", &Animator::controllerName);
+}
 
 void Animator::Update() {
     const auto& time = GetWorld().GetTime();

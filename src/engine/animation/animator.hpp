@@ -32,6 +32,9 @@ public:
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return _controller.get(); }
+    /// The name of the world's controller (`AnimatorCatalog`) that `Awake` takes when no controller is
+    /// set; scene files write it as "controller". Empty: none.
+    std::string controllerName;
 
     // ---- parameters ----
     void SetBool(std::string_view name, bool value);
@@ -85,6 +88,8 @@ public:
     void Step(float deltaTime);
 
     runtime::Event<const AnimationEvent&> EventFired;
+
+    static void Reflect(runtime::ClassBuilder<Animator>& t);
 
 protected:
     void Awake() override;

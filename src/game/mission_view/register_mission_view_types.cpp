@@ -5,7 +5,9 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/mission_view/api/ground_click_area.hpp"
+#include "game/mission_view/api/install_hint_hand.hpp"
 #include "game/mission_view/api/visual_components.hpp"
+#include "game/mission_view/api/walkable_area.hpp"
 #include "game/mission_view/characters/register_character_types.hpp"
 #include "game/mission_view/clue_ref_view.hpp"
 #include "game/mission_view/node_views.hpp"
@@ -110,6 +112,11 @@ void RegisterBehaviours(runtime::ModuleBuilder& m) {
         .Field("LogicType", &SceneEcsEntity::LogicType)
         .Field("LogicId", &SceneEcsEntity::LogicId)
         .Field("IncludeChildren", &SceneEcsEntity::IncludeChildren);
+    m.Class<WalkableArea>("Game.MissionView.WalkableArea")
+        .Base<engine::Behaviour>()
+        .Field("Area", &WalkableArea::Area)
+        .Field("CellSize", &WalkableArea::CellSize)
+        .Field("Blocked", &WalkableArea::Blocked);
     m.Class<SceneView>("Game.SceneView")
         .Base<engine::Behaviour>()
         .Implements<ISceneView>()
@@ -161,6 +168,7 @@ void RegisterMissionViewTypes(runtime::ModuleBuilder& m) {
     RegisterStationItemCustomerViewTypes(m);
     RegisterCharacterTypes(m);
     RegisterPlantTypes(m);
+    RegisterHintHandTypes(m);
 }
 
 } // namespace game

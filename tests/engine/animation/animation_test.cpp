@@ -1,16 +1,20 @@
 #include "engine/animation/animated_figure.hpp"
 #include "engine/animation/animation_file.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/animation/animator_catalog.hpp"
 #include "engine/animation/curve.hpp"
 #include "engine/animation/sprite_target.hpp"
 #include "engine/animation/timeline.hpp"
+#include "engine/register_types.hpp"
 #include "engine/render/sprite_catalog.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/color_target.hpp"
 #include "engine/widgets/ui_image.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
+#include "runtime/types/type_registry.hpp"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -248,6 +252,26 @@ TEST_F(AnimatorTest, RebindFindsPartsAddedLater) {
     animator->Play("walk", 0, 0.5f);
     animator->Step(0);
     EXPECT_NEAR(newArm.GetTransform().LocalEulerAngles().z, 20, 1e-2);
+}
+
+TEST(AnimatorCatalog, AnAnimatorOfASceneFileTakesItsNamedControllerWhenItWakes) {
+    runtime::ScopedTypeRegistry registry;
+    RegisterTypes(*registry);
+    World world;
+    const AnimationFile file = ParseAnimationFile(FloristFile, "florist.anim.json");
+    world.Extension<AnimatorCatalog>().find = [&](std::string_view name) {
+        return name == "florist" ? file.controller : nullptr;
+    };
+    runtime::LogCapture log;
+    SceneLoader loader(world);
+    const auto roots = loader.Load("figures.json", R"({"objects": [
+        {"name": "Known", "components": [{"type": "Engine.Animator", "controller": "florist"}]},
+        {"name": "Unknown", "components": [{"type": "Engine.Animator", "controller": "ghost"}]}]})");
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->GetComponent<Animator>()->Controller(), file.controller.get());
+    EXPECT_TRUE(roots[0]->GetComponent<Animator>()->HasParameter("cheer"));
+    EXPECT_EQ(roots[1]->GetComponent<Animator>()->Controller(), nullptr);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning, "ghost"));
 }
 
 TEST(AnimationFile, ErrorsNameTheFileAndField) {

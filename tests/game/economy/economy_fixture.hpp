@@ -54,8 +54,12 @@ inline runtime::ModuleBuilder RegisterEconomyTestTypes(runtime::TypeRegistry& re
 
 class EconomyTest : public ::testing::Test {
 protected:
-    EconomyTest() {
-        RegisterEconomyTestTypes(*registry);
+    /// `more` registers further types before the contexts are made (their components need that).
+    using RegisterMore = void (*)(runtime::TypeRegistry& registry, runtime::ModuleBuilder& game);
+    explicit EconomyTest(RegisterMore more = nullptr) {
+        auto game = RegisterEconomyTestTypes(*registry);
+        if (more)
+            more(*registry, game);
         contexts = std::make_unique<game::EcsContexts>();
 
         container.Bind<game::IEcsContexts>().FromInstance(*contexts);

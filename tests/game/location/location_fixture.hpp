@@ -18,7 +18,8 @@ namespace location_test {
 
 class LocationTest : public economy_test::EconomyTest {
 protected:
-    LocationTest() {
+    explicit LocationTest(RegisterMore more = nullptr)
+        : EconomyTest(more) {
         auto m = registry->Module("Game");
         game::RegisterLocationTypes(m);
     }

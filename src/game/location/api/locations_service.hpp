@@ -1,6 +1,6 @@
 // Which location the player is in, which locations are open, which mission is current, and how to move
 // to another location. `LocationsService` (location/service) is the real one; `StandInLocationsService`
-// always answers the first location and is bound until the location module is wired.
+// always answers the first location, for tests of features that need no more.
 #pragma once
 
 #include "runtime/event.hpp"
@@ -50,7 +50,7 @@ public:
     virtual bool IsOnInfinityMission() const = 0;
 };
 
-/// Stand-in until the location meta-game is wired: one location, "Location01", shown by the scene of
+/// One location, "Location01", shown by the scene of
 /// the same name, always open, no missions. Switching records the id and, when a switch hook is set,
 /// calls it (the state machine's unload-location change in the game).
 class StandInLocationsService final : public ILocationsService {

@@ -10,6 +10,7 @@
 #include "engine/scene/world.hpp"
 #include "game/economy/api/price_processor.hpp"
 #include "game/location/skins/player_plan_skins.hpp"
+#include "game/location/module/play_location_module.hpp"
 #include "game/mission/api/command_processor.hpp"
 #include "game/mission/api/mission_signals.hpp"
 #include "game/mission/boosters/booster_systems.hpp"
@@ -235,7 +236,8 @@ void MissionSceneInstaller::Bind(di::Container& c) {
 void RegisterMissionModule(runtime::ModuleBuilder& m) {
     m.Class<MissionModuleInstaller>("Game.Mission.MissionModuleInstaller")
         .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
+        .Attr<app::DynamicModule>()
+        .Attr<app::ExecuteAfter>(typeid(PlayLocationModuleInstaller));
     m.Class<MissionSceneInstaller>("Game.Mission.MissionSceneInstaller")
         .Implements<app::IModuleInstaller>()
         .Attr<app::DynamicModule>();
@@ -245,6 +247,7 @@ void RegisterMissionModule(runtime::ModuleBuilder& m) {
     m.Class<MissionModuleInitializer>("Game.Mission.MissionModuleInitializer")
         .Implements<app::IModuleInitializer>()
         .Attr<app::DynamicModule>()
+        .Attr<app::ExecuteAfter>(typeid(PlayLocationModuleInitializer))
         .Attr<app::ContainerFactory>(app::ContainerFactory::Of<MissionModuleInitializer>());
 }
 

@@ -59,7 +59,8 @@ ClueSystemPriorityCalculator::TryGetOrder(const std::vector<const ItemRuntimeMod
 }
 
 std::optional<ClueSystemPriorityCalculator::OrderResult>
-ClueSystemPriorityCalculator::TryGetMostSignificantOrder() const {
+ClueSystemPriorityCalculator::TryGetMostSignificantOrder(
+    const std::function<bool(const app::DbEntityId&)>& canStart) const {
     if (_orders.empty())
         return std::nullopt;
     std::vector<OrderData> sorted = _orders;
@@ -71,13 +72,16 @@ ClueSystemPriorityCalculator::TryGetMostSignificantOrder() const {
             return a.IsEngaging;
         return chainLength(a) < chainLength(b);
     });
-    const OrderData& first = sorted.front();
-    OrderResult result;
-    if (first.MissingItem) {
-        const auto& chain = first.MissingItem->ProductionHierarchy();
-        result.MissingFromHierarchy = chain.empty() ? first.MissingItem->Id() : chain.back();
+    for (const OrderData& order : sorted) {
+        OrderResult result;
+        if (order.MissingItem) {
+            const auto& chain = order.MissingItem->ProductionHierarchy();
+            result.MissingFromHierarchy = chain.empty() ? order.MissingItem->Id() : chain.back();
+        }
+        if (!canStart || (result.MissingFromHierarchy && canStart(*result.MissingFromHierarchy)))
+            return result;
     }
-    return result;
+    return std::nullopt;
 }
 
 } // namespace game

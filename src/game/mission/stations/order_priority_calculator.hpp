@@ -8,6 +8,7 @@
 
 #include "app/configdb/db_entity_id.hpp"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,8 +45,10 @@ public:
     /// nothing matches.
     std::optional<OrderResult> TryGetOrder(const std::vector<const ItemRuntimeModel*>& items) const;
     /// The order to start first: engaging productions before others, then the shortest chain; its
-    /// deepest raw item (or the item itself without a chain). None without open orders.
-    std::optional<OrderResult> TryGetMostSignificantOrder() const;
+    /// deepest raw item (or the item itself without a chain). None without open orders. Given
+    /// `canStart`, orders whose starting item it refuses (no station makes it) are passed over.
+    std::optional<OrderResult>
+    TryGetMostSignificantOrder(const std::function<bool(const app::DbEntityId&)>& canStart = {}) const;
 
     const std::vector<OrderData>& Orders() const { return _orders; }
 

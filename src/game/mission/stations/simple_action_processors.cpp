@@ -25,10 +25,10 @@ bool TrayActionProcessor::Process(ecs::Entity& action) {
     return true;
 }
 
-bool TrashcanActionProcessor::CountsDiscardedItems() const {
-    if (!_missionData.IsInitialized())
+bool TrashcanActionProcessor::CountsDiscardedItems(const IMissionData& missionData) {
+    if (!missionData.IsInitialized())
         return false;
-    for (const IQuest* goal : _missionData.Rows<IQuest>())
+    for (const IQuest* goal : missionData.Rows<IQuest>())
         if (goal && goal->TriggerType() == std::type_index(typeid(ItemsDiscardedTrigger)))
             return true;
     return false;
@@ -40,7 +40,7 @@ bool TrashcanActionProcessor::Process(ecs::Entity& action) {
     if (held.empty())
         return false;
 
-    if (CountsDiscardedItems()) {
+    if (CountsDiscardedItems(_missionData)) {
         ecs::Entity* station = action.Get<CActionStationRef>()->GetValue();
         if (const CCommandBuffer* queue = player.Get<CCommandBuffer>(); queue && queue->Value) {
             bool repeated = false;

@@ -34,9 +34,10 @@ public:
         , _missionData(missionData) {}
     bool Process(ecs::Entity& action) override;
 
-private:
-    bool CountsDiscardedItems() const;
+    /// Some goal of the mission counts discarded items (false before the mission data is ready).
+    static bool CountsDiscardedItems(const IMissionData& missionData);
 
+private:
     MissionContext& _mission;
     IMissionData& _missionData;
 };

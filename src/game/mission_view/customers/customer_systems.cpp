@@ -8,6 +8,7 @@
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/logic_config.hpp"
+#include "game/shell/api/sound_effects.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "runtime/log.hpp"
 
@@ -38,11 +39,14 @@ void EachCounterView(MissionContext& mission, F&& f) {
 
 } // namespace
 
-OrderVisualSystem::OrderVisualSystem(MissionContext& mission, VisualContext&, LogicConfig& config)
+OrderVisualSystem::OrderVisualSystem(MissionContext& mission, VisualContext&, LogicConfig& config,
+                                     ISoundEffects* sounds)
     : _mission(mission)
-    , _customerWaitingSteps(config.CustomerWaitingSteps) {}
+    , _customerWaitingSteps(config.CustomerWaitingSteps)
+    , _sounds(sounds) {}
 
 void OrderVisualSystem::Initialize() {
+    _awaiting.clear();
     _boosters = _mission.AllOf<CActiveBooster>().OnEntityUpdated.Subscribe(
         [this](ecs::Group&, ecs::Entity& booster, int, const ecs::ComponentPtr& previous,
                const ecs::ComponentPtr& next) {
@@ -60,6 +64,10 @@ void OrderVisualSystem::OnBoosterActivated(ecs::Entity& booster) {
     if (!model)
         return;
     const BoosterEffect effect = model->_effect;
+    // An activation can be seen twice in a frame (added, then committed): one sound a frame.
+    if (_sounds && !_boosterSounded)
+        _sounds->Play(SoundFx::Booster);
+    _boosterSounded = true;
     switch (effect) {
     case BoosterEffect::ResetCustomerTimers:
         EachCounterView(_mission, [](ecs::Entity& counter, CustomerEcsComponent& view) {
@@ -86,6 +94,8 @@ void OrderVisualSystem::OnBoosterActivated(ecs::Entity& booster) {
 
 void OrderVisualSystem::Execute() {
     auto actions = _mission.AllOf<CCustomerAction, CAction, CMissingItems>().ToArray();
+    _boosterSounded = false;
+    bool arrived = false, served = false, left = false, paid = false;
     for (ecs::Entity* counter : Counters(_mission)) {
         if (!counter->isEnabled())
             continue;
@@ -109,17 +119,24 @@ void OrderVisualSystem::Execute() {
         if (first->Has<CDisplayCustomerOrderFailed>() && view->CurrentCustomer()) {
             first->Remove<CDisplayCustomerOrderFailed>();
             view->ShowLeavingCustomer();
+            left = true;
         }
         if (const auto* complete = counter->Get<CDisplayCustomerOrderComplete>()) {
             const int score = complete->GetValue();
             if (view->CurrentCustomer()) {
                 view->ShowGoalCollectedVfx(score, _customerWaitingSteps);
                 view->ShowLeavingCustomer();
+                served = true;
             }
             counter->Remove<CDisplayCustomerOrderComplete>();
         }
         const auto* patience = counter->Get<CTimeoutTimer>();
-        if (counter->Has<CAwaitingService>() && patience) {
+        const bool awaiting = counter->Has<CAwaitingService>();
+        if (awaiting && _awaiting.insert(counter).second)
+            arrived = true; // a new customer stands at the counter
+        else if (!awaiting)
+            _awaiting.erase(counter);
+        if (awaiting && patience) {
             view->SetWaitingParams(_customerWaitingSteps, patience->Max);
             view->SetCustomerState(CustomerState::Waiting, patience->Current);
         }
@@ -128,11 +145,22 @@ void OrderVisualSystem::Execute() {
         if (counter->Has<CDisplayPaymentCollected>()) {
             counter->Remove<CDisplayPaymentCollected>();
             view->ShowPaymentCollected();
+            paid = true;
         }
         patience = counter->Get<CTimeoutTimer>();
         view->SetOrderState(active, patience ? patience->Current : 0.f);
         view->SetPayment(counter->Get<CState>(State::Idle) == State::Ready);
     }
+    if (!_sounds)
+        return;
+    if (arrived)
+        _sounds->Play(SoundFx::CustomerArrive);
+    if (served)
+        _sounds->Play(SoundFx::Deliver);
+    if (left)
+        _sounds->Play(SoundFx::CustomerAngry);
+    if (paid)
+        _sounds->Play(SoundFx::Coins);
 }
 
 void OrderVisualSystem::TearDown() {

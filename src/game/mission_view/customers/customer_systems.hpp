@@ -2,7 +2,9 @@
 // - `OrderVisualSystem` drives each counter's customer view every frame from the counter's state and
 //   shows (and removes) the customer display events; it plays the patience and golden-order effects
 //   when such a booster is activated, and resets the views at tear-down. Counter stations without a
-//   customer view are passed over.
+//   customer view are passed over. Given the named effects (none: silent) it also sounds a customer
+//   who arrives, an order handed over, a customer who leaves without it, a payment collected and
+//   every booster used, each once a frame however many counters show it.
 // - `ParticleTargetInitVisualSystem` aims every customer view's reward particles at the goal widgets,
 //   those there at the start and those added later.
 #pragma once
@@ -11,10 +13,12 @@
 #include "runtime/di/inject.hpp"
 #include "runtime/event.hpp"
 
+#include <set>
 #include <vector>
 
 namespace game {
 
+class ISoundEffects;
 class MissionContext;
 class VisualContext;
 struct LogicConfig;
@@ -24,7 +28,8 @@ class OrderVisualSystem final : public ecs::IInitializeSystem,
                                 public ecs::ITearDownSystem {
 public:
     using Inject = runtime::di::Inject<MissionContext&, VisualContext&, LogicConfig&>;
-    OrderVisualSystem(MissionContext& mission, VisualContext& visual, LogicConfig& config);
+    OrderVisualSystem(MissionContext& mission, VisualContext& visual, LogicConfig& config,
+                      ISoundEffects* sounds = nullptr);
 
     /// Starts watching booster activations.
     void Initialize() override;
@@ -36,6 +41,9 @@ private:
 
     MissionContext& _mission;
     int _customerWaitingSteps;
+    ISoundEffects* _sounds;
+    std::set<const ecs::Entity*> _awaiting; // counters whose customer was waiting last frame
+    bool _boosterSounded = false;           // this frame
     runtime::Connection _boosters;
 };
 

@@ -11,6 +11,7 @@
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/logic_config.hpp"
 #include "game/shell/api/scene_binding.hpp"
+#include "game/shell/api/sound_effects.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -43,7 +44,14 @@ void RegisterCustomerViewTypes(runtime::ModuleBuilder& m) {
 
 void InstallCustomerViewBindings(runtime::di::Container& c) {
     c.Bind<ParticleTargetInitVisualSystem>().AsSingle();
-    c.Bind<OrderVisualSystem>().AsSingle();
+    c.Bind<OrderVisualSystem>()
+        .FromMethod([](runtime::di::Container& k) {
+            // The named effects come from the application's container when it has them.
+            return std::make_shared<OrderVisualSystem>(*k.Resolve<MissionContext>(),
+                                                       *k.Resolve<VisualContext>(), *k.Resolve<LogicConfig>(),
+                                                       k.TryResolve<ISoundEffects>().get());
+        })
+        .AsSingle();
 }
 
 } // namespace game

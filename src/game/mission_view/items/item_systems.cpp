@@ -12,6 +12,7 @@
 #include "game/mission_view/items/item_views.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/scene_binding.hpp"
+#include "game/shell/api/sound_effects.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "game/shell/api/visual_ecs_binder.hpp"
 #include "runtime/log.hpp"
@@ -91,9 +92,11 @@ void ItemCreationVisualSystem::TearDown() {
 
 // Sockets. -------------------------------------------------------------------------------------------
 
-ItemSocketVisualSystem::ItemSocketVisualSystem(MissionContext& mission, VisualContext& visual)
+ItemSocketVisualSystem::ItemSocketVisualSystem(MissionContext& mission, VisualContext& visual,
+                                               ISoundEffects* sounds)
     : _mission(mission)
-    , _visual(visual) {}
+    , _visual(visual)
+    , _sounds(sounds) {}
 
 std::vector<ecs::MonitorPtr> ItemSocketVisualSystem::Subscribe() {
     auto place = ecs::MonitorProcessor([this](const std::vector<ecs::Entity*>& items) { Place(items); });
@@ -114,6 +117,7 @@ void ItemSocketVisualSystem::Place(const std::vector<ecs::Entity*>& items) {
         if (item->isEnabled())
             if (auto* view = ViewOf(*item))
                 view->ClearParent();
+    bool inHand = false;
     for (ecs::Entity* item : items) {
         ItemParentEcsComponent* view = item->isEnabled() ? ViewOf(*item) : nullptr;
         const auto* holder = view ? item->Get<CStationRef>() : nullptr;
@@ -124,8 +128,11 @@ void ItemSocketVisualSystem::Place(const std::vector<ecs::Entity*>& items) {
         if (socket && view->SocketView() != socket) {
             socket->AddItem(*view);
             view->SetParent(socket);
+            inHand = inHand || (holder->GetValue() && holder->GetValue()->Has<CPlayer>());
         }
     }
+    if (inHand && _sounds)
+        _sounds->Play(SoundFx::PickUp);
 }
 
 // Clean-up. ------------------------------------------------------------------------------------------

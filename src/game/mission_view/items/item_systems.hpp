@@ -3,7 +3,8 @@
 //   it arrives; an item destroyed meanwhile sends the view straight back to the pool. Loads still
 //   running when the system stops are cancelled.
 // - `ItemSocketVisualSystem` puts an item's view into the first free socket of whoever holds it, when
-//   the view arrives and whenever the holder changes.
+//   the view arrives and whenever the holder changes; given the named effects (none: silent), an item
+//   that lands in the player's hands sounds once a batch.
 // - `LogicRefCleanupSystem` (in "Mission.Logic") returns an item's view to the pool as the item is
 //   destroyed.
 #pragma once
@@ -18,6 +19,7 @@
 namespace game {
 
 class IItemViewFactory;
+class ISoundEffects;
 class IVisualEcsBinder;
 class ItemParentEcsComponent;
 class MissionContext;
@@ -47,7 +49,7 @@ private:
 class ItemSocketVisualSystem final : public ecs::ReactiveSystem {
 public:
     using Inject = runtime::di::Inject<MissionContext&, VisualContext&>;
-    ItemSocketVisualSystem(MissionContext& mission, VisualContext& visual);
+    ItemSocketVisualSystem(MissionContext& mission, VisualContext& visual, ISoundEffects* sounds = nullptr);
 
     std::vector<ecs::MonitorPtr> Subscribe() override;
 
@@ -57,6 +59,7 @@ private:
 
     MissionContext& _mission;
     VisualContext& _visual;
+    ISoundEffects* _sounds;
 };
 
 class LogicRefCleanupSystem final : public ecs::IInitializeSystem, public ecs::ITearDownSystem {

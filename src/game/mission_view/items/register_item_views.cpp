@@ -7,6 +7,7 @@
 #include "game/mission_view/items/item_systems.hpp"
 #include "game/mission_view/items/item_views.hpp"
 #include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/sound_effects.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "game/shell/api/visual_ecs_binder.hpp"
 #include "runtime/di/container.hpp"
@@ -45,7 +46,14 @@ void RegisterItemViewTypes(runtime::ModuleBuilder& m) {
 void InstallItemViewBindings(runtime::di::Container& c) {
     c.Bind<LogicRefCleanupSystem>().AsSingle();
     c.Bind<ItemCreationVisualSystem>().AsSingle();
-    c.Bind<ItemSocketVisualSystem>().AsSingle();
+    c.Bind<ItemSocketVisualSystem>()
+        .FromMethod([](runtime::di::Container& k) {
+            // The named effects come from the application's container when it has them.
+            return std::make_shared<ItemSocketVisualSystem>(*k.Resolve<MissionContext>(),
+                                                            *k.Resolve<VisualContext>(),
+                                                            k.TryResolve<ISoundEffects>().get());
+        })
+        .AsSingle();
 }
 
 } // namespace game

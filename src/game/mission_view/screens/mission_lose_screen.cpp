@@ -12,6 +12,7 @@
 #include "game/mission_view/screens/icon_loads.hpp"
 #include "game/mission_view/screens/mission_goal_widget.hpp"
 #include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/sound_effects.hpp"
 #include "runtime/tasks/task_scope.hpp"
 
 namespace game {
@@ -23,11 +24,13 @@ void MissionLoseView::Awake() {
 }
 
 MissionLoseMediator::MissionLoseMediator(MissionLoseView& view, IMissionData& missionData,
-                                         app::IAssetProvider& assets, GameContext& game)
+                                         app::IAssetProvider& assets, GameContext& game,
+                                         ISoundEffects* sounds)
     : _view(view)
     , _missionData(missionData)
     , _assets(assets)
-    , _game(game) {}
+    , _game(game)
+    , _sounds(sounds) {}
 
 MissionLoseMediator::~MissionLoseMediator() {
     if (_showing)
@@ -39,6 +42,8 @@ runtime::Task<> MissionLoseMediator::ShowAsync(std::function<void()> goBack) {
         _showing->Cancel();
     _showing = std::make_unique<runtime::TaskScope>();
     MissionLoseView& view = *_view;
+    if (_sounds)
+        _sounds->Play(SoundFx::Lose);
     _game.Set<CReplayCount>(_game.Get<CReplayCount>(0) + 1);
     view.RetryLevelClick = [this, goBack] {
         _game.Set<CEnterLocationAction>(AutoAction::AutostartMission);

@@ -2,7 +2,8 @@
 // the location: retry (the briefing of the same mission opens again) or the upgrade shop. Closing it
 // any other way (close button, back key) also leads to the upgrade shop, unless every upgrade is at
 // its top level. The choice is left in the game context for the location to act on once it is
-// entered again; each showing counts one more replay of the mission.
+// entered again; each showing counts one more replay of the mission and, given the named effects,
+// sounds the lose phrase.
 #pragma once
 
 #include "engine/scene/object.hpp"
@@ -30,6 +31,7 @@ namespace game {
 
 class GameContext;
 class IMissionData;
+class ISoundEffects;
 class MissionGoalWidget;
 
 class MissionLoseView final : public ui::UIPopupView {
@@ -52,7 +54,7 @@ private:
 class MissionLoseMediator final : public ui::IUPopupMediator {
 public:
     MissionLoseMediator(MissionLoseView& view, IMissionData& missionData, app::IAssetProvider& assets,
-                        GameContext& game);
+                        GameContext& game, ISoundEffects* sounds = nullptr);
     ~MissionLoseMediator() override;
 
     runtime::Task<> ShowAsync(std::function<void()> goBack) override;
@@ -63,6 +65,7 @@ private:
     IMissionData& _missionData;
     app::IAssetProvider& _assets;
     GameContext& _game;
+    ISoundEffects* _sounds; // a soft fall as the window opens; none: silent
     std::unique_ptr<runtime::TaskScope> _showing;
 };
 

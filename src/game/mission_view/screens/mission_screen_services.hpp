@@ -2,6 +2,7 @@
 // mission's own controllers implement these when they are wired.
 #pragma once
 
+#include "game/mission_view/api/context_clue_controller.hpp"
 #include "runtime/tasks/task.hpp"
 #include "ui/screens/screen_types.hpp"
 
@@ -17,13 +18,6 @@ class IMissionFailController {
 public:
     virtual ~IMissionFailController() = default;
     virtual runtime::Task<> FailMissionAsync() = 0;
-};
-
-/// The hint hand over the mission scene.
-class IContextClueController {
-public:
-    virtual ~IContextClueController() = default;
-    virtual void HideClue() = 0;
 };
 
 /// The arguments of the in-mission booster purchase window: the booster and the widget it was

@@ -28,6 +28,7 @@
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
+#include "game/shell/api/sound_effects.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "game/shell/camera/game_layout_mode.hpp"
@@ -173,7 +174,8 @@ void BindWin(runtime::di::Container& container) {
             return std::make_shared<MissionWinMediator>(
                 *handle.Get(), *c.Resolve<IMissionData>(), contexts.Game(), *c.Resolve<app::IAssetProvider>(),
                 *c.Resolve<ILocationsService>(), *c.Resolve<IFinanceProcessor>(),
-                *c.Resolve<IPurchaseTracker>(), *c.Resolve<IGameData>(), *c.Resolve<engine::Localization>());
+                *c.Resolve<IPurchaseTracker>(), *c.Resolve<IGameData>(), *c.Resolve<engine::Localization>(),
+                c.TryResolve<ISoundEffects>().get());
         })
         .AsSingle();
     container.Bind<MissionWinScreen, ui::IUIScreenBase>().AsSingle();
@@ -191,7 +193,8 @@ void BindLose(runtime::di::Container& container) {
         .FromMethod([handle](runtime::di::Container& c) {
             auto& contexts = *c.Resolve<IEcsContexts>();
             return std::make_shared<MissionLoseMediator>(*handle.Get(), *c.Resolve<IMissionData>(),
-                                                         *c.Resolve<app::IAssetProvider>(), contexts.Game());
+                                                         *c.Resolve<app::IAssetProvider>(), contexts.Game(),
+                                                         c.TryResolve<ISoundEffects>().get());
         })
         .AsSingle();
     container.Bind<MissionLoseScreen, ui::IUIScreenBase>().AsSingle();

@@ -24,6 +24,7 @@
 #include "game/shell/api/logic_config.hpp"
 #include "game/shell/api/price_placement.hpp"
 #include "game/shell/api/scientific_notation.hpp"
+#include "game/shell/api/sound_effects.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 #include "runtime/tasks/task_scope.hpp"
@@ -65,7 +66,8 @@ void MissionWinView::Awake() {
 MissionWinMediator::MissionWinMediator(MissionWinView& view, IMissionData& missionData, GameContext& game,
                                        app::IAssetProvider& assets, ILocationsService& locations,
                                        IFinanceProcessor& finance, IPurchaseTracker& purchases,
-                                       IGameData& gameData, const engine::Localization& texts)
+                                       IGameData& gameData, const engine::Localization& texts,
+                                       ISoundEffects* sounds)
     : _view(view)
     , _missionData(missionData)
     , _game(game)
@@ -75,6 +77,7 @@ MissionWinMediator::MissionWinMediator(MissionWinView& view, IMissionData& missi
     , _purchases(purchases)
     , _gameData(gameData)
     , _texts(texts)
+    , _sounds(sounds)
     , _doubleRewardVideoPrice(
           std::make_shared<RewardedVideoPrice>(PricePlacementIds::AdDoubleReward.ToString()))
     , _rewards(std::make_unique<runtime::TaskScope>()) {}
@@ -113,6 +116,8 @@ runtime::Task<> MissionWinMediator::ShowAsync(EndMissionInfo info, std::function
     Unsubscribe();
     MissionWinView& view = *_view;
     _earned = info.TotalEarnedSoft();
+    if (_sounds)
+        _sounds->Play(SoundFx::Win);
 
     _game.Remove<CReplayCount>();
     view.ContinueClick = goBack;

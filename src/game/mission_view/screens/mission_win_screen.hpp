@@ -3,7 +3,8 @@
 // video (once per showing; from a configured mission on in the first location, always elsewhere).
 // Showing it ends the mission's replay count and arranges that the upgrade shop opens once the
 // location is back. The back key closes it like the continue button. A video watched to the end
-// always pays, even when the window was closed meanwhile.
+// always pays, even when the window was closed meanwhile. Given the named effects, each showing opens
+// with the fanfare.
 #pragma once
 
 #include "engine/scene/object.hpp"
@@ -44,6 +45,7 @@ class IGameData;
 class ILocationsService;
 class IMissionData;
 class IPurchaseTracker;
+class ISoundEffects;
 class RewardedVideoPrice;
 
 class GoalWinWidget final : public engine::Behaviour {
@@ -105,7 +107,8 @@ public:
 
     MissionWinMediator(MissionWinView& view, IMissionData& missionData, GameContext& game,
                        app::IAssetProvider& assets, ILocationsService& locations, IFinanceProcessor& finance,
-                       IPurchaseTracker& purchases, IGameData& gameData, const engine::Localization& texts);
+                       IPurchaseTracker& purchases, IGameData& gameData, const engine::Localization& texts,
+                       ISoundEffects* sounds = nullptr);
     ~MissionWinMediator();
     MissionWinMediator(const MissionWinMediator&) = delete;
     MissionWinMediator& operator=(const MissionWinMediator&) = delete;
@@ -131,6 +134,7 @@ private:
     IPurchaseTracker& _purchases;
     IGameData& _gameData;
     const engine::Localization& _texts;
+    ISoundEffects* _sounds; // the fanfare as the window opens; none: silent
     std::shared_ptr<RewardedVideoPrice> _doubleRewardVideoPrice;
     EnoughSubscription _enough;
     bool _subscribed = false;

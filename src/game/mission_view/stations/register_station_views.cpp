@@ -13,6 +13,7 @@
 #include "game/mission_view/stations/station_views.hpp"
 #include "game/mission_view/stations/timer_views.hpp"
 #include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/sound_effects.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -31,7 +32,8 @@ void RegisterStationViewTypes(runtime::ModuleBuilder& m) {
         .Field("PlayAnimation", &StationAnimatorEcsComponent::PlayAnimation)
         .Field("StationAnimator", &StationAnimatorEcsComponent::StationAnimator)
         .Field("HasProductionVfx", &StationAnimatorEcsComponent::HasProductionVfx)
-        .Field("ProductionVfx", &StationAnimatorEcsComponent::ProductionVfx);
+        .Field("ProductionVfx", &StationAnimatorEcsComponent::ProductionVfx)
+        .Field("WorkSound", &StationAnimatorEcsComponent::WorkSound);
     m.Class<StationVfxEcsComponent>("Game.MissionView.StationVfxEcsComponent")
         .Base<engine::Behaviour>()
         .Implements<IEcsComponent>()
@@ -78,10 +80,29 @@ void RegisterStationItemCustomerViewTypes(runtime::ModuleBuilder& m) {
 }
 
 void InstallStationViewBindings(runtime::di::Container& c) {
-    c.Bind<TimeoutVisualSystem>().AsSingle();
-    c.Bind<PlayerPlanVisualSystem>().AsSingle();
+    // The named effects come from the application's container when it has them.
+    c.Bind<TimeoutVisualSystem>()
+        .FromMethod([](runtime::di::Container& k) {
+            return std::make_shared<TimeoutVisualSystem>(*k.Resolve<MissionContext>(),
+                                                         *k.Resolve<VisualContext>(),
+                                                         k.TryResolve<ISoundEffects>().get());
+        })
+        .AsSingle();
+    c.Bind<PlayerPlanVisualSystem>()
+        .FromMethod([](runtime::di::Container& k) {
+            return std::make_shared<PlayerPlanVisualSystem>(*k.Resolve<MissionContext>(),
+                                                            *k.Resolve<VisualContext>(),
+                                                            k.TryResolve<ISoundEffects>().get());
+        })
+        .AsSingle();
     c.Bind<ProductionIndicatorVisualSystem>().AsSingle();
-    c.Bind<StationAnimationsVisualSystem>().AsSingle();
+    c.Bind<StationAnimationsVisualSystem>()
+        .FromMethod([](runtime::di::Container& k) {
+            return std::make_shared<StationAnimationsVisualSystem>(*k.Resolve<MissionContext>(),
+                                                                   *k.Resolve<VisualContext>(),
+                                                                   k.TryResolve<ISoundEffects>().get());
+        })
+        .AsSingle();
 }
 
 } // namespace game

@@ -12,8 +12,12 @@
 #include "game/mission_view/stations/station_marks.hpp"
 #include "game/mission_view/stations/station_views.hpp"
 #include "game/shell/api/booster_models.hpp"
+#include "game/shell/api/core_components.hpp"
 #include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/sound_effects.hpp"
 #include "game/shell/api/visual_context.hpp"
+
+#include <algorithm>
 
 namespace game {
 
@@ -23,16 +27,23 @@ StationAnimatorEcsComponent* AnimatorOf(const ecs::Entity* station) {
     return VisualContext::FirstOrDefault<VStationAnimator, StationAnimatorEcsComponent*>(station);
 }
 
-/// Shows the event on each station's animator, then takes the event off every station of the batch.
+/// Shows the event on each station's animator, then takes the event off every station of the batch;
+/// `sound` (when given) plays once for the batch.
 template <typename TEvent>
-ecs::MonitorPtr ShowAndRemove(MissionContext& mission, void (StationAnimatorEcsComponent::*show)()) {
+ecs::MonitorPtr ShowAndRemove(MissionContext& mission, void (StationAnimatorEcsComponent::*show)(),
+                              ISoundEffects* sounds = nullptr, std::string_view sound = {}) {
     return ecs::GroupExtension::OnAdded(
         mission.AllOf<CStation, TEvent>(),
-        ecs::MonitorProcessor([show](const std::vector<ecs::Entity*>& stations) {
+        ecs::MonitorProcessor([show, sounds, sound](const std::vector<ecs::Entity*>& stations) {
+            bool shown = false;
             for (ecs::Entity* station : stations)
                 if (station->isEnabled())
-                    if (auto* animator = AnimatorOf(station))
+                    if (auto* animator = AnimatorOf(station)) {
                         (animator->*show)();
+                        shown = true;
+                    }
+            if (shown && sounds && !sound.empty())
+                sounds->Play(sound);
             for (ecs::Entity* station : stations)
                 if (station->isEnabled())
                     station->Remove<TEvent>();
@@ -56,39 +67,69 @@ float TimerRatio(const CTimer* timer) {
 
 // Station animations. --------------------------------------------------------------------------------
 
-StationAnimationsVisualSystem::StationAnimationsVisualSystem(MissionContext& mission, VisualContext&)
-    : _mission(mission) {}
+StationAnimationsVisualSystem::StationAnimationsVisualSystem(MissionContext& mission, VisualContext&,
+                                                             ISoundEffects* sounds)
+    : _mission(mission)
+    , _sounds(sounds) {}
+
+void StationAnimationsVisualSystem::Play(std::string_view sound) const {
+    if (_sounds && !sound.empty())
+        _sounds->Play(sound);
+}
 
 std::vector<ecs::MonitorPtr> StationAnimationsVisualSystem::Subscribe() {
     std::vector<ecs::MonitorPtr> monitors;
     monitors.push_back(ShowAndRemove<CDisplayInteractionFail>(
-        _mission, &StationAnimatorEcsComponent::DisplayInteractionFault));
+        _mission, &StationAnimatorEcsComponent::DisplayInteractionFault, _sounds, SoundFx::Deny));
     monitors.push_back(ShowAndRemove<CDisplayInteractionSuccess>(
         _mission, &StationAnimatorEcsComponent::DisplayInteractionSuccess));
     monitors.push_back(
         ShowAndRemove<CDisplayWarning>(_mission, &StationAnimatorEcsComponent::DisplayWarning));
     // A group whose production has started: the station's finished-product mark goes. A group that
-    // fails the test is passed over, not the rest of the batch.
+    // fails the test is passed over, not the rest of the batch. Each station that starts to work plays
+    // its own sound (once per sound in a batch).
     monitors.push_back(ecs::GroupExtension::OnAdded(
         _mission.AllOf<CGroup, CItemInProduction>(),
-        ecs::MonitorProcessor([](const std::vector<ecs::Entity*>& groups) {
+        ecs::MonitorProcessor([this](const std::vector<ecs::Entity*>& groups) {
+            std::vector<std::string_view> played;
             for (ecs::Entity* group : groups) {
-                if (!group->isEnabled() || group->Has<CTimer>() || !group->Has<CItemInProduction>())
+                if (!group->isEnabled() || !group->Has<CItemInProduction>())
                     continue;
-                if (auto* animator = AnimatorOf(group->Get<CItemInProduction>()->Station()))
+                auto* animator = AnimatorOf(group->Get<CItemInProduction>()->Station());
+                if (!animator)
+                    continue;
+                if (!group->Has<CTimer>())
                     animator->StopVfx();
+                const std::string_view sound = animator->WorkSound;
+                if (!sound.empty() && std::find(played.begin(), played.end(), sound) == played.end()) {
+                    played.push_back(sound);
+                    Play(sound);
+                }
             }
         })));
-    // A group whose product has started to spoil: the holding station is marked.
+    // A group whose product has started to spoil: the holding station is marked, and a tick warns.
     monitors.push_back(ecs::GroupExtension::OnAdded(
-        _mission.AllOf<CItemExpiring>(), ecs::MonitorProcessor([](const std::vector<ecs::Entity*>& groups) {
+        _mission.AllOf<CItemExpiring>(),
+        ecs::MonitorProcessor([this](const std::vector<ecs::Entity*>& groups) {
+            bool marked = false;
             for (ecs::Entity* group : groups) {
                 if (!group->isEnabled() || !group->Has<CItemExpiring>())
                     continue;
-                if (auto* animator = AnimatorOf(group->Get<CItemExpiring>()->GetValue()))
+                if (auto* animator = AnimatorOf(group->Get<CItemExpiring>()->GetValue())) {
                     animator->PlayVfx();
+                    marked = true;
+                }
             }
+            if (marked)
+                Play(SoundFx::TimerWarning);
         })));
+    // Pots being watered or cut back.
+    monitors.push_back(ecs::GroupExtension::OnAdded(
+        _mission.AllOf<CWateringPlants>(),
+        ecs::MonitorProcessor([this](const std::vector<ecs::Entity*>&) { Play(SoundFx::Water); })));
+    monitors.push_back(ecs::GroupExtension::OnAdded(
+        _mission.AllOf<CScrappingPlants>(),
+        ecs::MonitorProcessor([this](const std::vector<ecs::Entity*>&) { Play(SoundFx::Cut); })));
     return monitors;
 }
 
@@ -113,6 +154,22 @@ void StationAnimationsVisualSystem::Initialize() {
             if (auto* animator = AnimatorOf(before->GetValue()))
                 animator->StopVfx();
         }));
+    // A product spoiled: the mission counts it (the count may change in place, so the last one is kept).
+    _spoiled = 0;
+    if (ecs::Entity* counts = _mission.AllOf<CProductionSpoiledCount>().GetSingleEntity())
+        _spoiled = counts->Get<CProductionSpoiledCount>()->GetValue();
+    const auto counted = [this](ecs::Group&, ecs::Entity& counts, int, const ecs::ComponentPtr&) {
+        const auto* count = counts.Get<CProductionSpoiledCount>();
+        if (!count)
+            return;
+        if (count->GetValue() > _spoiled)
+            Play(SoundFx::Spoil);
+        _spoiled = count->GetValue();
+    };
+    _handlers.push_back(_mission.AllOf<CProductionSpoiledCount>().OnEntityAdded.Subscribe(counted));
+    _handlers.push_back(_mission.AllOf<CProductionSpoiledCount>().OnEntityUpdated.Subscribe(
+        [counted](ecs::Group& g, ecs::Entity& counts, int index, const ecs::ComponentPtr& previous,
+                  const ecs::ComponentPtr&) { counted(g, counts, index, previous); }));
 }
 
 void StationAnimationsVisualSystem::TearDown() {
@@ -156,9 +213,24 @@ void ProductionIndicatorVisualSystem::TearDown() {
 
 // Countdown rings. -----------------------------------------------------------------------------------
 
-TimeoutVisualSystem::TimeoutVisualSystem(MissionContext& mission, VisualContext& visual)
+TimeoutVisualSystem::TimeoutVisualSystem(MissionContext& mission, VisualContext& visual,
+                                         ISoundEffects* sounds)
     : _mission(mission)
-    , _visual(visual) {}
+    , _visual(visual)
+    , _sounds(sounds) {}
+
+void TimeoutVisualSystem::WarnOfMissionEnd() {
+    ecs::Entity* limit = nullptr;
+    for (ecs::Entity* entity : _mission.AllOf<CMissionTimeLimit, CTimeoutTimer>().ToArray())
+        if (entity->isEnabled())
+            limit = entity;
+    const float left = limit ? limit->Get<CTimeoutTimer>()->Current : -1.f;
+    if (_sounds && left > 0 && _missionTimeLeft > 0)
+        for (const float mark : {10.f, 5.f})
+            if (_missionTimeLeft > mark && left <= mark)
+                _sounds->Play(SoundFx::TimerWarning);
+    _missionTimeLeft = left;
+}
 
 ecs::Entity* TimeoutVisualSystem::GroupOf(const app::DbEntityId& id) const {
     for (ecs::Entity* group : _mission.AllOf<CGroup>().ToArray())
@@ -168,6 +240,7 @@ ecs::Entity* TimeoutVisualSystem::GroupOf(const app::DbEntityId& id) const {
 }
 
 void TimeoutVisualSystem::Initialize() {
+    _missionTimeLeft = -1.f;
     auto place = [&](ITimeoutEcsComponent* ring, const app::DbEntityId& id) {
         ecs::Entity* group = GroupOf(id);
         if (!ring || !group || ring->IsPositionInitialized())
@@ -194,6 +267,7 @@ void TimeoutVisualSystem::Initialize() {
 }
 
 void TimeoutVisualSystem::Execute() {
+    WarnOfMissionEnd();
     for (ecs::Entity* v : _visual.AllOf<VTimeout, VLogicRefId>().ToArray()) {
         ecs::Entity* group = GroupOf(v->Get<VLogicRefId>()->GetValue());
         ITimeoutEcsComponent* ring = v->Get<VTimeout>()->GetValue();
@@ -218,9 +292,11 @@ void TimeoutVisualSystem::Execute() {
 
 // Queued-interaction checks. -------------------------------------------------------------------------
 
-PlayerPlanVisualSystem::PlayerPlanVisualSystem(MissionContext& mission, VisualContext& visual)
+PlayerPlanVisualSystem::PlayerPlanVisualSystem(MissionContext& mission, VisualContext& visual,
+                                               ISoundEffects* sounds)
     : _mission(mission)
-    , _visual(visual) {}
+    , _visual(visual)
+    , _sounds(sounds) {}
 
 void PlayerPlanVisualSystem::Execute() {
     _planned.clear();
@@ -232,6 +308,10 @@ void PlayerPlanVisualSystem::Execute() {
                     if (const ecs::Entity* station = interaction->Station(); station && station->isEnabled())
                         if (const auto* model = station->Get<CStation>())
                             _planned.push_back(model->GetValue());
+    // A tap answers at once: a soft tap for each newly queued interaction (one per frame).
+    if (_sounds && _planned.size() > _plannedBefore)
+        _sounds->Play(SoundFx::Tap);
+    _plannedBefore = _planned.size();
 
     auto items = _mission.AllOf<CItem, CStationRef>().ToArray();
     for (ecs::Entity* v : _visual.AllOf<VPlayerPlan, VLogicERef>().ToArray()) {

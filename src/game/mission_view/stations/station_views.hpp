@@ -7,6 +7,8 @@
 #include "game/mission_view/api/ecs_view.hpp"
 #include "game/mission_view/api/view_contracts.hpp"
 
+#include <string>
+
 namespace engine {
 class Animator;
 class ParticleSystem;
@@ -59,6 +61,8 @@ public:
     engine::Ref<engine::Animator> StationAnimator;
     bool HasProductionVfx = false;
     engine::Ref<engine::ParticleSystem> ProductionVfx;
+    /// The effect played as the station starts to work on an item ("audio/wrap"); none when empty.
+    std::string WorkSound;
 
     /// Adds `VStationAnimator`.
     void AddToEntity(ecs::Entity& entity) override;

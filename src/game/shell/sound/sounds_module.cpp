@@ -11,6 +11,7 @@
 #include "game/shell/sound/effects_audio_source.hpp"
 #include "game/shell/sound/fade_audio_source.hpp"
 #include "game/shell/sound/scene_sound_manager.hpp"
+#include "game/shell/sound/sound_effects.hpp"
 #include "game/shell/sound/sound_service.hpp"
 #include "game/shell/sound/ui_sound_player.hpp"
 #include "runtime/di/container.hpp"
@@ -36,11 +37,18 @@ void SoundsInstaller::Bind(runtime::di::Container& container) {
                                                    *k.Resolve<app::IAssetProvider>());
         })
         .AsSingle();
+    container.Bind<SoundEffects, ISoundEffects>()
+        .FromMethod([](runtime::di::Container& k) {
+            return std::make_shared<SoundEffects>(*k.Resolve<ISoundService>(),
+                                                  *k.Resolve<app::IAssetProvider>());
+        })
+        .AsSingle();
 }
 
 runtime::Task<> SoundsInitializer::InitializeAsync() {
     co_await _service.InitializeAsync();
     co_await _player.InitializeAsync();
+    co_await _effects.InitializeAsync();
 }
 
 runtime::Task<> SoundsInitializer::ShutdownAsync() {

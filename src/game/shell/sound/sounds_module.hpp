@@ -1,7 +1,7 @@
 // The sounds' static module. The installer binds `SoundService` (under `ISoundService`, ticked with
-// the application container) and `UISoundPlayer` (under `ui::IUISoundPlayer`), each single; the
-// initializer starts the service and loads the interface's click, failing the start-up when either
-// fails. Its shutdown completes at once.
+// the application container), `UISoundPlayer` (under `ui::IUISoundPlayer`) and `SoundEffects` (under
+// `ISoundEffects`), each single; the initializer starts the service, loads the interface's click and
+// the named effects, failing the start-up when any of them fails. Its shutdown completes at once.
 #pragma once
 
 #include "app/modules/module_contracts.hpp"
@@ -16,6 +16,7 @@ class Container;
 
 namespace game {
 
+class SoundEffects;
 class SoundService;
 class UISoundPlayer;
 
@@ -27,10 +28,11 @@ public:
 
 class SoundsInitializer final : public app::IModuleInitializer {
 public:
-    using Inject = runtime::di::Inject<SoundService&, UISoundPlayer&>;
-    SoundsInitializer(SoundService& service, UISoundPlayer& player)
+    using Inject = runtime::di::Inject<SoundService&, UISoundPlayer&, SoundEffects&>;
+    SoundsInitializer(SoundService& service, UISoundPlayer& player, SoundEffects& effects)
         : _service(service)
-        , _player(player) {}
+        , _player(player)
+        , _effects(effects) {}
 
     runtime::Task<> InitializeAsync() override;
     runtime::Task<> ShutdownAsync() override;
@@ -38,6 +40,7 @@ public:
 private:
     SoundService& _service;
     UISoundPlayer& _player;
+    SoundEffects& _effects;
 };
 
 /// Registers the sound components of scene files and the module classes, in order.

@@ -1,6 +1,9 @@
 #include "game/shell/startup/game_startup.hpp"
 
 #include "app/assets/asset_label.hpp"
+#include "engine/animation/animation_file.hpp"
+#include "engine/animation/animator_catalog.hpp"
+#include "engine/animation/animator_controller.hpp"
 #include "engine/app/application.hpp"
 #include "engine/assets/asset_system.hpp"
 #include "engine/assets/file_access.hpp"
@@ -12,6 +15,7 @@
 #include "engine/input/pointer/event_system.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_catalog.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/font_set.hpp"
@@ -27,6 +31,8 @@
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 #include "toolkit/pool/object_pool.hpp"
+
+#include <map>
 
 namespace game {
 
@@ -48,6 +54,7 @@ struct GameStartup::Impl {
     runtime::Connection drawing;
     runtime::Connection pause;
     runtime::Connection languageChanged;
+    std::map<std::string, std::shared_ptr<const engine::AnimatorController>, std::less<>> controllers;
 
     Impl(engine::Application& application, const StartupOptions& options)
         : app(application)
@@ -72,6 +79,14 @@ struct GameStartup::Impl {
             return std::static_pointer_cast<const engine::Sprite>(sceneAssets.ResolveSprite(key));
         };
         text.Install(world);
+        // Animation keys swap sprites by "atlas/name"; animators named in scene files find their
+        // controllers among the content's animation files ("anim/<name>").
+        world.Extension<engine::SpriteCatalog>().find = [this](std::string_view name) {
+            return std::static_pointer_cast<const engine::Sprite>(sceneAssets.ResolveSprite(name));
+        };
+        world.Extension<engine::AnimatorCatalog>().find = [this](std::string_view name) {
+            return Controller(name);
+        };
         // Taps reach the interface through one event system that lives as long as the application.
         engine::SceneObject& events = world.CreateObject("EventSystem");
         events.AddComponent<engine::EventSystem>().SetInputSource(&app.GetInput());
@@ -110,6 +125,21 @@ struct GameStartup::Impl {
             if (paused)
                 StorePreferences();
         });
+    }
+
+    /// The controller of the animation file "anim/<name>", read once; null when there is none.
+    std::shared_ptr<const engine::AnimatorController> Controller(std::string_view name) {
+        if (auto known = controllers.find(name); known != controllers.end())
+            return known->second;
+        const std::string address = "anim/" + std::string(name);
+        std::shared_ptr<const engine::AnimatorController> controller;
+        if (assets.LoadsAs<engine::TextAsset>(address)) {
+            auto text = assets.Load<engine::TextAsset>(address);
+            controller = engine::ParseAnimationFile(text.asset->text, address + ".anim.json").controller;
+            assets.Release(text.handle);
+        }
+        controllers.emplace(std::string(name), controller);
+        return controller;
     }
 
     /// The device preferences live in the data folder, so the trusted clock's last time and the chosen

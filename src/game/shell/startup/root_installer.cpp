@@ -27,7 +27,8 @@
 #include "game/consent/consent_module.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/register_economy_types.hpp"
-#include "game/location/api/locations_service.hpp"
+#include "game/location/module/play_location_module.hpp"
+#include "game/location/service/locations_service.hpp"
 #include "game/shell/lives/lives_module.hpp"
 #include "game/shell/notifications/come_back_notifications_controller.hpp"
 #include "game/shell/quality/graphics_quality.hpp"
@@ -157,7 +158,7 @@ void RootInstaller::InstallBindings(di::Container& c) {
     InstallNotificationBindings(c);
 
     // Stand-ins of features still to come.
-    c.Bind<StandInLocationsService, ILocationsService>().AsSingle();
+    InstallPlayLocationAppBindings(c);
     InstallEconomyBindings(c);
     InstallLivesBindings(c);
     c.Bind<app::StubNativeNotificationsService, app::INativeNotificationsService>().AsSingle();
@@ -185,7 +186,7 @@ void RootInstaller::Initialize() {
     c.Resolve<ui::IScreenManager>()->Resolve(c);
     _installerIsInitialized = true;
 
-    auto locations = c.Resolve<StandInLocationsService>();
+    auto locations = c.Resolve<LocationsService>();
     locations->SetSwitchHook(
         [](void* machine) { static_cast<GameStateMachine*>(machine)->Lead<UnloadLocationGameState>(); },
         c.Resolve<GameStateMachine>().get());

@@ -165,6 +165,7 @@ protected:
 
 class FakeBookkeeping final : public game::IActiveMissionController {
 public:
+    runtime::Task<> FailActiveMissionAsync() override { co_return; }
     runtime::Task<> MissionStartedAsync() override {
         ++started;
         co_return;

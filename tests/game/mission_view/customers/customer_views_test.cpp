@@ -97,7 +97,8 @@ TEST_F(CustomerViewsTest, ACustomerWalksInOrdersWaitsPaysAndLeaves) {
     view.InitParticleTarget(QuestViewType::PerfectService,
                             &world->CreateObject("PerfectGoal").GetTransform());
 
-    OrderVisualSystem orders(Mission(), Visual(), config);
+    views_test::RecordedSounds sounds;
+    OrderVisualSystem orders(Mission(), Visual(), config, &sounds);
     orders.Initialize();
 
     // Walking in: the spawn timer is first seen at 1.5 s, so the customer starts 825 units away.
@@ -127,6 +128,8 @@ TEST_F(CustomerViewsTest, ACustomerWalksInOrdersWaitsPaysAndLeaves) {
     EXPECT_TRUE(view.IconContainer->GetChild(0).Owner().ActiveSelf());
     EXPECT_FALSE(view.IconContainer->GetChild(1).Owner().ActiveSelf());
     EXPECT_EQ(view.TriggerIndex(), 4) << "5 steps of patience reach the order mood";
+    EXPECT_EQ(sounds.Take(), (std::vector<std::string>{"audio/customer_arrive"}))
+        << "once, as the wait begins";
     counter.Get<CTimeoutTimer>()->Current = 15;
     orders.Execute();
     orders.Execute();
@@ -149,6 +152,7 @@ TEST_F(CustomerViewsTest, ACustomerWalksInOrdersWaitsPaysAndLeaves) {
     counter.Set<CDisplayCustomerOrderComplete>(5);
     orders.Execute();
     EXPECT_FALSE(counter.Has<CDisplayCustomerOrderComplete>());
+    EXPECT_EQ(sounds.Take(), (std::vector<std::string>{"audio/deliver"}));
     EXPECT_EQ(view.CurrentCustomer(), nullptr);
     EXPECT_EQ(view.LeavingCustomer(), anna);
     EXPECT_TRUE(view.RewardEffects[CustomerEcsComponent::PerfectService]->IsPlaying());
@@ -164,6 +168,7 @@ TEST_F(CustomerViewsTest, ACustomerWalksInOrdersWaitsPaysAndLeaves) {
     orders.Execute();
     EXPECT_TRUE(view.RewardEffects[CustomerEcsComponent::SoftCurrency]->IsPlaying());
     EXPECT_FALSE(view.Payment->ActiveSelf());
+    EXPECT_EQ(sounds.Take(), (std::vector<std::string>{"audio/coins"}));
 
     // The next customer is another character.
     counter.Add<CGeneratingCustomer>();
@@ -187,7 +192,8 @@ TEST_F(CustomerViewsTest, AFailedOrderWaitsForACustomerAndBoostersFlashWhereThey
     ecs::Entity& spare = Station("counter_1b", "Counter1", false); // a second station without a view
     ecs::Entity& waiting = Counter("Counter1", {&firstStation, &spare}, {&ItemModel("rose")});
     ecs::Entity& idle = Counter("Counter2", {&Station("counter_2", "Counter2")});
-    OrderVisualSystem orders(Mission(), Visual(), config);
+    views_test::RecordedSounds sounds;
+    OrderVisualSystem orders(Mission(), Visual(), config, &sounds);
     orders.Initialize();
 
     // The customer gave up before reaching the counter: the failure waits for it.
@@ -202,6 +208,7 @@ TEST_F(CustomerViewsTest, AFailedOrderWaitsForACustomerAndBoostersFlashWhereThey
     orders.Execute();
     EXPECT_FALSE(firstStation.Has<CDisplayCustomerOrderFailed>());
     EXPECT_NE(first.LeavingCustomer(), nullptr);
+    EXPECT_EQ(sounds.Take(), (std::vector<std::string>{"audio/customer_angry"}));
 
     // Golden orders everywhere, sparks only where a customer waits.
     waiting.Set<CAwaitingService>(StationAwaitInfo());
@@ -215,6 +222,7 @@ TEST_F(CustomerViewsTest, AFailedOrderWaitsForACustomerAndBoostersFlashWhereThey
     EXPECT_TRUE(first.PaymentSparksVfx->IsPlaying());
     EXPECT_FALSE(second.PaymentSparksVfx->IsPlaying());
     EXPECT_FALSE(first.CandyVfx->IsPlaying());
+    EXPECT_EQ(sounds.Take(), (std::vector<std::string>{"audio/booster"}));
 
     // The booster's own countdown ticking is no activation.
     first.GoldenOrderVfx->Stop(true, engine::StopBehavior::StopEmittingAndClear);

@@ -63,7 +63,7 @@ protected:
         MissionViewBinding::LinkPlayer(Visual(), *player);
 
         creation = std::make_unique<ItemCreationVisualSystem>(Mission(), Visual(), *binder, *factory);
-        sockets = std::make_unique<ItemSocketVisualSystem>(Mission(), Visual());
+        sockets = std::make_unique<ItemSocketVisualSystem>(Mission(), Visual(), &sounds);
         creation->Activate();
         sockets->Activate();
         cleanup = std::make_unique<LogicRefCleanupSystem>(Mission());
@@ -108,6 +108,7 @@ protected:
         return socket.Node->ChildCount() ? &socket.Node->GetChild(0) : nullptr;
     }
 
+    views_test::RecordedSounds sounds;
     DynamicItemEcsComponent* templ = nullptr;
     std::unique_ptr<FakeItemViewFactory> factory;
     ItemSocketEcsComponent* tray = nullptr;
@@ -138,6 +139,7 @@ TEST_F(ItemViewsTest, AnItemViewIsMadePlacedHandedOnAndReleasedAndItsInstanceIsR
     EXPECT_EQ(Held(tray->Sockets[1]), &views[1]->GetTransform()) << "the first socket is taken";
     EXPECT_EQ(views[0]->GetTransform().LocalScale(), engine::Vector3(0.5f, 0.5f, 0.5f));
     EXPECT_EQ(ParentOf(*views[0]).SocketView(), tray);
+    EXPECT_TRUE(sounds.Take().empty()) << "placing on a station is silent";
 
     // Handed to the florist twice in one frame: placed once, in the final holder.
     rose.ReplaceNew<CStationRef>().SetValue(trayEntity);
@@ -146,6 +148,7 @@ TEST_F(ItemViewsTest, AnItemViewIsMadePlacedHandedOnAndReleasedAndItsInstanceIsR
     EXPECT_EQ(Held(hands->LeftSocket()), &views[0]->GetTransform());
     EXPECT_EQ(Held(tray->Sockets[0]), nullptr);
     EXPECT_EQ(ParentOf(*views[0]).SocketView(), hands);
+    EXPECT_EQ(sounds.Take(), (std::vector<std::string>{"audio/pick_up"}));
 
     // Sold: the view goes back to the pool, and the next item gets the same instance afresh.
     PooledViewHandle<DynamicItemEcsComponent> roseView(views[0]);

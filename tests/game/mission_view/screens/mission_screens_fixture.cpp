@@ -120,6 +120,7 @@ void MissionScreensTest::Finish() {
     c.Bind<IMissionFailController>().FromInstance(fail);
     c.Bind<IContextClueController>().FromInstance(clues);
     c.Bind<ISoundService>().FromInstance(sound);
+    c.Bind<ISoundEffects>().FromInstance(effects);
     c.Bind<IFinanceProcessor>().FromInstance(finance);
     c.Bind<IPurchaseTracker>().FromInstance(purchases);
     c.Bind<ILocationsService>().FromInstance(locations);

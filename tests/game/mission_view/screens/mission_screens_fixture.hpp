@@ -33,6 +33,7 @@
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/logic_config.hpp"
+#include "game/shell/api/sound_effects.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/startup/content_scene_assets.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
@@ -174,8 +175,17 @@ public:
 
 class FakeClues final : public IContextClueController {
 public:
+    void ShowTap(engine::Vector2) override {}
+    void ShowSwipe(engine::Vector2) override {}
     void HideClue() override { ++hidden; }
     int hidden = 0;
+};
+
+/// The named effects asked for, in order.
+class FakeEffects final : public ISoundEffects {
+public:
+    void Play(std::string_view name, float) override { played.emplace_back(name); }
+    std::vector<std::string> played;
 };
 
 class FakeSound final : public ISoundService {
@@ -296,6 +306,7 @@ protected:
     FakeFail fail;
     FakeClues clues;
     FakeSound sound;
+    FakeEffects effects;
     VideoFinance finance;
     VideoPurchases purchases;
     StandInLocationsService locations;

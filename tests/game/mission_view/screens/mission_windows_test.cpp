@@ -132,6 +132,7 @@ TEST_F(MissionWindowsTest, TheDoubleRewardShowsFromTheConfiguredMissionAndPaysOn
     auto first = SM::ShowAndWaitAsync<MissionWinScreen>(*screens, WinArgs(120));
     Host().Step(20);
     EXPECT_FALSE(Game().Has<CReplayCount>());
+    EXPECT_EQ(effects.played, (std::vector<std::string>{"audio/win"}));
     EXPECT_EQ(Game().Get<CEnterLocationAction>(AutoAction::None), AutoAction::ForceOpenUpgrades);
     EXPECT_FALSE(view._btAds->Owner().ActiveSelf()) << "before mission 5 of the first location";
     EXPECT_EQ(view._titleView->_lbTitle->Text(), "Mission 4 complete!");
@@ -211,6 +212,7 @@ TEST_F(MissionWindowsTest, TheLoseWindowCountsReplaysAndLeavesTheChoiceForTheLoc
         EXPECT_EQ(Game().Get<CEnterLocationAction>(AutoAction::None), c.expected);
         EXPECT_EQ(Game().Get<CReplayCount>(0), shows);
     }
+    EXPECT_EQ(effects.played, std::vector<std::string>(4, "audio/lose")) << "once each showing";
     MissionLoseView& view = Get<MissionLoseView>();
     std::vector<std::string> targets;
     for (const auto& row : view._missionGoals)

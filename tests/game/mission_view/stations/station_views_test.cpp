@@ -155,6 +155,34 @@ TEST_F(StationViewsTest, AStationShowsSuccessAndFaultAndMarksItsFinishedProduct)
     EXPECT_FALSE(ready.IsPlaying()) << "the handlers go with the feature";
 }
 
+TEST_F(StationViewsTest, StationsSoundTheirWorkRefusalsAndSpoiling) {
+    views_test::RecordedSounds sounds;
+    StationAnimationsVisualSystem animations(Mission(), Visual(), &sounds);
+    animations.Activate();
+    animations.Initialize();
+    Component<StationAnimatorEcsComponent>("Oven").WorkSound = "audio/wrap";
+
+    oven->Add<CDisplayInteractionFail>();
+    animations.Execute();
+    group->Add<CItemInProduction>().Set(oven, &ItemModel("rose"), State::Ready);
+    animations.Execute();
+    group->Add<CWateringPlants>();
+    group->Add<CScrappingPlants>();
+    animations.Execute();
+    group->Add<CItemExpiring>().SetValue(oven);
+    animations.Execute();
+    ecs::Entity& counts = Mission().CreateEntity();
+    counts.Set<CProductionSpoiledCount>(0);
+    counts.Set<CProductionSpoiledCount>(1);
+    EXPECT_EQ(sounds.Take(), (std::vector<std::string>{"audio/deny", "audio/wrap", "audio/water", "audio/cut",
+                                                       "audio/timer_warning", "audio/spoil"}));
+
+    oven->Add<CDisplayInteractionSuccess>();
+    animations.Execute();
+    EXPECT_TRUE(sounds.Take().empty()) << "a plain success is the animator's alone";
+    animations.TearDown();
+}
+
 TEST_F(StationViewsTest, InputIsIgnoredWhileTheStationIsHiddenOrDisabled) {
     auto& station = Component<StationEcsComponent>("Oven");
     int taps = 0, swipes = 0;
@@ -235,6 +263,36 @@ TEST_F(StationViewsTest, PlanChecksCountTheQueuedInteractionsAndAProductWaitingT
     plans.Execute();
     EXPECT_FALSE(Active("Oven/Take"));
     EXPECT_TRUE(Active("Oven/Check2"));
+}
+
+TEST_F(StationViewsTest, ANewTapAndTheMissionsLastSecondsSound) {
+    views_test::RecordedSounds sounds;
+    PlayerPlanVisualSystem plans(Mission(), Visual(), &sounds);
+    ecs::Entity& player = Mission().CreateEntity();
+    player.Set<CPlayer>("florist");
+    auto queue = std::make_shared<QueueCommandBuffer>();
+    player.Set<CCommandBuffer>(queue);
+    queue->Add(std::make_shared<InteractionCommand>(oven));
+    queue->Add(std::make_shared<InteractionCommand>(oven));
+    plans.Execute();
+    plans.Execute();
+    queue->Add(std::make_shared<InteractionCommand>(oven));
+    plans.Execute();
+    EXPECT_EQ(sounds.Take(), (std::vector<std::string>{"audio/tap", "audio/tap"}))
+        << "one a frame with new taps";
+
+    TimeoutVisualSystem rings(Mission(), Visual(), &sounds);
+    rings.Initialize();
+    ecs::Entity& limit = Mission().CreateEntity();
+    limit.Add<CMissionTimeLimit>();
+    StartTimer<CTimeoutTimer>(limit, 11, 60);
+    std::vector<std::size_t> warned;
+    for (const float left : {10.5f, 9.9f, 7.f, 5.f, 2.f, 0.f}) {
+        limit.Get<CTimeoutTimer>()->Current = left;
+        rings.Execute();
+        warned.push_back(sounds.Take().size());
+    }
+    EXPECT_EQ(warned, (std::vector<std::size_t>{0, 1, 0, 1, 0, 0})) << "at ten and at five seconds";
 }
 
 // Several groups in one batch: one that fails the test does not hide the others.

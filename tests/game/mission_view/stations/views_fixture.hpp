@@ -10,8 +10,12 @@
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission/api/register_mission_types.hpp"
 #include "game/mission_view/api/mission_view_binding.hpp"
+#include "game/shell/api/sound_effects.hpp"
 
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace views_test {
 
@@ -128,6 +132,16 @@ protected:
     std::vector<std::shared_ptr<game::StationRuntimeModel>> stations;
     std::vector<std::shared_ptr<game::GroupRuntimeModel>> groups;
     std::vector<std::shared_ptr<game::ItemRuntimeModel>> items;
+};
+
+/// The effects a view asked for, in order.
+class RecordedSounds final : public game::ISoundEffects {
+public:
+    void Play(std::string_view name, float) override { played.emplace_back(name); }
+    /// What was played since the last call.
+    std::vector<std::string> Take() { return std::exchange(played, {}); }
+
+    std::vector<std::string> played;
 };
 
 } // namespace views_test

@@ -14,6 +14,7 @@
 #include "game/shell/sound/fade_audio_source.hpp"
 #include "game/shell/sound/music_playlist_config.hpp"
 #include "game/shell/sound/scene_sound_manager.hpp"
+#include "game/shell/sound/sound_effects.hpp"
 #include "game/shell/sound/sound_service.hpp"
 #include "game/shell/sound/sounds_module.hpp"
 #include "game/shell/sound/ui_sound_player.hpp"
@@ -23,6 +24,7 @@
 #include "ui/controls/ui_button_sound.hpp"
 #include "ui/views/ui_globals.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -328,6 +330,40 @@ TEST_F(SoundServiceTest, KitButtonsWithoutAClipOfTheirOwnClickThroughTheService)
     button.OnPointerDown(press);
     ui::UIGlobals::S = nullptr;
     EXPECT_EQ(content.audio.EffectsPlayed(), 1);
+}
+
+/// Every named effect, plus the playlists' tracks.
+std::vector<Track> WithEffects() {
+    std::vector<Track> tracks = {{"m/a", 60}};
+    for (const std::string_view name : SoundFx::All)
+        if (name != UISoundPlayer::ClickSoundName)
+            tracks.push_back({std::string(name), 0.5});
+    return tracks;
+}
+
+class NamedEffectsTest : public SoundServiceTest {
+protected:
+    NamedEffectsTest()
+        : SoundServiceTest(0.05f, WithEffects()) {}
+};
+
+TEST_F(NamedEffectsTest, EffectsPlayByNameAndAnUnknownNameWarnsOnce) {
+    auto service = Start();
+    SoundEffects effects(*service, *content.provider);
+    effects.Play(SoundFx::Deliver);
+    EXPECT_EQ(content.audio.EffectsPlayed(), 0) << "nothing before the load";
+    effects.InitializeAsync().Result();
+    effects.Play(SoundFx::Deliver);
+    effects.Play(SoundFx::PickUp, 0.5f);
+    EXPECT_EQ(content.audio.EffectsPlayed(), 2);
+    effects.Play("audio/none");
+    effects.Play("audio/none");
+    EXPECT_EQ(content.audio.EffectsPlayed(), 2);
+    EXPECT_EQ(std::count_if(content.log.Records().begin(), content.log.Records().end(),
+                            [](const runtime::LogRecord& r) {
+                                return r.text.find("No sound effect audio/none") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST(SoundContent, TheShippedTemplateAndPlaylistsLoadAndEveryTrackIsLongEnough) {
