@@ -9,7 +9,6 @@
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "game/economy/api/price_processor.hpp"
-#include "game/location/skins/player_plan_skins.hpp"
 #include "game/location/module/play_location_module.hpp"
 #include "game/mission/api/command_processor.hpp"
 #include "game/mission/api/mission_signals.hpp"
@@ -133,7 +132,6 @@ void MissionModuleInstaller::Bind(di::Container& c) {
     if (!GivenAbove<IItemViewFactory>(c))
         c.Bind<SceneItemViewFactory, IItemViewFactory>().AsSingle();
     c.Bind<SceneCharacterViews, ICharacterSceneViews>().AsSingle();
-    c.Bind<ScenePlayerPlanSkins, IPlayerPlanSkins>().AsSingle();
     if (!GivenAbove<IMovementScene>(c))
         c.Bind<SceneMovement, IMovementScene>()
             .FromMethod([](di::Container& k) {
