@@ -21,8 +21,10 @@
 #include "game/location/screens/register_location_screen_types.hpp"
 #include "game/location/windows/register_location_window_types.hpp"
 #include "game/mission/api/register_mission_types.hpp"
+#include "game/mission/module/mission_module.hpp"
 #include "game/mission_view/api/register_mission_view_types.hpp"
 #include "game/mission_view/booster_purchase/booster_purchase_window.hpp"
+#include "game/mission_view/continuation/continuation_screens.hpp"
 #include "game/mission_view/screens/mission_screens_module.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -121,8 +123,10 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterMissionViewTypes(m);
     RegisterMissionScreenTypes(m);
     RegisterBoosterPurchaseTypes(m);
+    RegisterContinuationTypes(m);
     RegisterLocationTypes(m);
     RegisterLocationWindowTypes(m);
+    RegisterMissionModule(m);
 }
 
 } // namespace game

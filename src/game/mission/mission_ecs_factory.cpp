@@ -4,10 +4,12 @@
 #include "game/mission/api/command_buffer.hpp"
 #include "game/mission/api/mission_components.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
+#include "game/mission_view/api/item_view_factory.hpp"
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/timer_extensions.hpp"
+#include "runtime/errors.hpp"
 
 #include <algorithm>
 
@@ -33,9 +35,18 @@ bool AnyStationHas(const std::vector<ecs::Entity*>& stations) {
 
 } // namespace
 
-MissionEcsFactory::MissionEcsFactory(MissionContext& mission, IGameData& gameData)
+MissionEcsFactory::MissionEcsFactory(MissionContext& mission, IGameData& gameData,
+                                     std::shared_ptr<IItemViewFactory> views)
     : _mission(mission)
-    , _gameData(gameData) {}
+    , _gameData(gameData)
+    , _views(std::move(views)) {}
+
+runtime::Task<DynamicItemEcsComponent*>
+MissionEcsFactory::CreateItemViewAsync(const ItemRuntimeModel& model, bool keepDisabled, bool pooled) {
+    if (!_views)
+        throw runtime::InvalidOperationException("No item view factory");
+    return _views->CreateItemViewAsync(model, keepDisabled, pooled);
+}
 
 ecs::Entity& MissionEcsFactory::CreatePlayer(const std::string& playerId) {
     const auto& config = _gameData.Unique<PlayerModel>();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/math/vector.hpp"
+#include "runtime/tasks/task.hpp"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class Entity;
 
 namespace game {
 
+class DynamicItemEcsComponent;
 class GroupRuntimeModel;
 class ItemRuntimeModel;
 class StationRuntimeModel;
@@ -36,6 +38,10 @@ public:
     /// stations' presets; with a running timeout timer when the model has a timeout.
     virtual ecs::Entity& CreateStationGroup(const GroupRuntimeModel& model,
                                             const std::vector<ecs::Entity*>& stations) = 0;
+    /// A picture of the item made from its template (from the pool when `pooled`, switched off when
+    /// `keepDisabled`); its content pictures may arrive later. Fails when the template cannot be made.
+    virtual runtime::Task<DynamicItemEcsComponent*> CreateItemViewAsync(const ItemRuntimeModel& model,
+                                                                        bool keepDisabled, bool pooled) = 0;
 };
 
 } // namespace game

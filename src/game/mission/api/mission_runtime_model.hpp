@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/configdb/db_collection.hpp"
+#include "runtime/event.hpp"
 #include "runtime/ordered_map.hpp"
 #include "runtime/tasks/task.hpp"
 
@@ -211,12 +212,23 @@ public:
     virtual std::shared_ptr<MissionRuntimeModel> Build(std::vector<std::string> useBoosters) = 0;
 };
 
+/// The mission's lifecycle: entering, leaving, and the four ways a mission ends or goes on. A mission
+/// finishes once: the first complete or fail wins, later ones do nothing.
 class IPlayMissionController {
 public:
     virtual ~IPlayMissionController() = default;
+    /// True from the close of the goals briefing until the mission is left.
+    virtual bool IsStarted() const = 0;
+    /// Raised each time `IsStarted` changes.
+    virtual runtime::Event<>& StartedChanged() = 0;
+    /// Completes when the counters have opened.
     virtual runtime::Task<> OnEnterMissionAsync(std::shared_ptr<MissionRuntimeModel> model) = 0;
     virtual runtime::Task<> OnExitMissionAsync() = 0;
     virtual void OnApplicationPause(bool paused) = 0;
+    virtual runtime::Task<> FailMissionAsync() = 0;
+    virtual runtime::Task<> CompleteMissionAsync() = 0;
+    virtual runtime::Task<> PaidMissionContinuationAsync() = 0;
+    virtual runtime::Task<> VideoMissionContinuationAsync() = 0;
 };
 
 } // namespace game

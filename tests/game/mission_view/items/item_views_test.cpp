@@ -1,8 +1,8 @@
 #include "../stations/views_fixture.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/mission_view/api/entity_handle.hpp"
+#include "game/mission_view/api/item_view_factory.hpp"
 #include "game/mission_view/items/item_systems.hpp"
-#include "game/mission_view/items/item_view_factory.hpp"
 #include "game/mission_view/items/item_views.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
 

@@ -20,6 +20,14 @@ public:
         return runtime::Task<>::CompletedTask();
     }
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    bool IsStarted() const override { return false; }
+    runtime::Event<>& StartedChanged() override { return started; }
+    runtime::Task<> FailMissionAsync() override { return runtime::Task<>::CompletedTask(); }
+    runtime::Task<> CompleteMissionAsync() override { return runtime::Task<>::CompletedTask(); }
+    runtime::Task<> PaidMissionContinuationAsync() override { return runtime::Task<>::CompletedTask(); }
+    runtime::Task<> VideoMissionContinuationAsync() override { return runtime::Task<>::CompletedTask(); }
+
+    runtime::Event<> started;
 
     runtime::TaskCompletionSource<> entry;
     std::shared_ptr<MissionRuntimeModel> entered;
