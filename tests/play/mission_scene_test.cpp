@@ -142,13 +142,12 @@ TEST_F(MissionScenePlayTest, ShotsOfTheShopDuringAMission) {
         Area()->GetComponent<game::SceneView>()->SetActive(true);
         host->Step(2);
 
-        // The item pictures the decorations hold, as order icons.
+        // The item pictures the decorations hold, as order icons (a prop not bought yet is hidden).
         std::vector<std::shared_ptr<const engine::Sprite>> pictures;
-        for (const game::SceneEcsEntity* entity : game::SceneView::Collect(*Area()))
-            if (const auto* prop = entity->Owner().GetComponent<game::PropSkinEcsComponent>())
-                for (const auto& skin : prop->Skins)
-                    if (skin.Skin)
-                        pictures.push_back(skin.Skin);
+        for (const auto* prop : Area()->GetComponentsInChildren<game::PropSkinEcsComponent>(true))
+            for (const auto& skin : prop->Skins)
+                if (skin.Skin)
+                    pictures.push_back(skin.Skin);
         ASSERT_GE(pictures.size(), 3u);
         auto& world = host->GetWorld();
         // Made like an item view: the picture on a child of the object.

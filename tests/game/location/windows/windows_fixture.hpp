@@ -153,11 +153,19 @@ protected:
         mail = std::make_shared<RecordingMail>();
         c.Bind<engine::ILinkOpener>().FromInstance(std::static_pointer_cast<engine::ILinkOpener>(links));
         c.Bind<engine::IMailComposer>().FromInstance(std::static_pointer_cast<engine::IMailComposer>(mail));
-        c.Bind<game::IPriceProcessor>().FromInstance(std::static_pointer_cast<game::IPriceProcessor>(videos));
         game::InstallLocationWindowBindings(c);
         game::InstallBoosterPurchaseBindings(c);
         c.Finish();
-        App().Resolve<game::IFinanceProcessor>()->Resolve(c);
+        // The test's videos replace the game's stand-in, which is always available.
+        auto finance = App().Resolve<game::IFinanceProcessor>();
+        for (const auto& processor : location.ResolveAll<game::IPriceProcessor>())
+            if (processor->ItemType() == std::type_index(typeid(game::RewardedVideoPrice)))
+                finance->Unregister(*processor);
+        _videos = std::make_unique<runtime::di::Container>();
+        _videos->Bind<game::IPriceProcessor>().FromInstance(
+            std::static_pointer_cast<game::IPriceProcessor>(videos));
+        _videos->Finish();
+        finance->Resolve(*_videos);
         Screens().Resolve(c);
         _ticks = host->App().AttachContainer(c);
         return true;
@@ -218,6 +226,7 @@ protected:
     std::shared_ptr<TestLocations> locations;
     std::shared_ptr<RecordingEntry> entry;
     std::shared_ptr<TestVideos> videos;
+    std::unique_ptr<runtime::di::Container> _videos;
     std::shared_ptr<engine::RecordingLinkOpener> links;
     std::shared_ptr<RecordingMail> mail;
 

@@ -15,6 +15,7 @@
 #include "game/economy/api/purchase_tracker.hpp"
 #include "game/location/api/active_mission_controller.hpp"
 #include "game/location/api/location_components.hpp"
+#include "game/location/api/play_location_controller.hpp"
 #include "game/mission/api/command_processor.hpp"
 #include "game/mission/api/quest_model.hpp"
 #include "game/mission/api/station_group_controller.hpp"
@@ -180,6 +181,15 @@ public:
     game::MissionModel mission;
 };
 
+/// A location where clues are off.
+class NoClueLocation final : public game::IPlayLocationController {
+public:
+    runtime::Task<> OnEnterLocationAsync() override { co_return; }
+    runtime::Task<> OnExitLocationAsync() override { co_return; }
+    void OnApplicationPause(bool) override {}
+    bool IsClueSystemOn() const override { return false; }
+};
+
 class FakeSound final : public game::ISoundService {
 public:
     float SoundVolume() override { return 1; }
@@ -234,6 +244,7 @@ constexpr const char* kFlowScene = R"({"objects": [
    "children": [{"name": "Left"}, {"name": "Right"}]},
   {"name": "Counter", "components": [
      {"type": "Tests.Flow.TestStationView"},
+     {"type": "Game.MissionView.TransformEcsComponent"},
      {"type": "Game.MissionView.ItemSocketEcsComponent", "Sockets": [{"Node": {"ref": "MissionArea/Counter/Top"}}]},
      {"type": "Game.SceneEcsEntity", "LogicType": "Station", "LogicId": "counter_1"}],
    "children": [{"name": "Top"}]}
@@ -318,6 +329,7 @@ protected:
         app.Bind<IMissionScreens>().FromInstance(*screens);
         app.Bind<IMissionContinuationScreens>().FromInstance(continuations);
         app.Bind<IActiveMissionController>().FromInstance(bookkeeping);
+        app.Bind<IPlayLocationController>().FromInstance(noClues);
         app.Bind<ISceneView>().FromInstance(*area->GetComponent<SceneView>());
         app.Bind<app::IAssetProvider>().FromInstance(assets);
         itemViews = std::make_shared<TestItemViews>(*world);
@@ -490,6 +502,7 @@ protected:
     std::unique_ptr<FakeScreens> screens;
     FakeContinuations continuations;
     FakeBookkeeping bookkeeping;
+    NoClueLocation noClues;
     NoAssets assets;
     runtime::di::WeakRef<game::IRewardNoticeController> notices;
     std::shared_ptr<game::FinanceProcessor> finance;
