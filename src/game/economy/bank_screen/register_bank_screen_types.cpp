@@ -27,6 +27,7 @@
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
+#include "game/shell/api/loaded_views.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -37,23 +38,13 @@ namespace game {
 
 namespace di = runtime::di;
 
-namespace {
-
-/// The one view of that class among the loaded scene objects (inactive ones too), not owned.
-template <typename T>
-std::shared_ptr<T> SceneView(di::Container& c) {
-    auto views = c.Resolve<engine::World>()->FindObjectsOfType<T>(true);
-    if (views.empty())
-        throw runtime::InvalidOperationException(
-            "No " + std::string(runtime::TypeRegistry::Current().Get<T>().Name()) + " in the loaded scenes");
-    return std::shared_ptr<T>(std::shared_ptr<T>{}, views.front());
-}
-
-} // namespace
+namespace {} // namespace
 
 void BankScreenInstaller::Bind(di::Container& c) {
-    c.Bind<BankView>().FromMethod([](di::Container& k) { return SceneView<BankView>(k); }).AsSingle();
-    c.Bind<ItemInfoView>().FromMethod([](di::Container& k) { return SceneView<ItemInfoView>(k); }).AsSingle();
+    c.Bind<BankView>().FromMethod([](di::Container& k) { return LoadedView<BankView>(k); }).AsSingle();
+    c.Bind<ItemInfoView>()
+        .FromMethod([](di::Container& k) { return LoadedView<ItemInfoView>(k); })
+        .AsSingle();
     c.Bind<ContentBankItemTemplates, IBankItemTemplates>().AsSingle();
     c.Bind<BankMediator, di::ITickable>()
         .FromMethod([](di::Container& k) {

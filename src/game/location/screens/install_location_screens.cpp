@@ -23,6 +23,7 @@
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
+#include "game/shell/api/loaded_views.hpp"
 #include "game/shell/api/logic_config.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "game/shell/states/game_state.hpp"
@@ -40,16 +41,6 @@ namespace game {
 namespace di = runtime::di;
 
 namespace {
-
-/// The one view of that class in the loaded scenes (inactive ones too), not owned.
-template <typename T>
-std::shared_ptr<T> SceneView(di::Container& c) {
-    auto views = c.Resolve<engine::World>()->FindObjectsOfType<T>(true);
-    if (views.empty())
-        throw runtime::InvalidOperationException(
-            "No " + std::string(runtime::TypeRegistry::Current().Get<T>().Name()) + " in the loaded scenes");
-    return std::shared_ptr<T>(std::shared_ptr<T>{}, views.front());
-}
 
 engine::Localization* Texts(di::Container& c) {
     auto* services = engine::TextServices::Find(*c.Resolve<engine::World>());
@@ -77,19 +68,19 @@ OpenWindow WindowOpener(di::Container& k) {
 
 void InstallLocationScreenBindings(di::Container& c) {
     c.Bind<LocationMainView>()
-        .FromMethod([](di::Container& k) { return SceneView<LocationMainView>(k); })
+        .FromMethod([](di::Container& k) { return LoadedView<LocationMainView>(k); })
         .AsSingle();
     c.Bind<CurrencyPanelView>()
-        .FromMethod([](di::Container& k) { return SceneView<CurrencyPanelView>(k); })
+        .FromMethod([](di::Container& k) { return LoadedView<CurrencyPanelView>(k); })
         .AsSingle();
     c.Bind<GiftPanelView>()
-        .FromMethod([](di::Container& k) { return SceneView<GiftPanelView>(k); })
+        .FromMethod([](di::Container& k) { return LoadedView<GiftPanelView>(k); })
         .AsSingle();
     c.Bind<UpgradeShopView>()
-        .FromMethod([](di::Container& k) { return SceneView<UpgradeShopView>(k); })
+        .FromMethod([](di::Container& k) { return LoadedView<UpgradeShopView>(k); })
         .AsSingle();
     c.Bind<DeliveredOrderView>()
-        .FromMethod([](di::Container& k) { return SceneView<DeliveredOrderView>(k); })
+        .FromMethod([](di::Container& k) { return LoadedView<DeliveredOrderView>(k); })
         .AsSingle();
 
     c.Bind<LocationMainMediator, di::ITickable>()

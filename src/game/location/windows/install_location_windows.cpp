@@ -21,6 +21,7 @@
 #include "game/location/windows/settings_window.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
+#include "game/shell/api/loaded_views.hpp"
 #include "game/shell/api/logic_config.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/startup/client_config.hpp"
@@ -35,19 +36,9 @@ namespace di = runtime::di;
 
 namespace {
 
-/// The first loaded (also inactive) scene object of that view class, not owned; null when none.
-template <typename T>
-T* FindView(di::Container& c) {
-    auto world = c.TryResolve<engine::World>();
-    if (!world)
-        return nullptr;
-    auto views = world->FindObjectsOfType<T>(true);
-    return views.empty() ? nullptr : views.front();
-}
-
 template <typename T>
 bool BindView(di::Container& c, const char* name) {
-    T* view = FindView<T>(c);
+    T* view = FindLoadedView<T>(c);
     if (!view) {
         runtime::Log::Warning(std::string("[Location] No ") + name + " among the loaded scene objects");
         return false;

@@ -16,6 +16,7 @@
 #include "game/mission_view/continuation/video_continuation_screen.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
+#include "game/shell/api/loaded_views.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -28,14 +29,8 @@ namespace {
 
 namespace di = runtime::di;
 
-template <typename T>
-T* FindView(di::Container& c) {
-    auto views = c.Resolve<engine::World>()->FindObjectsOfType<T>(true);
-    return views.empty() ? nullptr : views.front();
-}
-
 void BindPaid(di::Container& c) {
-    auto* view = FindView<MissionPaidContinuationView>(c);
+    auto* view = FindLoadedView<MissionPaidContinuationView>(c);
     if (!view) {
         runtime::Log::Warning("[Mission] No paid continuation window among the loaded scene objects");
         return;
@@ -56,7 +51,7 @@ void BindPaid(di::Container& c) {
 }
 
 void BindVideo(di::Container& c) {
-    auto* view = FindView<VideoMissionContinuationView>(c);
+    auto* view = FindLoadedView<VideoMissionContinuationView>(c);
     if (!view) {
         runtime::Log::Warning("[Mission] No video continuation window among the loaded scene objects");
         return;

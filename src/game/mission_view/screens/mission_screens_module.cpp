@@ -28,6 +28,7 @@
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
+#include "game/shell/api/loaded_views.hpp"
 #include "game/shell/api/sound_effects.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/api/visual_context.hpp"
@@ -44,15 +45,6 @@
 namespace game {
 
 namespace {
-
-template <typename T>
-T* FindView(runtime::di::Container& c) {
-    auto world = c.TryResolve<engine::World>();
-    if (!world)
-        return nullptr;
-    auto views = world->FindObjectsOfType<T>(true);
-    return views.empty() ? nullptr : views.front();
-}
 
 /// Lists the mission windows with the screen manager once the container is finished.
 class MissionScreensPublisher final : public runtime::di::IInitializable {
@@ -91,8 +83,8 @@ std::shared_ptr<const LayoutModeDetector> LayoutOf(runtime::di::Container& c, Mi
 }
 
 void BindHud(runtime::di::Container& container) {
-    auto* main = FindView<MissionMainView>(container);
-    auto* quests = FindView<MissionQuestsView>(container);
+    auto* main = FindLoadedView<MissionMainView>(container);
+    auto* quests = FindLoadedView<MissionQuestsView>(container);
     if (!main || !quests) {
         runtime::Log::Warning("[Mission] No heads-up display among the loaded scene objects");
         return;
@@ -122,7 +114,7 @@ void BindHud(runtime::di::Container& container) {
 }
 
 void BindGoals(runtime::di::Container& container) {
-    auto* view = FindView<MissionGoalsView>(container);
+    auto* view = FindLoadedView<MissionGoalsView>(container);
     if (!view) {
         runtime::Log::Warning("[Mission] No goals briefing among the loaded scene objects");
         return;
@@ -141,7 +133,7 @@ void BindGoals(runtime::di::Container& container) {
 }
 
 void BindPause(runtime::di::Container& container) {
-    auto* view = FindView<MissionPauseView>(container);
+    auto* view = FindLoadedView<MissionPauseView>(container);
     if (!view) {
         runtime::Log::Warning("[Mission] No pause window among the loaded scene objects");
         return;
@@ -161,7 +153,7 @@ void BindPause(runtime::di::Container& container) {
 }
 
 void BindWin(runtime::di::Container& container) {
-    auto* view = FindView<MissionWinView>(container);
+    auto* view = FindLoadedView<MissionWinView>(container);
     if (!view) {
         runtime::Log::Warning("[Mission] No win window among the loaded scene objects");
         return;
@@ -182,7 +174,7 @@ void BindWin(runtime::di::Container& container) {
 }
 
 void BindLose(runtime::di::Container& container) {
-    auto* view = FindView<MissionLoseView>(container);
+    auto* view = FindLoadedView<MissionLoseView>(container);
     if (!view) {
         runtime::Log::Warning("[Mission] No lose window among the loaded scene objects");
         return;
