@@ -4,6 +4,7 @@
 #include "framework/routines/frame_time_provider.hpp"
 #include "framework/routines/routine_manager.hpp"
 #include "framework/routines/routine_waits.hpp"
+#include "framework/routines/tasks/task_manager.hpp"
 #include "framework/routines/wait_processors.hpp"
 #include "runtime/types/type_registry.hpp"
 
@@ -39,6 +40,26 @@ void RegisterRoutineTypes(runtime::TypeRegistry& registry) {
     m.Class<FrameTimeProvider>("Framework.Routines.FrameTimeProvider")
         .Base<engine::Behaviour>()
         .Implements<ITimeProvider>();
+
+    m.Interface<IProgressTracker>("Framework.Tasks.IProgressTracker");
+    m.Class<BaseTask>("Framework.Tasks.BaseTask").Implements<IProgressTracker>();
+    m.Interface<ITaskManager>("Framework.Tasks.ITaskManager").Implements<IProgressTracker>();
+    m.Class<AbstractTaskManager>("Framework.Tasks.AbstractTaskManager").Implements<ITaskManager>();
+    m.Class<SequenceTaskManager>("Framework.Tasks.SequenceTaskManager").Base<AbstractTaskManager>();
+    m.Class<ParallelTaskManager>("Framework.Tasks.ParallelTaskManager").Base<AbstractTaskManager>();
+    m.Class<ImmediateTaskManager>("Framework.Tasks.ImmediateTaskManager").Base<AbstractTaskManager>();
+    m.Enum<TaskManagerState>("Framework.Tasks.TaskManagerState")
+        .Value("NotWorking", TaskManagerState::NotWorking)
+        .Value("Working", TaskManagerState::Working);
+    m.Enum<TaskCompleteReason>("Framework.Tasks.TaskCompleteReason")
+        .Value("Finished", TaskCompleteReason::Finished)
+        .Value("Canceled", TaskCompleteReason::Canceled)
+        .Value("Exception", TaskCompleteReason::Exception);
+    m.Enum<TaskPerfomingMode>("Framework.Tasks.TaskPerfomingMode")
+        .Value("NONE", TaskPerfomingMode::NONE)
+        .Value("Sequence", TaskPerfomingMode::Sequence)
+        .Value("Parallel", TaskPerfomingMode::Parallel)
+        .Value("Immediately", TaskPerfomingMode::Immediately);
 }
 
 } // namespace framework
