@@ -66,8 +66,7 @@ void AbstractTaskManager::AddTask(TaskPtr task) {
 }
 
 void AbstractTaskManager::AddTask(TaskPtr task, int insertIndex) {
-    if (!_routineManager)
-        throw runtime::Exception("Content wasn't set to manager. Call SetContent() before any other methods");
+    RequireContent();
     if (!task)
         throw runtime::ArgumentNullException("task");
     if (Contains(task))
@@ -88,6 +87,7 @@ void AbstractTaskManager::AddTasks(const std::vector<TaskPtr>& queue) {
 bool AbstractTaskManager::RemoveTask(int taskIndex) {
     if (taskIndex < 0 || taskIndex >= static_cast<int>(_tasks.size()))
         return false;
+    auto keep = weak_from_this().lock();
     auto task = _tasks[static_cast<std::size_t>(taskIndex)];
     _onTaskCompleted.Raise(*this, TaskCompletedEventArgs(TaskCompleteReason::Canceled, task, nullptr));
     UnregisterTask(task);
@@ -164,6 +164,7 @@ void AbstractTaskManager::RegisterTask(const TaskPtr& task, int index) {
             auto task = weakTask.lock();
             if (alive.expired() || !task)
                 return;
+            auto keep = weak_from_this().lock(); // a listener may let go of the manager
             if (e.Exception)
                 ErrorStep(task, e.Exception);
             else
@@ -190,12 +191,20 @@ RoutineErrorHandler AbstractTaskManager::ErrorHandlerFor(const TaskPtr& task) {
     std::weak_ptr<BaseTask> weakTask = task;
     return [this, alive, weakTask](const void*, std::exception_ptr error) {
         auto task = weakTask.lock();
-        if (!alive.expired() && task)
-            ErrorStep(task, std::move(error));
+        if (alive.expired() || !task)
+            return;
+        auto keep = weak_from_this().lock();
+        ErrorStep(task, std::move(error));
     };
 }
 
+void AbstractTaskManager::RequireContent() const {
+    if (!_routineManager)
+        throw runtime::Exception("Content wasn't set to manager. Call SetContent() before any other methods");
+}
+
 void AbstractTaskManager::StartTask(const TaskPtr& task) {
+    RequireContent();
     auto processor = _routineManager->StartRoutine(RoutineTarget(task), task->Run(), ErrorHandlerFor(task));
     SetProcessor(task, std::move(processor));
     ReportStarted(task);
@@ -359,6 +368,7 @@ void ParallelTaskManager::UnregisterTask(const TaskPtr& task) {
 // ---- within the call ---------------------------------------------------------------------------------
 
 void ImmediateTaskManager::StartTask(const TaskPtr& task) {
+    RequireContent();
     auto processor = RoutineManager()->CreateProcessor(task->Run());
     _running = task;
     SetProcessor(task, std::move(processor));

@@ -50,7 +50,7 @@ public:
     virtual void Stop() = 0;
 };
 
-class AbstractTaskManager : public ITaskManager {
+class AbstractTaskManager : public ITaskManager, public std::enable_shared_from_this<AbstractTaskManager> {
 public:
     AbstractTaskManager();
     ~AbstractTaskManager() override;
@@ -125,6 +125,8 @@ protected:
     void SetProcessor(const TaskPtr& task, std::shared_ptr<IRoutineProcessor> processor);
     std::shared_ptr<IRoutineProcessor> ProcessorOf(const TaskPtr& task) const;
     IRoutineManager* RoutineManager() const { return _routineManager; }
+    /// Refuses to go on without a routine manager (before `SetContent`, after `Dispose`).
+    void RequireContent() const;
     /// True once a failure ended the run with its own report (so the immediate run does not add one).
     bool _endReported = false;
 

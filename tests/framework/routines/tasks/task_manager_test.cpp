@@ -303,6 +303,24 @@ TEST_F(TaskManagerTest, FailureWithNobodyListeningLeavesTheFrameWalk) {
     EXPECT_EQ(routines.Count(), 0u);
 }
 
+TEST_F(TaskManagerTest, DisposingFromInsideACompletionIsClean) {
+    auto manager = Create(TaskPerfomingMode::Sequence);
+    auto a = Make("a", 1);
+    auto b = Make("b", 3);
+    manager->AddTasks({a, b});
+    events += manager->OnTaskCompleted().Subscribe([&](ITaskManager&, const TaskCompletedEventArgs&) {
+        manager->Dispose();
+        manager.reset(); // the last owner lets go in the middle of the report
+    });
+    manager->Run();
+    clock.Frame();
+    clock.Frame();
+    clock.Frame();
+    EXPECT_EQ(manager, nullptr);
+    EXPECT_EQ(routines.Count(), 0u);
+    EXPECT_EQ(log, (Log{"started a", "a 0"}));
+}
+
 TEST_F(TaskManagerTest, ParallelStartsEverythingAndTasksAddedWhileWorking) {
     auto manager = Create(TaskPerfomingMode::Parallel);
     auto a = Make("a", 1);
