@@ -37,12 +37,13 @@ private:
         --_left;
         auto next = _processors[_processors.size() - _left - 1];
         auto used = std::make_shared<bool>(false);
-        std::weak_ptr<ErrorProcessingGroup> weak = shared_from_this();
+        // Held strongly: a registration in the meantime replaces the handler's group, and the chain
+        // that is running must still be able to finish.
+        auto self = shared_from_this();
         const auto generation = _generation;
         next->ProcessException(_exception,
-                               [weak, used, generation](const void*, const ErroHandlingEventArgs& a) {
-                                   auto self = weak.lock();
-                                   if (!self || *used || self->_generation != generation)
+                               [self, used, generation](const void*, const ErroHandlingEventArgs& a) {
+                                   if (*used || self->_generation != generation)
                                        return;
                                    *used = true;
                                    try {

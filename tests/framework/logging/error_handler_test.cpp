@@ -97,11 +97,14 @@ TEST_F(ErrorHandlerTest, ALaterReportWaitsForTheOneInProcess) {
     EXPECT_EQ(journal, (Journal{"started e1", "a:e1"}));
     EXPECT_EQ(handler.QueuedCount(), 1u);
 
+    Add("b"); // joins the chains that start from now on
     a->hold = false;
     auto callback = a->held;
+    a->held = nullptr;
     callback(a.get(), ErrorHandler::ErroHandlingEventArgs::Empty);
     callback(a.get(), ErrorHandler::ErroHandlingEventArgs::Empty); // a second call changes nothing
-    EXPECT_EQ(journal, (Journal{"started e1", "a:e1", "finished e1", "started e2", "a:e2", "finished e2"}));
+    EXPECT_EQ(journal,
+              (Journal{"started e1", "a:e1", "finished e1", "started e2", "a:e2", "b:e2", "finished e2"}));
 }
 
 TEST_F(ErrorHandlerTest, AFailingProcessorIsReportedAndTheHandlerStaysUsable) {
