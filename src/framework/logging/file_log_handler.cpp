@@ -6,6 +6,7 @@
 #include "runtime/text/format.hpp"
 
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <vector>
@@ -87,8 +88,13 @@ void FileLogHandler::RemoveOldFiles() {
             name.compare(0, prefix.size(), prefix) != 0 ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
-        const auto created = _creationTime(entry.path());
-        if (_startTime - created.Date() > runtime::TimeSpan::FromDays(StoreDays))
+        std::optional<runtime::DateTime> created;
+        try {
+            created = _creationTime(entry.path());
+        } catch (const std::exception&) {
+            continue; // gone or unreadable meanwhile: not ours to judge
+        }
+        if (_startTime - created->Date() > runtime::TimeSpan::FromDays(StoreDays))
             old.push_back(entry.path());
     }
     for (const auto& file : old)

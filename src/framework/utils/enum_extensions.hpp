@@ -30,6 +30,12 @@ bool HasFlags(std::optional<T> variable, std::optional<T> flags) {
     return (enum_detail::Bits(*variable) & wanted) == wanted;
 }
 
+template <typename T>
+    requires std::is_enum_v<T>
+bool HasFlags(T variable, T flags) {
+    return HasFlags(std::optional<T>(variable), std::optional<T>(flags));
+}
+
 /// The name of the member with exactly this value in `enumType`; none when no member has it.
 std::optional<std::string> GetName(const runtime::TypeInfo& enumType, std::uint64_t bits);
 

@@ -10,8 +10,8 @@ enum class Signed : std::int16_t { Minus = -1, Zero = 0 };
 
 TEST(FrameworkEnumExtensionsTest, HasFlags) {
     const auto held = static_cast<Bits>(1 | 4);
-    EXPECT_TRUE(EnumExtensions::HasFlags<Bits>(held, static_cast<Bits>(5)));
-    EXPECT_FALSE(EnumExtensions::HasFlags<Bits>(held, Bits::Seven));
+    EXPECT_TRUE(EnumExtensions::HasFlags(held, static_cast<Bits>(5)));
+    EXPECT_FALSE(EnumExtensions::HasFlags(held, Bits::Seven));
     EXPECT_TRUE(EnumExtensions::HasFlags<Bits>(held, Bits::None));
     EXPECT_FALSE(EnumExtensions::HasFlags<Bits>(std::nullopt, Bits::None));
     EXPECT_FALSE(EnumExtensions::HasFlags<Bits>(held, std::nullopt));
