@@ -4,9 +4,11 @@
 #include "app/modules/module_marks.hpp"
 #include "app/native/rate_us_service.hpp"
 #include "app/persistence/serialization_service.hpp"
+#include "engine/app/application.hpp"
 #include "engine/device/confirmation_dialog.hpp"
 #include "engine/device/links.hpp"
 #include "engine/device/trusted_clock.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
 #include "game/economy/api/finance_processor.hpp"
@@ -40,7 +42,9 @@
 #include "game/shell/api/timer_system.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "game/shell/api/visual_ecs_binder.hpp"
+#include "game/shell/camera/game_layout_mode.hpp"
 #include "game/shell/camera/location_camera_controller.hpp"
+#include "game/shell/camera/location_camera_settings.hpp"
 #include "game/shell/global_systems.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "game/shell/startup/game_data_module.hpp"
@@ -49,8 +53,10 @@
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
 #include "runtime/di/container.hpp"
+#include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "ui/controls/ui_tweens.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace game {
@@ -105,6 +111,68 @@ private:
     std::shared_ptr<IMissionRuntimeModelBuilder> _builder;
 };
 
+/// While the location is loaded, the application reaches the location scene's camera (which draws the
+/// world and its effects) through the holders of the world and effects cameras.
+class LocationCameras final : public di::IInitializable, public di::IDisposable {
+public:
+    using Inject = di::Inject<di::Container&>;
+    explicit LocationCameras(di::Container& container)
+        : _container(container) {}
+
+    void Initialize() override {
+        engine::Camera* camera = engine::Camera::Main(*_container.Resolve<engine::World>());
+        if (!camera) {
+            runtime::Log::Warning("The location scene has no camera: taps on the world are ignored");
+            return;
+        }
+        // The scene owns the camera; the holders only point at it until the location is unloaded.
+        const std::shared_ptr<engine::Camera> pointing(std::shared_ptr<engine::Camera>(), camera);
+        for (const GameCameraType id : {GameCameraType::World, GameCameraType::FxOverlay})
+            if (auto holder = Holder(id)) {
+                holder->Set(pointing);
+                _filled.push_back(*holder);
+            }
+    }
+    void Dispose() override {
+        for (const auto& holder : _filled)
+            holder.Clear();
+        _filled.clear();
+    }
+
+private:
+    std::shared_ptr<di::WeakRef<engine::Camera>> Holder(GameCameraType id) const {
+        return _container.TryResolve<di::WeakRef<engine::Camera>>(std::to_string(static_cast<int>(id)));
+    }
+
+    di::Container& _container;
+    std::vector<di::WeakRef<engine::Camera>> _filled;
+};
+
+/// The camera rig of a location whose scene gives camera settings: the framing of the whole location
+/// on entry and of the mission area when a mission starts. Without settings the camera stays as the
+/// scene places it.
+void BindLocationCamera(di::Container& c) {
+    auto& world = *c.Resolve<engine::World>();
+    LocationCameraSettings* settings = nullptr;
+    for (LocationCameraSettings* found : world.FindObjectsOfType<LocationCameraSettings>(true)) {
+        settings = found;
+        break;
+    }
+    engine::Camera* camera = engine::Camera::Main(world);
+    if (!settings || !camera)
+        return;
+    auto application = c.Resolve<engine::Application>();
+    c.Bind<LayoutModeDetector>().FromInstance(std::make_shared<LayoutModeDetector>(
+        [application] { return application->GetWindow().SizeInPixels(); }));
+    c.Bind<LocationCameraController>()
+        .FromMethod([settings, camera](di::Container& k) {
+            return std::make_shared<LocationCameraController>(
+                *settings, *camera, *k.Resolve<LayoutModeDetector>(),
+                ui::UiTweens::Of(*k.Resolve<engine::World>()), *k.Resolve<runtime::FrameScheduler>());
+        })
+        .AsSingle();
+}
+
 const ISceneView* FindLocationSceneView(di::Container& c) {
     for (SceneView* view : c.Resolve<engine::World>()->FindObjectsOfType<SceneView>(true))
         return view;
@@ -126,6 +194,7 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
     c.Bind<NoDailyBonusController, IDailyBonusController>().AsSingle();
     c.Bind<NoProgressRewardController, IProgressRewardController>().AsSingle();
     c.Bind<LocationAnimationController, ILocationAnimationController>().AsSingle();
+    BindLocationCamera(c);
     c.Bind<PlayLocationController, IPlayLocationController>()
         .FromMethod([](di::Container& k) {
             return std::make_shared<PlayLocationController>(PlayLocationController::Services{
@@ -168,6 +237,7 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
     InstallLocationScreenBindings(c);
     InstallLocationWindowBindings(c);
     c.Bind<LocationPublisher>().AsSingle();
+    c.Bind<LocationCameras>().AsSingle();
 }
 
 void PlayLocationModuleEcsRegistrator::RegisterEcsSystems(di::Container& c, app::IEcsSystems& systems) {
