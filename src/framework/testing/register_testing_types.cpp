@@ -4,6 +4,8 @@
 #include "framework/testing/fake_cursor.hpp"
 #include "framework/testing/fake_fingers.hpp"
 #include "framework/testing/iam_a_button.hpp"
+#include "framework/testing/image_comparer.hpp"
+#include "framework/testing/performance_collector.hpp"
 #include "framework/testing/test_input.hpp"
 #include "framework/testing/test_input_module.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -18,6 +20,8 @@ void RegisterTestingTypes(runtime::TypeRegistry& registry) {
     m.Class<FakeFingers>("Framework.Testing.FakeFingers").Base<engine::Behaviour>();
     m.Class<FakeCanvasInputTester>("Framework.Testing.FakeCanvasInputTester").Base<engine::Behaviour>();
     m.Class<IamAButton>("Framework.Testing.IamAButton").Base<engine::Behaviour>();
+    m.Class<PerformanceCollector>("Framework.Testing.PerformanceCollector").Base<engine::Behaviour>();
+    m.Class<ImageComparsionException>("Framework.Testing.ImageComparsionException");
 }
 
 } // namespace framework

@@ -1,9 +1,13 @@
+#include "engine/register_types.hpp"
 #include "engine/widgets/pointer_events.hpp"
 #include "framework/testing/fake_canvas_input_tester.hpp"
 #include "framework/testing/iam_a_button.hpp"
+#include "framework/testing/register_testing_types.hpp"
 #include "framework/testing/routine_chain.hpp"
 #include "input_scene.hpp"
 #include "runtime/log.hpp"
+#include "runtime/register_types.hpp"
+#include "runtime/types/type_registry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +35,21 @@ TEST(SimulatedInputTest, TheTestModuleRunsWithoutAnyInputBecauseItIsForced) {
     EXPECT_TRUE(s.module->AllowActivationOnMobileDevice());
     EXPECT_EQ(s.module->CurrentInputMode(), TestInputModule::InputMode::Mouse);
     EXPECT_EQ(s.cursor->Input(), &s.Input());
+}
+
+TEST(SimulatedInputTest, ASceneMadeByNameGetsTheTestInputWhenTheModuleIsAdded) {
+    runtime::ScopedTypeRegistry registry;
+    runtime::RegisterTypes(*registry);
+    engine::RegisterTypes(*registry);
+    RegisterTestingTypes(*registry);
+    engine::World world(&*registry);
+    auto& system = world.CreateObject("EventSystem");
+    system.AddComponent(*registry->FindByName("Ui.EventSystem"));
+    system.AddComponent(*registry->FindByName("Framework.Testing.TestInputModule"));
+    auto* module = system.GetComponent<TestInputModule>();
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->GetTestInput(), system.GetComponent<TestInput>());
+    EXPECT_EQ(module->Input(), module->GetTestInput());
 }
 
 TEST(SimulatedInputTest, ClickJumpsThenHoldsButtonZeroDownPressedAndUpOneStepEach) {
