@@ -20,7 +20,7 @@ engine::Vector3 Flat(engine::Vector2 v) {
 } // namespace
 
 /// The steps of one click, one frame (or wait) each.
-class ClickRoutine final : public runtime::IStepRoutine {
+class ClickRoutine final : public SteppedRoutine {
 public:
     ClickRoutine(FakeCursor& cursor, engine::Vector2 target, float moveTime, float pressTime)
         : _cursor(cursor)
@@ -68,8 +68,6 @@ public:
         }
         return false;
     }
-    const std::any& Current() const override { return _current; }
-    void Reset() override { throw runtime::NotSupportedException(); }
 
 private:
     enum class Stage { Begin, Move, Down, Pressed, Up, End, Done };
@@ -87,7 +85,6 @@ private:
     Stage _stage = Stage::Begin;
     engine::Vector3 _from;
     float _elapsed = 0;
-    std::any _current;
 };
 
 void FakeCursor::Start() {

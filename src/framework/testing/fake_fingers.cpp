@@ -6,13 +6,14 @@
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/rect_utility.hpp"
 #include "engine/widgets/ui_image.hpp"
+#include "framework/testing/routine_chain.hpp"
 #include "framework/testing/test_input.hpp"
 #include "toolkit/scene/routine_extensions.hpp"
 
 namespace framework {
 
 /// The steps of one tap, one frame (or wait) each.
-class TapRoutine final : public runtime::IStepRoutine {
+class TapRoutine final : public SteppedRoutine {
 public:
     TapRoutine(FakeFingers& fingers, engine::Vector2 position, float holdTime)
         : _fingers(fingers)
@@ -68,8 +69,6 @@ public:
         }
         return false;
     }
-    const std::any& Current() const override { return _current; }
-    void Reset() override { throw runtime::NotSupportedException(); }
 
 private:
     enum class Stage { Begin, Hold, Release, End, Done };
@@ -86,7 +85,6 @@ private:
     Stage _stage = Stage::Begin;
     engine::Ref<engine::SceneObject> _finger;
     engine::Touch _touch;
-    std::any _current;
 };
 
 void FakeFingers::Start() {

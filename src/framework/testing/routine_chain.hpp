@@ -1,5 +1,6 @@
-// A routine that runs other routines one after the other, each to its end. The next one is made only
-// when the previous has ended, and takes its first step in that same frame.
+// Building blocks of the test tools' routines: a base for routines written as state machines, and a
+// routine that runs other routines one after the other, each to its end. The chain makes the next one
+// only when the previous has ended, and that one takes its first step in the same frame.
 #pragma once
 
 #include "runtime/tasks/step_routine.hpp"
@@ -10,6 +11,17 @@
 #include <vector>
 
 namespace framework {
+
+/// A routine written as a state machine: `MoveNext` sets `_current` to say when the next step comes.
+/// It cannot start over.
+class SteppedRoutine : public runtime::IStepRoutine {
+public:
+    const std::any& Current() const override { return _current; }
+    void Reset() override { throw runtime::NotSupportedException(); }
+
+protected:
+    std::any _current;
+};
 
 class RoutineChain final : public runtime::IStepRoutine {
 public:
