@@ -39,6 +39,8 @@ public:
     virtual void Process() = 0;
     /// The pointer data the module keeps for a pointer, or null.
     virtual const PointerEventData* PointerData(int /*pointerId*/) const { return nullptr; }
+    /// Whether the pointer (-1: any pointer) was over an object when last processed.
+    virtual bool IsPointerOverGameObject(int /*pointerId*/) const { return false; }
 
 protected:
     BaseInputModule() = default;

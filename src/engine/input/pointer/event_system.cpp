@@ -81,6 +81,8 @@ const PointerEventData* EventSystem::PointerData(int pointerId) const {
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    if (BaseInputModule* module = _module.Get())
+        return module->IsPointerOverGameObject(pointerId);
     for (auto& [id, p] : _pointers)
         if ((pointerId < 0 || id == pointerId) && p.data.pointerEnter)
             return true;

@@ -67,7 +67,7 @@ public:
     /// Every hit under `e.position`, topmost first, across all active raycasters of the world.
     std::vector<RaycastResult> RaycastAll(const PointerEventData& e) const;
     /// Whether the pointer (a finger id) is over an object a raycaster hit when it was last processed;
-    /// -1 asks about any pointer the system tracks.
+    /// -1 asks about any pointer the system tracks. While a module runs, the module answers.
     bool IsPointerOverGameObject(int pointerId = -1) const;
 
     /// The pointer data of a tracked pointer, or null.

@@ -84,6 +84,17 @@ const PointerEventData* PointerInputModule::PointerData(int pointerId) const {
     return it == _touches.end() ? nullptr : &it->second.data;
 }
 
+bool PointerInputModule::IsPointerOverGameObject(int pointerId) const {
+    if (pointerId == -1) { // any pointer, the left mouse button among them
+        for (const auto& [id, p] : _touches)
+            if (p.data.pointerEnter)
+                return true;
+        return _mouseKnown && static_cast<bool>(_mouse[0].data.pointerEnter);
+    }
+    const PointerEventData* data = PointerData(pointerId);
+    return data && data->pointerEnter;
+}
+
 void PointerInputModule::Process() {
     EventSystem* system = GetEventSystem();
     IInputSource* input = Input();

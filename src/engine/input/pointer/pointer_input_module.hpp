@@ -42,6 +42,8 @@ public:
     void DeactivateModule() override;
     void Process() override;
     const PointerEventData* PointerData(int pointerId) const override;
+    /// -1 asks about every touch and the left mouse button (whose id it also is).
+    bool IsPointerOverGameObject(int pointerId) const override;
 
     /// The object under the mouse when it was last processed.
     SceneObject* FocusedGameObject() const { return _focused.Get(); }

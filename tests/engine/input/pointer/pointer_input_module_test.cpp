@@ -90,6 +90,7 @@ TEST(PointerInputModuleTest, MouseEntersWithoutPressAndClicksCountRepeats) {
     s.Frame();
     EXPECT_EQ(s.events->CurrentInputModule(), s.module);
     EXPECT_EQ(log, (Log{"A:enter"}));
+    EXPECT_TRUE(s.events->IsPointerOverGameObject(-1));
     s.Press({200, 200});
     s.Release();
     s.Press({210, 200});
@@ -98,6 +99,7 @@ TEST(PointerInputModuleTest, MouseEntersWithoutPressAndClicksCountRepeats) {
     s.Frame();
     EXPECT_EQ(log, (Log{"A:enter", "A:down", "A:up", "A:click1", "A:down", "A:up", "A:click2", "A:exit"}));
     ASSERT_NE(s.events->PointerData(PointerInputModule::MouseLeftId), nullptr);
+    EXPECT_FALSE(s.events->IsPointerOverGameObject(-1));
     EXPECT_EQ(s.module->FocusedGameObject(), nullptr);
 }
 
