@@ -2,6 +2,7 @@
 
 #include "engine/app/frame_clock.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/pointer/collider_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera2d.hpp"
 #include "engine/render/image.hpp"
@@ -21,7 +22,8 @@ namespace engine {
 namespace {
 
 /// Where a player sees the object on a screen of `screen` pixels: a rectangle's centre through its
-/// canvas's event camera (as is for overlay canvases), anything else through the main camera.
+/// canvas's event camera (as is for overlay canvases), anything else through the main camera, at the
+/// centre of its hit shape when it has one.
 Vector2 Locate(const SceneObject& object, Vector2 screen) {
     const Transform& t = object.GetTransform();
     if (const auto* rect = dynamic_cast<const RectTransform*>(&t)) {
@@ -34,9 +36,12 @@ Vector2 Locate(const SceneObject& object, Vector2 screen) {
             return centre.XY();
         return camera->Compute(screen).WorldToScreenPoint(centre).XY();
     }
+    Vector3 at = t.Position();
+    if (const auto* shape = object.GetComponent<Collider2D>())
+        at = t.TransformPoint(Vector3(shape->offset.x, shape->offset.y, 0));
     if (const Camera* camera = Camera::Main(object.GetWorld()))
-        return camera->Compute(screen).WorldToScreenPoint(t.Position()).XY();
-    return t.Position().XY();
+        return camera->Compute(screen).WorldToScreenPoint(at).XY();
+    return at.XY();
 }
 
 } // namespace

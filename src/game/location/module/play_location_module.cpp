@@ -7,6 +7,7 @@
 #include "engine/device/confirmation_dialog.hpp"
 #include "engine/device/links.hpp"
 #include "engine/device/trusted_clock.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
 #include "game/economy/api/finance_processor.hpp"
@@ -49,6 +50,7 @@
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
 #include "runtime/di/container.hpp"
+#include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -103,6 +105,43 @@ private:
     di::WeakRef<IMissionRuntimeModelBuilder> _builderHolder;
     std::shared_ptr<IPlayLocationController> _controller;
     std::shared_ptr<IMissionRuntimeModelBuilder> _builder;
+};
+
+/// While the location is loaded, the application reaches the location scene's camera (which draws the
+/// world and its effects) through the holders of the world and effects cameras.
+class LocationCameras final : public di::IInitializable, public di::IDisposable {
+public:
+    using Inject = di::Inject<di::Container&>;
+    explicit LocationCameras(di::Container& container)
+        : _container(container) {}
+
+    void Initialize() override {
+        engine::Camera* camera = engine::Camera::Main(*_container.Resolve<engine::World>());
+        if (!camera) {
+            runtime::Log::Warning("The location scene has no camera: taps on the world are ignored");
+            return;
+        }
+        // The scene owns the camera; the holders only point at it until the location is unloaded.
+        const std::shared_ptr<engine::Camera> pointing(std::shared_ptr<engine::Camera>(), camera);
+        for (const GameCameraType id : {GameCameraType::World, GameCameraType::FxOverlay})
+            if (auto holder = Holder(id)) {
+                holder->Set(pointing);
+                _filled.push_back(*holder);
+            }
+    }
+    void Dispose() override {
+        for (const auto& holder : _filled)
+            holder.Clear();
+        _filled.clear();
+    }
+
+private:
+    std::shared_ptr<di::WeakRef<engine::Camera>> Holder(GameCameraType id) const {
+        return _container.TryResolve<di::WeakRef<engine::Camera>>(std::to_string(static_cast<int>(id)));
+    }
+
+    di::Container& _container;
+    std::vector<di::WeakRef<engine::Camera>> _filled;
 };
 
 const ISceneView* FindLocationSceneView(di::Container& c) {
@@ -168,6 +207,7 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
     InstallLocationScreenBindings(c);
     InstallLocationWindowBindings(c);
     c.Bind<LocationPublisher>().AsSingle();
+    c.Bind<LocationCameras>().AsSingle();
 }
 
 void PlayLocationModuleEcsRegistrator::RegisterEcsSystems(di::Container& c, app::IEcsSystems& systems) {

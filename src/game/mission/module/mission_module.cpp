@@ -3,6 +3,7 @@
 #include "app/assets/asset_provider.hpp"
 #include "app/modules/ecs_systems.hpp"
 #include "app/modules/module_marks.hpp"
+#include "engine/navigation/nav_grid.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -41,6 +42,7 @@
 #include "game/mission/stations/register_station_types.hpp"
 #include "game/mission_view/api/install_booster_purchase.hpp"
 #include "game/mission_view/api/install_hint_hand.hpp"
+#include "game/mission_view/api/walkable_area.hpp"
 #include "game/mission_view/characters/character_systems.hpp"
 #include "game/mission_view/characters/register_character_types.hpp"
 #include "game/mission_view/characters/scene_character_views.hpp"
@@ -144,7 +146,15 @@ void MissionModuleInstaller::Bind(di::Container& c) {
             })
             .AsSingle();
     if (!GivenAbove<IMissionPathFinder>(c))
-        c.Bind<StraightPathFinder, IMissionPathFinder>().AsSingle();
+        c.Bind<IMissionPathFinder>()
+            .FromMethod([](di::Container& k) -> std::shared_ptr<IMissionPathFinder> {
+                const auto* view = dynamic_cast<const SceneView*>(k.Resolve<ISceneView>().get());
+                const auto* floor = view ? view->Owner().GetComponent<WalkableArea>() : nullptr;
+                if (floor)
+                    return std::make_shared<GridPathFinder>(floor->BuildGrid());
+                return std::make_shared<StraightPathFinder>();
+            })
+            .AsSingle();
     InstallCustomerViewBindings(c);
     InstallCharacterBindings(c);
     InstallStationViewBindings(c);

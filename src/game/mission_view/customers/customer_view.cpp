@@ -74,6 +74,10 @@ void CustomerEcsComponent::AddToEntity(ecs::Entity& entity) {
 void CustomerEcsComponent::OnEnable() {
     SetActive(OrderBubble, false);
     SetActive(Payment, false);
+    // Nobody stands at a counter before a customer walks in.
+    for (const auto& person : Customers)
+        if (auto* figure = person.Get(); figure && figure != _current.Get() && figure != _leaving.Get())
+            figure->Owner().SetActive(false);
 }
 
 engine::Animator* CustomerEcsComponent::CurrentCustomer() const {

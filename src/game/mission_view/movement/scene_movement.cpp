@@ -1,5 +1,6 @@
 #include "game/mission_view/movement/scene_movement.hpp"
 
+#include "engine/navigation/path_finder.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/mission_view/api/view_contracts.hpp"
@@ -43,6 +44,18 @@ std::optional<WateringStandPoint> SceneMovement::WateringStand(const ecs::Entity
     const auto origin = VisualContext::FirstOrDefault<VTransform, engine::Transform*>(&station);
     const bool facesRight = origin && origin->Position().x > p.x;
     return WateringStandPoint{{p.x, p.y}, facesRight};
+}
+
+GridPathFinder::GridPathFinder(engine::NavGrid grid)
+    : _grid(std::make_unique<engine::NavGrid>(std::move(grid)))
+    , _finder(std::make_unique<engine::PathFinder>(*_grid)) {}
+
+GridPathFinder::~GridPathFinder() = default;
+
+void GridPathFinder::RequestPath(engine::Vector2 start, engine::Vector2 end, PathCallback onFound) {
+    const std::vector<engine::Vector2> path = _finder->FindPath(start, end);
+    if (auto callback = onFound)
+        callback(path);
 }
 
 void StraightPathFinder::RequestPath(engine::Vector2 start, engine::Vector2 end, PathCallback onFound) {

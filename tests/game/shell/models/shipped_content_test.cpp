@@ -367,6 +367,15 @@ Faults Stations(const Shipped& c) {
                 faults.push_back("item " + item->_id.ToString() + " has a parent chain that loops");
                 break;
             }
+        // An item view draws only its content items' pictures, one layer per category.
+        const bool drawn =
+            std::any_of(item->_contentItemIds.begin(), item->_contentItemIds.end(), [&](const auto& id) {
+                const auto* content = c.db.All<ItemModel>().TryFind(id);
+                return content && content->_itemCategoryId == item->_itemCategoryId;
+            });
+        if (!drawn)
+            faults.push_back("item " + item->_id.ToString() +
+                             " has no content item of its own category to draw");
     }
     return faults;
 }
@@ -418,7 +427,7 @@ Faults Upgrades(const Shipped& c) {
                                             ? production->_timeout
                                         : reward ? reward->Amount
                                                  : parameter._value;
-                    if (base != parameter._value)
+                    if (static_cast<float>(base) != static_cast<float>(parameter._value))
                         faults.push_back(where + " level 1 does not hold the base value of " +
                                          parameter.ToString());
                 }
