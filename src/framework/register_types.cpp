@@ -2,12 +2,18 @@
 
 #include "framework/build_info/build_info.hpp"
 #include "framework/logging/register_logging_types.hpp"
+#include "framework/pools/register_pool_types.hpp"
+#include "framework/testing/register_testing_types.hpp"
+#include "framework/views/register_view_types.hpp"
 
 namespace framework {
 
 void RegisterFrameworkTypes(runtime::TypeRegistry& registry) {
     RegisterLoggingTypes(registry);
     BuildInfo::Register(registry);
+    RegisterPoolTypes(registry);
+    RegisterViewTypes(registry);
+    RegisterTestingTypes(registry);
 }
 
 } // namespace framework
