@@ -1,5 +1,6 @@
 #include "../message_of.hpp"
 #include "engine/register_types.hpp"
+#include "engine/scene/rect_transform.hpp"
 #include "engine/scene/world.hpp"
 #include "framework/managers/register_manager_types.hpp"
 #include "framework/pools/pool_manager.hpp"
@@ -226,6 +227,26 @@ TEST(GuiFactoryTest, ClosingReturnsInnerViewsFirstAndAHiddenDialogComesBackActiv
     f.log.clear();
     EXPECT_EQ(&f.Dialog<Panel>("Panel"), &panel);
     EXPECT_EQ(f.log, (Log{}));
+}
+
+TEST(ViewGuiBaseTest, InnerViewsSitAtTheirPivotAndReloadRebuildsThemWithoutPooling) {
+    ViewFixture f;
+    Panel& panel = f.Dialog<Panel>("Panel");
+    auto& pivot = f.world.CreateUIObject("Pivot", &panel.GetTransform());
+    pivot.GetTransform().SetLocalPosition({30, 40, 0});
+    Y& placed = *panel.CreateInnerView<Y>("Y", pivot.GetTransform());
+    EXPECT_EQ(placed.GetTransform().Parent(), &pivot.GetTransform());
+    EXPECT_EQ(placed.GetTransform().LocalPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(placed.Owner().GetRectTransform()->AnchoredPosition(), (engine::Vector2{0, 0}));
+
+    auto* first = dynamic_cast<Y*>(panel.InnerViews()[0].Get());
+    f.log.clear();
+    panel.Reload();
+    EXPECT_EQ(f.log, (Log{})); // the old inner views are uninitialised, not returned to their pools
+    EXPECT_FALSE(first->IsInited());
+    EXPECT_FALSE(placed.IsInited());
+    ASSERT_EQ(panel.InnerViews().size(), 1u); // made again by the hook
+    EXPECT_TRUE(panel.IsInited());
 }
 
 TEST(GuiFactoryTest, CreatingAWidgetRefusesEmptyNamesMissingTemplatesAndWrapsPoolFailures) {
