@@ -1,9 +1,11 @@
 // The real game in an off-screen host, started over the game's content and a data folder of its own
-// that survives `Restart` (a new process over the same folder), with taps by scene path.
+// that survives `Restart` (a new process over the same folder), with taps by scene path. The game's
+// wall clock moves with the stepped frames, from a fixed day.
 #pragma once
 
 #include "ecs/contexts.hpp"
 #include "engine/app/headless_host.hpp"
+#include "engine/device/stepped_device_clock.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/shell/startup/game_startup.hpp"
@@ -46,8 +48,10 @@ protected:
             return false;
         }
         startup = std::make_unique<game::GameStartup>(
-            host->App(),
-            game::StartupOptions{.contentFolder = PETAL_GAME_CONTENT, .dataFolder = data.string()});
+            host->App(), game::StartupOptions{.contentFolder = PETAL_GAME_CONTENT,
+                                              .dataFolder = data.string(),
+                                              .deviceClock = host->DeviceClock(),
+                                              .steadyClock = host->DeviceClock()});
         return true;
     }
     /// Ends the process's game: the startup, the host and the entity contexts go.

@@ -1,6 +1,8 @@
 #include "engine/app/frame_clock.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace engine {
 
@@ -14,11 +16,10 @@ double SteadyFrameClock::NextFrameDelta() {
 }
 
 double SteppedFrameClock::NextFrameDelta() {
-    if (_hasNext) {
-        _hasNext = false;
-        return _next;
-    }
-    return _step;
+    const double delta = _hasNext ? _next : _step;
+    _hasNext = false;
+    _elapsedTicks += static_cast<std::int64_t>(std::llround(std::max(0.0, delta) * 10'000'000.0));
+    return delta;
 }
 
 } // namespace engine

@@ -41,9 +41,12 @@ public:
         _next = seconds;
         _hasNext = true;
     }
+    /// The time of every frame handed out so far, in 100 ns ticks.
+    std::int64_t ElapsedTicks() const { return _elapsedTicks; }
 
 private:
     double _step;
+    std::int64_t _elapsedTicks = 0;
     double _next = 0;
     bool _hasNext = false;
 };

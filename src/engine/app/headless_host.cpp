@@ -1,6 +1,7 @@
 #include "engine/app/headless_host.hpp"
 
 #include "engine/app/frame_clock.hpp"
+#include "engine/device/stepped_device_clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/pointer/collider_2d.hpp"
 #include "engine/render/camera.hpp"
@@ -49,6 +50,8 @@ Vector2 Locate(const SceneObject& object, Vector2 screen) {
 HeadlessHost::HeadlessHost(HeadlessOptions options)
     : _options(options)
     , _clock(std::make_shared<SteppedFrameClock>(options.frameSeconds))
+    , _deviceClock(std::make_shared<SteppedDeviceClock>(
+          *_clock, runtime::DateTime(options.startTicks, runtime::DateTimeKind::Utc)))
     , _locator([this](const SceneObject& object) {
         return Locate(object, _app->GetWindow().SizeInPixels().ToFloat());
     }) {

@@ -26,6 +26,7 @@
 namespace engine {
 
 class SceneObject;
+class SteppedDeviceClock;
 class SteppedFrameClock;
 
 struct HeadlessOptions {
@@ -35,6 +36,8 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     /// False: frames are not drawn (screenshots still are).
     bool drawing = true;
+    /// Where the device's wall clock (`DeviceClock`) starts, in UTC ticks; it moves with the frames.
+    std::int64_t startTicks = 639'159'120'000'000'000; // 2026-06-01 12:00 UTC
 };
 
 class HeadlessHost {
@@ -53,6 +56,9 @@ public:
     World& GetWorld() const;
     Input& GetInput() const;
     SteppedFrameClock& Clock() const { return *_clock; }
+    /// The device's wall clock and steady clock for a game run by this host: they move only as frames
+    /// are stepped.
+    const std::shared_ptr<SteppedDeviceClock>& DeviceClock() const { return _deviceClock; }
     std::uint64_t Seed() const { return _options.seed; }
 
     /// Runs the loop `frames` times, fewer when the application quits; answers how many times it ran.
@@ -92,6 +98,7 @@ private:
 
     HeadlessOptions _options;
     std::shared_ptr<SteppedFrameClock> _clock;
+    std::shared_ptr<SteppedDeviceClock> _deviceClock;
     std::unique_ptr<Application> _app;
     Locator _locator;
 };

@@ -115,7 +115,9 @@ struct GameStartup::Impl {
                                  options.verbose,
                                  [this](const std::string& state, std::exception_ptr error) {
                                      Fail("start-up failed in " + state + ": " + runtime::MessageOf(error));
-                                 }};
+                                 },
+                                 options.deviceClock,
+                                 options.steadyClock};
         installer = std::make_unique<RootInstaller>(std::move(services), std::move(config));
         container = std::make_unique<runtime::di::Container>();
         installer->InstallBindings(*container);

@@ -12,8 +12,10 @@
 #include <string>
 
 namespace engine {
+class IDeviceClock;
+class ISteadyClock;
 class Application;
-}
+} // namespace engine
 namespace runtime::di {
 class Container;
 }
@@ -27,6 +29,10 @@ struct StartupOptions {
     std::string dataFolder;
     /// Keep information lines in the log.
     bool verbose = false;
+    /// The device's wall clock and the steady clock that the trusted time counts on; the system's
+    /// when absent. A run on a stepped frame clock gives clocks that move with its frames.
+    std::shared_ptr<engine::IDeviceClock> deviceClock;
+    std::shared_ptr<const engine::ISteadyClock> steadyClock;
 };
 
 class GameStartup {

@@ -68,7 +68,10 @@ void RootInstaller::InstallBindings(di::Container& c) {
     c.Bind<engine::IPreferences>().FromInstance(_services.preferences);
     c.Bind<engine::Localization>().FromInstance(_services.texts);
     c.Bind<engine::SdlLinkOpener, engine::ILinkOpener>().AsSingle();
-    c.Bind<engine::SystemDeviceClock, engine::IDeviceClock>().AsSingle();
+    if (_services.deviceClock)
+        c.Bind<engine::IDeviceClock>().FromInstance(_services.deviceClock);
+    else
+        c.Bind<engine::SystemDeviceClock, engine::IDeviceClock>().AsSingle();
     c.Bind<SystemEnvironment>().FromInstance(
         std::make_shared<SystemEnvironment>(_services.content, _services.keepInfoLines));
 
@@ -81,8 +84,12 @@ void RootInstaller::InstallBindings(di::Container& c) {
         c.Bind<di::WeakRef<engine::Camera>>()
             .WithId(std::to_string(static_cast<int>(id)))
             .FromInstance(std::make_shared<di::WeakRef<engine::Camera>>());
+    // The trusted time counts on the system's steady clock unless the start-up gave one.
     c.Bind<engine::TrustedClock, engine::ITrustedClock>()
-        .FromMethod([](di::Container& k) {
+        .FromMethod([steady = _services.steadyClock](di::Container& k) {
+            if (steady)
+                return std::make_shared<engine::TrustedClock>(*k.Resolve<engine::IPreferences>(),
+                                                              *k.Resolve<engine::IDeviceClock>(), *steady);
             return std::make_shared<engine::TrustedClock>(*k.Resolve<engine::IPreferences>());
         })
         .AsSingle();

@@ -16,7 +16,9 @@
 namespace engine {
 class Application;
 class AssetSystem;
+class IDeviceClock;
 class IFileAccess;
+class ISteadyClock;
 class IPreferences;
 class Localization;
 class SceneLoader;
@@ -40,6 +42,9 @@ struct StartupServices {
     bool keepInfoLines = false;
     /// Where a failing state change goes (class name of the state, failure).
     std::function<void(const std::string&, std::exception_ptr)> onStateFailure;
+    /// The device's clocks; the system's when absent.
+    std::shared_ptr<engine::IDeviceClock> deviceClock = {};
+    std::shared_ptr<const engine::ISteadyClock> steadyClock = {};
 };
 
 class RootInstaller final : public runtime::di::IInitializable {
