@@ -1,5 +1,7 @@
 #include "game/shell/startup/game_startup.hpp"
 
+#include "game/shell/states/location_scope.hpp"
+
 #include "app/assets/asset_label.hpp"
 #include "engine/animation/animation_file.hpp"
 #include "engine/animation/animator_catalog.hpp"
@@ -161,7 +163,12 @@ struct GameStartup::Impl {
     ~Impl() {
         ticks = {};
         pause = {};
-        // The scene objects go first, while the services that wait on them still live.
+        // The loaded location ends first, as leaving it would: its tasks are cancelled while the systems
+        // and views they resume into still live.
+        if (container)
+            if (auto location = container->TryResolve<LocationScope>())
+                location->Close();
+        // The scene objects go next, while the services that wait on them still live.
         app.GetWorld().DestroyAllNow();
         if (container)
             container->Dispose();
