@@ -4,6 +4,7 @@
 #include "app/persistence/serialization_service.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "engine/scene/time.hpp"
+#include "game/economy/api/finance_components.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/shell/api/lives_components.hpp"
 #include "game/shell/api/save_components.hpp"
@@ -56,6 +57,7 @@ protected:
         auto m = registry->Module("Tests.Save");
         RegisterSaveTypes(m);
         ecs::DeclareComponent<CGameStartTime>(m, "Tests.Save.CGameStartTime").Attr<GameCtx>();
+        ecs::DeclareComponent<CGameResources>(m, "Tests.Save.CGameResources").Attr<GameCtx>();
         contexts.reset();
         ecs::Contexts::DestroyInstance();
         contexts = std::make_unique<EcsContexts>();
