@@ -30,6 +30,7 @@
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
 #include "game/shell/api/shell_model_types.hpp"
+#include "game/shell/camera/location_camera_settings.hpp"
 #include "game/shell/ecs_core_installers.hpp"
 #include "game/shell/game_data.hpp"
 #include "game/shell/lives/lives_module.hpp"
@@ -98,6 +99,15 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
 
     m.Class<LoaderView>("Game.LoaderView").Base<engine::Behaviour>();
     m.Class<LoaderCanvas>("Game.LoaderCanvas").Base<engine::Behaviour>();
+    m.Class<BoundsRect>("Game.Camera.BoundsRect")
+        .Field("MinX", &BoundsRect::MinX)
+        .Field("MaxX", &BoundsRect::MaxX)
+        .Field("MinY", &BoundsRect::MinY)
+        .Field("MaxY", &BoundsRect::MaxY);
+    m.Class<LocationCameraSettings>("Game.Camera.LocationCameraSettings")
+        .Base<engine::Behaviour>()
+        .Field("MissionBounds", &LocationCameraSettings::MissionBounds)
+        .Field("LocationBounds", &LocationCameraSettings::LocationBounds);
 
     RegisterQualityComponents(m);
     RegisterWidgetTypes(m);

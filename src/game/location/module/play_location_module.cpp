@@ -4,6 +4,7 @@
 #include "app/modules/module_marks.hpp"
 #include "app/native/rate_us_service.hpp"
 #include "app/persistence/serialization_service.hpp"
+#include "engine/app/application.hpp"
 #include "engine/device/confirmation_dialog.hpp"
 #include "engine/device/links.hpp"
 #include "engine/device/trusted_clock.hpp"
@@ -41,7 +42,9 @@
 #include "game/shell/api/timer_system.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "game/shell/api/visual_ecs_binder.hpp"
+#include "game/shell/camera/game_layout_mode.hpp"
 #include "game/shell/camera/location_camera_controller.hpp"
+#include "game/shell/camera/location_camera_settings.hpp"
 #include "game/shell/global_systems.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "game/shell/startup/game_data_module.hpp"
@@ -53,6 +56,7 @@
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "ui/controls/ui_tweens.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace game {
@@ -144,6 +148,31 @@ private:
     std::vector<di::WeakRef<engine::Camera>> _filled;
 };
 
+/// The camera rig of a location whose scene gives camera settings: the framing of the whole location
+/// on entry and of the mission area when a mission starts. Without settings the camera stays as the
+/// scene places it.
+void BindLocationCamera(di::Container& c) {
+    auto& world = *c.Resolve<engine::World>();
+    LocationCameraSettings* settings = nullptr;
+    for (LocationCameraSettings* found : world.FindObjectsOfType<LocationCameraSettings>(true)) {
+        settings = found;
+        break;
+    }
+    engine::Camera* camera = engine::Camera::Main(world);
+    if (!settings || !camera)
+        return;
+    auto application = c.Resolve<engine::Application>();
+    c.Bind<LayoutModeDetector>().FromInstance(std::make_shared<LayoutModeDetector>(
+        [application] { return application->GetWindow().SizeInPixels(); }));
+    c.Bind<LocationCameraController>()
+        .FromMethod([settings, camera](di::Container& k) {
+            return std::make_shared<LocationCameraController>(
+                *settings, *camera, *k.Resolve<LayoutModeDetector>(),
+                ui::UiTweens::Of(*k.Resolve<engine::World>()), *k.Resolve<runtime::FrameScheduler>());
+        })
+        .AsSingle();
+}
+
 const ISceneView* FindLocationSceneView(di::Container& c) {
     for (SceneView* view : c.Resolve<engine::World>()->FindObjectsOfType<SceneView>(true))
         return view;
@@ -165,6 +194,7 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
     c.Bind<NoDailyBonusController, IDailyBonusController>().AsSingle();
     c.Bind<NoProgressRewardController, IProgressRewardController>().AsSingle();
     c.Bind<LocationAnimationController, ILocationAnimationController>().AsSingle();
+    BindLocationCamera(c);
     c.Bind<PlayLocationController, IPlayLocationController>()
         .FromMethod([](di::Container& k) {
             return std::make_shared<PlayLocationController>(PlayLocationController::Services{

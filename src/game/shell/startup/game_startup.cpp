@@ -29,6 +29,7 @@
 #include "game/shell/startup/game_texts.hpp"
 #include "game/shell/startup/root_installer.hpp"
 #include "game/shell/startup/ui_module.hpp"
+#include "game/shell/states/location_scope.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
@@ -170,6 +171,11 @@ struct GameStartup::Impl {
                 location->Close();
         // The scene objects go next, while the services that wait on them still live.
         app.GetWorld().DestroyAllNow();
+        // The location's tasks end before the location's services, which the container's disposal
+        // frees child first.
+        if (container)
+            if (auto location = container->TryResolve<LocationScope>())
+                location->Close();
         if (container)
             container->Dispose();
         container.reset();
