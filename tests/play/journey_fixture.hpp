@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/device/trusted_clock.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
@@ -22,6 +24,7 @@
 #include "play_fixture.hpp"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -126,6 +129,22 @@ protected:
             return true;
         }
         return false;
+    }
+
+    /// What a player sees of the object at `path`: the pictures drawn under it, in scene order.
+    std::string Look(const std::string& path) {
+        std::string look;
+        std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& t) {
+            if (!t.Owner().ActiveSelf())
+                return;
+            if (auto* r = t.Owner().GetComponent<engine::SpriteRenderer>(); r && r->Enabled() && r->sprite)
+                look += r->sprite->name + " ";
+            for (auto* child : t.Children())
+                walk(*child);
+        };
+        if (auto* object = host->GetWorld().Find(path))
+            walk(object->GetTransform());
+        return look;
     }
 
     /// Writes what is drawn now into shots/ beside the content as journey_<name>.png.
