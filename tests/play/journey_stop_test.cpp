@@ -1,15 +1,20 @@
 // The game stopped dead (the process gone, no pause or quit event) while each screen is shown: what was
 // bought or won before it must come back with the next start. One life runs from a first start
 // through the hub, the shop right after a purchase, the delivery popup, the briefing, the mission's
-// heads-up display, its pause window, its lose window and the settings, with a stop at each.
+// heads-up display, its pause window, its lose and win windows and the settings, with a stop at each.
+#include "game/shell/api/game_data.hpp"
 #include "journey_fixture.hpp"
+#include "play/player/test_player.hpp"
 
 namespace {
 
 class JourneyStopTest : public play::JourneyFixture {
 protected:
     /// Stops on the screen shown now, starts again and waits for the hub; the profile as it came back.
+    /// The frame after the last tap runs first: a purchase is written on the frame after it is paid, as
+    /// a write in the middle of it would keep the coins spent without what they bought.
     play::Profile StopAndStart() {
+        host->Step(1);
         Restart(options);
         EXPECT_TRUE(AtHub()) << Why();
         if (Visible("UiRoot/DeliveredOrder")) // a delivery that ended while the game was away
@@ -105,6 +110,20 @@ TEST_F(JourneyStopTest, DISABLED_NothingBoughtOrWonIsLostWhenTheGameStopsOnAnySc
         host->Tap("UiRoot/VideoMissionContinuation/Leave");
     ASSERT_TRUE(AwaitVisible("UiRoot/MissionLose/Retry"));
     ExpectSameBut(delivered, StopAndStart());
+
+    // The win window: the mission's pay and the next mission were kept when it came.
+    play::TestPlayer player(*host, *App().Resolve<game::IGameData>());
+    ASSERT_TRUE(player.PlayFromHub()) << Why();
+    const play::MissionRecord won = player.PlayMission({.stayOnWindow = true});
+    ASSERT_TRUE(won.won) << "in " << won.seconds << " s";
+    ASSERT_TRUE(AwaitVisible("UiRoot/MissionWin/Continue"));
+    Shot("stop_win");
+    play::Profile winner = StopAndStart();
+    EXPECT_GT(winner.soft, delivered.soft) << winner;
+    EXPECT_EQ(winner.missionIndex, delivered.missionIndex + 1) << winner;
+    delivered.soft = winner.soft;
+    delivered.missionIndex = winner.missionIndex;
+    ExpectSameBut(delivered, winner);
 
     // The settings, the language just switched.
     ASSERT_TRUE(TapWhenThere(std::string(Panel) + "/Settings"));
