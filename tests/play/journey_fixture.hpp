@@ -44,8 +44,9 @@ struct Profile {
     std::map<std::string, double> remain;  ///< per delivery: seconds left on the trusted clock
 
     friend bool operator==(const Profile& a, const Profile& b) {
-        return a.soft == b.soft && a.hard == b.hard && a.lives == b.lives && a.missionIndex == b.missionIndex &&
-               a.language == b.language && a.levels == b.levels && a.deliveries == b.deliveries;
+        return a.soft == b.soft && a.hard == b.hard && a.lives == b.lives &&
+               a.missionIndex == b.missionIndex && a.language == b.language && a.levels == b.levels &&
+               a.deliveries == b.deliveries;
     }
     friend std::ostream& operator<<(std::ostream& out, const Profile& p) {
         out << "{soft " << p.soft << ", hard " << p.hard << ", lives " << p.lives << ", mission "

@@ -104,7 +104,9 @@ TEST_F(JourneyStopTest, DISABLED_NothingBoughtOrWonIsLostWhenTheGameStopsOnAnySc
     ASSERT_TRUE(Until([&] { return Visible("UiRoot/MissionPaidContinuation/Leave"); }, 60 * 240));
     host->Tap("UiRoot/MissionPaidContinuation/Leave");
     ASSERT_TRUE(Until(
-        [&] { return Visible("UiRoot/MissionLose/Retry") || Visible("UiRoot/VideoMissionContinuation/Leave"); },
+        [&] {
+            return Visible("UiRoot/MissionLose/Retry") || Visible("UiRoot/VideoMissionContinuation/Leave");
+        },
         600));
     if (Visible("UiRoot/VideoMissionContinuation/Leave"))
         host->Tap("UiRoot/VideoMissionContinuation/Leave");

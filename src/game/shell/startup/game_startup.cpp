@@ -1,7 +1,5 @@
 #include "game/shell/startup/game_startup.hpp"
 
-#include "game/shell/states/location_scope.hpp"
-
 #include "app/assets/asset_label.hpp"
 #include "engine/animation/animation_file.hpp"
 #include "engine/animation/animator_catalog.hpp"
