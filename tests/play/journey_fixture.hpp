@@ -132,6 +132,18 @@ protected:
         return false;
     }
 
+    /// Waits for the delivered popup and closes it, at the hub again.
+    bool CloseDeliveredPopup() {
+        if (!Until([&] { return Shown<game::DeliveredOrderScreen>(); }, 900))
+            return false;
+        // The close button works once the box has opened; a player taps again until it does.
+        for (int tries = 0; tries < 10 && !Gone("UiRoot/DeliveredOrder"); ++tries) {
+            host->Tap("UiRoot/DeliveredOrder/Window/Close");
+            Until([&] { return Gone("UiRoot/DeliveredOrder"); }, 60);
+        }
+        return Until([&] { return Gone("UiRoot/DeliveredOrder") && Shown<game::LocationScreen>(); }, 600);
+    }
+
     /// What a player sees of the object at `path`: the pictures drawn under it, in scene order.
     std::string Look(const std::string& path) {
         std::string look;

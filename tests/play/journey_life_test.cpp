@@ -52,16 +52,6 @@ protected:
                     }
         return false;
     }
-    bool CloseDeliveredPopup() {
-        if (!Until([&] { return Shown<game::DeliveredOrderScreen>(); }, 900))
-            return false;
-        // The close button works once the box has opened; a player taps again until it does.
-        for (int tries = 0; tries < 10 && !Gone("UiRoot/DeliveredOrder"); ++tries) {
-            host->Tap("UiRoot/DeliveredOrder/Window/Close");
-            Until([&] { return Gone("UiRoot/DeliveredOrder"); }, 60);
-        }
-        return Until([&] { return Gone("UiRoot/DeliveredOrder") && Shown<game::LocationScreen>(); }, 600);
-    }
 };
 
 TEST_F(JourneyLifeTest, DISABLED_APlayersFirstDaysByTapsAreAllThereAfterARestart) {

@@ -18,13 +18,8 @@ protected:
         Restart(options);
         EXPECT_TRUE(AtHub()) << Why();
         if (Visible("UiRoot/DeliveredOrder")) // a delivery that ended while the game was away
-            CloseDeliveredPopup();
+            EXPECT_TRUE(CloseDeliveredPopup());
         return Snapshot();
-    }
-    void CloseDeliveredPopup() {
-        ASSERT_TRUE(Until([&] { return Shown<game::DeliveredOrderScreen>(); }, 600));
-        ASSERT_TRUE(TapWhenThere("UiRoot/DeliveredOrder/Window/Close"));
-        ASSERT_TRUE(Until([&] { return Gone("UiRoot/DeliveredOrder") && Shown<game::LocationScreen>(); }));
     }
     bool IntoMission() {
         return TapWhenThere(std::string(Hub) + "/Play") && TapWhenThere("UiRoot/Briefing/Window/Play", 600) &&
