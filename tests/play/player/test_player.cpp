@@ -319,7 +319,7 @@ MissionRecord TestPlayer::PlayMission(Options options) {
     }
     record.seconds = static_cast<double>(_frame - start) / FramesPerSecond;
     record.taps = _shopTaps - tapsBefore;
-    if (!record.ended)
+    if (!record.ended || options.stayOnWindow)
         return record;
     if (record.won)
         TapWhenThere("UiRoot/MissionWin/Continue");

@@ -38,6 +38,8 @@ public:
         bool idle = false;
         /// Game seconds after which it stops waiting for a window.
         double maxSeconds = 900;
+        /// Leaves the window that ends the mission as it is (the game stays on it).
+        bool stayOnWindow = false;
     };
 
     /// `data` is the game's tables, read for the recipes only.

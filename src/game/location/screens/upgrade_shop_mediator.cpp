@@ -655,8 +655,10 @@ runtime::Task<> UpgradeShopMediator::BuyUpgradeAsync() {
         }
     for (const auto& price : UpgradePayment::PaymentOrder(prices))
         co_await _s.Tracker.ProcessAsync(price, PricePlacementIds::PaidUpgrade);
+    // The row and the detail show the new level; a reward popup would have nothing to show.
     if (_s.Upgrades.BeginUpgrade(id, level))
-        co_await _s.Finance.ProcessAsync(std::make_shared<UpgradeReward>(id, level), RewardViewData{});
+        co_await _s.Finance.ProcessAsync(std::make_shared<UpgradeReward>(id, level),
+                                         RewardViewData(RewardViewOptions::DisableNotify));
 }
 
 runtime::Task<> UpgradeShopMediator::SpeedUpDeliveryAsync(std::shared_ptr<IPrice> price,

@@ -151,7 +151,9 @@ runtime::Task<> UpgradeDeliverySystem::ProcessUpgradeAsync(const UpgradeModel* m
     const app::DbEntityId id = model->_id;
     co_await _tutorial.WaitForActiveStepFinishedAsync();
     try {
-        co_await _finance.ProcessAsync(std::make_shared<UpgradeReward>(id, level), RewardViewData{});
+        // The delivered popup below is the notice: a reward popup first would show an empty box.
+        co_await _finance.ProcessAsync(std::make_shared<UpgradeReward>(id, level),
+                                       RewardViewData(RewardViewOptions::DisableNotify));
     } catch (const runtime::OperationCanceledException&) {
         throw;
     } catch (...) {

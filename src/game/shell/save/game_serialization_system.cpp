@@ -1,16 +1,28 @@
 #include "game/shell/save/game_serialization_system.hpp"
 
 #include "app/persistence/serialization_service.hpp"
+#include "game/economy/api/finance_components.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/save_components.hpp"
 #include "game/shell/api/timer_extensions.hpp"
 
 namespace game {
 
+void GameSerializationEcsSystem::Initialize() {
+    _balancesChanged = _game.AllOf<CGameResources>().OnEntityUpdated.Subscribe(
+        [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
+            _balancesDirty = true;
+        });
+    // The first frame writes: what came before the location played (a consent given) is kept too.
+    _balancesDirty = true;
+    ResetTimer();
+}
+
 void GameSerializationEcsSystem::Execute() {
     ecs::Entity* carrier = _game.GetSingleEntity<CEcsSerialization>();
-    if (!carrier || carrier->Get<CTimer>())
+    if (!carrier || (carrier->Get<CTimer>() && !_balancesDirty))
         return;
+    _balancesDirty = false;
     // The block goes before the write: a permission given while the location plays is stored now, not
     // one countdown later.
     _serialization.EnableTag(app::SerializationTag::DisableByGameplay(), app::Operation::Write, true);

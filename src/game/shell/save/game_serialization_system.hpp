@@ -2,11 +2,14 @@
 // whole profile is written every 7 seconds of scaled game time (a countdown on the flag's carrier, so
 // it stands still at time scale 0); without the flag nothing is written and the "Global.Tutorial"
 // write block is set. A flag added while the location plays has no countdown yet, so the next frame
-// lifts the block and writes at once. A write costs a full profile build and a synchronous file write.
+// lifts the block and writes at once. A change of the player's balances (a purchase paid, a payout, a
+// heart spent) is written on the next frame, and so is the first frame the location plays, so a game that
+// stops right after loses none of it. A write costs a full profile build and a synchronous file write.
 #pragma once
 
 #include "ecs/systems.hpp"
 #include "runtime/di/inject.hpp"
+#include "runtime/event.hpp"
 
 namespace app {
 class ISerializationService;
@@ -26,14 +29,17 @@ public:
         , _serialization(serialization) {}
 
     /// Sets or lifts the write block by the flag and, with the flag, starts the countdown.
-    void Initialize() override { ResetTimer(); }
-    /// Writes when the flag's carrier has no countdown left, then starts the next one.
+    void Initialize() override;
+    /// Writes when the flag's carrier has no countdown left or the balances changed since the last
+    /// frame, then starts the next countdown.
     void Execute() override;
     void ResetTimer();
 
 private:
     GameContext& _game;
     app::ISerializationService& _serialization;
+    runtime::Connection _balancesChanged;
+    bool _balancesDirty = false;
 };
 
 } // namespace game

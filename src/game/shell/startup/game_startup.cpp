@@ -164,7 +164,12 @@ struct GameStartup::Impl {
     ~Impl() {
         ticks = {};
         pause = {};
-        // The scene objects go first, while the services that wait on them still live.
+        // The loaded location ends first, as leaving it would: its tasks are cancelled while the systems
+        // and views they resume into still live.
+        if (container)
+            if (auto location = container->TryResolve<LocationScope>())
+                location->Close();
+        // The scene objects go next, while the services that wait on them still live.
         app.GetWorld().DestroyAllNow();
         // The location's tasks end before the location's services, which the container's disposal
         // frees child first.

@@ -4,6 +4,8 @@
 #include "app/persistence/serialization_service.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "engine/scene/time.hpp"
+#include "game/economy/api/finance_components.hpp"
+#include "game/economy/api/game_resources_extensions.hpp"
 #include "game/shell/api/lives_components.hpp"
 #include "game/shell/api/save_components.hpp"
 #include "game/shell/api/timer_system.hpp"
@@ -55,6 +57,7 @@ protected:
         auto m = registry->Module("Tests.Save");
         RegisterSaveTypes(m);
         ecs::DeclareComponent<CGameStartTime>(m, "Tests.Save.CGameStartTime").Attr<GameCtx>();
+        ecs::DeclareComponent<CGameResources>(m, "Tests.Save.CGameResources").Attr<GameCtx>();
         contexts.reset();
         ecs::Contexts::DestroyInstance();
         contexts = std::make_unique<EcsContexts>();
@@ -81,25 +84,27 @@ protected:
     EcsRunner runner;
 };
 
-TEST_F(SaveTest, AutosaveWritesEverySevenSecondsOfScaledTimeOnlyWhileSavingIsAllowed) {
+TEST_F(SaveTest, AutosaveWritesOnTheFirstFrameThenEverySevenSecondsOfScaledTimeOnlyWhileAllowed) {
     contexts->Game().SetFlag<CEcsSerialization>(true);
     StartLocation();
     EXPECT_FALSE(serialization.blocked);
-    Run(6.8);
-    EXPECT_TRUE(serialization.writes.empty());
-    Run(0.4);
-    EXPECT_EQ(serialization.writes.size(), 1u);
+    Run(0.1);
+    EXPECT_EQ(serialization.writes.size(), 1u) << "what came before the location is kept at once";
     Run(6.8);
     EXPECT_EQ(serialization.writes.size(), 1u);
     Run(0.4);
     EXPECT_EQ(serialization.writes.size(), 2u);
+    Run(6.8);
+    EXPECT_EQ(serialization.writes.size(), 2u);
+    Run(0.4);
+    EXPECT_EQ(serialization.writes.size(), 3u);
 
     Run(30.0, 0.0f); // time scale 0: the frame time is 0 and the countdown stands still
-    EXPECT_EQ(serialization.writes.size(), 2u);
+    EXPECT_EQ(serialization.writes.size(), 3u);
 
     contexts->Game().SetFlag<CEcsSerialization>(false);
     Run(20.0);
-    EXPECT_EQ(serialization.writes.size(), 2u) << "no flag, no write";
+    EXPECT_EQ(serialization.writes.size(), 3u) << "no flag, no write";
     EXPECT_FALSE(serialization.blocked) << "the block comes back only at the next start of the feature";
     runner.Stop(FeatureIds::LocationLogic);
     runner.Start(FeatureIds::LocationLogic);
@@ -119,6 +124,28 @@ TEST_F(SaveTest, APermissionGivenWhileThePlayerPlaysIsWrittenAtOnceWithTheBlockL
     ASSERT_EQ(serialization.writes, std::vector<bool>{false});
     Run(7.2);
     EXPECT_EQ(serialization.writes, (std::vector<bool>{false, false}));
+}
+
+// A purchase paid or a payout is written on the next frame, not at the next countdown, and the
+// countdown starts again from that write.
+TEST_F(SaveTest, AChangeOfTheBalancesIsWrittenOnTheNextFrame) {
+    contexts->Game().SetFlag<CEcsSerialization>(true);
+    StartLocation();
+    Run(1.0);
+    ASSERT_EQ(serialization.writes.size(), 1u);
+    CGameResourcesExtensions::Change(contexts->Game(), GameResourceId::SoftCurrency, -80);
+    EXPECT_EQ(serialization.writes.size(), 1u) << "written by the autosave's frame, not inside the payment";
+    Run(0.1);
+    EXPECT_EQ(serialization.writes.size(), 2u);
+    Run(6.8);
+    EXPECT_EQ(serialization.writes.size(), 2u);
+    Run(0.4);
+    EXPECT_EQ(serialization.writes.size(), 3u);
+
+    contexts->Game().SetFlag<CEcsSerialization>(false);
+    CGameResourcesExtensions::Change(contexts->Game(), GameResourceId::SoftCurrency, 40);
+    Run(1.0);
+    EXPECT_EQ(serialization.writes.size(), 3u) << "no flag, no write";
 }
 
 TEST_F(SaveTest, TheGlobalRecordCarriesTheGameWideFactsBothWays) {
