@@ -11,8 +11,8 @@ SteppedDeviceClock::SteppedDeviceClock(const SteppedFrameClock& frames, runtime:
     , _startTicks(start.Ticks() - frames.ElapsedTicks()) {}
 
 runtime::DateTime SteppedDeviceClock::UtcNow() const {
-    const std::int64_t ticks = std::clamp(_startTicks + _frames.ElapsedTicks(), std::int64_t{0},
-                                          runtime::DateTime::MaxTicks);
+    const std::int64_t ticks =
+        std::clamp(_startTicks + _frames.ElapsedTicks(), std::int64_t{0}, runtime::DateTime::MaxTicks);
     return runtime::DateTime(ticks, runtime::DateTimeKind::Utc);
 }
 

@@ -171,11 +171,6 @@ struct GameStartup::Impl {
                 location->Close();
         // The scene objects go next, while the services that wait on them still live.
         app.GetWorld().DestroyAllNow();
-        // The location's tasks end before the location's services, which the container's disposal
-        // frees child first.
-        if (container)
-            if (auto location = container->TryResolve<LocationScope>())
-                location->Close();
         if (container)
             container->Dispose();
         container.reset();
