@@ -43,6 +43,11 @@ TEST_F(CampaignPlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirs
             break;
         }
     }
+    // Its earnings buy upgrades in the shop.
+    const long long before = player.Coins().value_or(-1);
+    EXPECT_GE(player.BuyUpgrades(), 1);
+    EXPECT_LT(player.Coins().value_or(-1), before);
+    host->SaveScreenshot("/tmp/after_shop.png");
     EXPECT_EQ(Errors(), "");
 }
 

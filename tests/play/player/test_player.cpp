@@ -539,11 +539,17 @@ int TestPlayer::BuyUpgrades() {
                 TapObject(*row);
                 Step(TapPause);
                 const std::string buy = window + "/Detail/Currency";
+                if (Tracing()) {
+                    static int shot = 0;
+                    _host.SaveScreenshot("/tmp/shop_" + std::to_string(shot++) + ".png");
+                    std::cerr << "[player] row " << termOf(*row) << " buy shown " << Active(buy) << "\n";
+                }
                 if (!Active(buy))
                     break;
                 const auto* priceLabel = Find(buy + "/Content/Label");
                 const auto* label = priceLabel ? priceLabel->GetComponent<engine::Label>() : nullptr;
-                const long long price = label ? DigitsOf(label->Text()) : -1;
+                // A price with no number on it is free.
+                const long long price = label ? std::max(0LL, DigitsOf(label->Text())) : -1;
                 const auto* soft = Find(window + "/Soft/Amount");
                 const auto* softLabel = soft ? soft->GetComponent<engine::Label>() : nullptr;
                 const long long coins = softLabel ? DigitsOf(softLabel->Text()) : -1;
