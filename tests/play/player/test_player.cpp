@@ -34,6 +34,7 @@ const std::vector<std::string> Hands{"MissionArea/Florist/Root/Body/ArmL/Hand",
 const std::vector<std::string> Dismissals{
     "UiRoot/GetRewards/Collect",        "UiRoot/DeliveredOrder/Window/Close", "UiRoot/ItemInfo/Window/Close",
     "UiRoot/BoostersInfo/Window/Close", "UiRoot/ChangeLocation/Window/Close", "UiRoot/Settings/Window/Close",
+    "UiRoot/Bank/Window/Close", // no store for this player
 };
 
 /// PETAL_PLAYER_TRACE=1 in the environment: every look and tap on the error stream.
@@ -148,6 +149,15 @@ std::optional<long long> TestPlayer::Coins() const {
         return std::nullopt;
     const long long value = DigitsOf(label->Text());
     return value < 0 ? std::nullopt : std::optional<long long>(value);
+}
+
+std::string TestPlayer::HudProgress() const {
+    std::string progress;
+    if (const auto* goals = Find("UiRoot/MissionHud/Goals"); goals && goals->ActiveInHierarchy())
+        for (const auto* label : goals->GetComponentsInChildren<engine::Label>(false))
+            if (!label->Text().empty())
+                progress += (progress.empty() ? "" : " ") + label->Text();
+    return progress;
 }
 
 std::string TestPlayer::HubMission() const {
@@ -273,8 +283,10 @@ bool TestPlayer::PlayFromHub() {
             return false; // no lives, and no store or video to get one
         if (AnswerPopups())
             continue;
-        if (Active("UiRoot/Briefing/Window/Play")) {
-            TapWhenThere("UiRoot/Briefing/Window/Play");
+        // A difficult mission has a button of its own.
+        if (Active("UiRoot/Briefing/Window/Play") || Active("UiRoot/Briefing/Window/PlayHard")) {
+            TapWhenThere(Active("UiRoot/Briefing/Window/Play") ? "UiRoot/Briefing/Window/Play"
+                                                               : "UiRoot/Briefing/Window/PlayHard");
             continue;
         }
         if (Active("UiRoot/LocationMain/Play") && !Active("UiRoot/Briefing")) {
@@ -303,10 +315,16 @@ MissionRecord TestPlayer::PlayMission(Options options) {
         }
         if (Active("UiRoot/MissionLose/Retry")) {
             record.ended = true;
+            if (Tracing()) {
+                Step(FramesPerSecond);
+                _host.SaveScreenshot("/tmp/player_lost_" + record.mission + ".png");
+            }
             break;
         }
         // Offers to go on for crystals or a video: this player has neither.
         if (Active("UiRoot/VideoMissionContinuation/Leave")) {
+            if (Tracing())
+                _host.SaveScreenshot("/tmp/player_offer_" + record.mission + ".png");
             TapWhenThere("UiRoot/VideoMissionContinuation/Leave");
             continue;
         }
@@ -314,6 +332,8 @@ MissionRecord TestPlayer::PlayMission(Options options) {
             TapWhenThere("UiRoot/MissionPaidContinuation/Leave");
             continue;
         }
+        if ((_frame - start) % 30 == 0)
+            record.progress = HudProgress();
         if (options.idle || !Think())
             Step(6);
     }
@@ -544,7 +564,8 @@ int TestPlayer::BuyUpgrades() {
                     _host.SaveScreenshot("/tmp/shop_" + std::to_string(shot++) + ".png");
                     std::cerr << "[player] row " << termOf(*row) << " buy shown " << Active(buy) << "\n";
                 }
-                if (!Active(buy))
+                // On its way already (the video offers to hurry it): the button would pay crystals.
+                if (!Active(buy) || Active(window + "/Detail/Video"))
                     break;
                 const auto* priceLabel = Find(buy + "/Content/Label");
                 const auto* label = priceLabel ? priceLabel->GetComponent<engine::Label>() : nullptr;
@@ -557,6 +578,9 @@ int TestPlayer::BuyUpgrades() {
                     break;
                 TapObject(*Find(buy));
                 Step(FramesPerSecond);
+                const long long after = softLabel ? DigitsOf(softLabel->Text()) : -1;
+                if (after == coins && price > 0)
+                    break; // nothing was bought
                 ++bought;
                 AnswerPopups();
             }

@@ -29,6 +29,7 @@ struct MissionRecord {
     long long coins = -1; ///< the hub's coin counter once back (-1: not read)
     double seconds = 0;   ///< game time from the first frame of play to the window
     int taps = 0;         ///< taps on the shop's stations
+    std::string progress; ///< the goal counters of the heads-up display, last seen
 };
 
 class TestPlayer {
@@ -58,6 +59,8 @@ public:
 
     /// The hub's coin counter, when shown.
     std::optional<long long> Coins() const;
+    /// The texts of the heads-up display's goal counters ("12/40 ..."), or empty.
+    std::string HudProgress() const;
     /// The mission number the hub shows, or empty.
     std::string HubMission() const;
 
