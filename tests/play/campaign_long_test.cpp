@@ -45,7 +45,8 @@ protected:
     std::string GoalsOf(const std::string& number) const {
         const app::DbEntityId mission(std::to_string(1000 + NumberOf(number)));
         std::string goals;
-        for (const game::QuestModel* quest : startup->Container().Resolve<game::IGameData>()->All<game::QuestModel>().Items()) {
+        for (const game::QuestModel* quest :
+             startup->Container().Resolve<game::IGameData>()->All<game::QuestModel>().Items()) {
             if (quest->MissionId() != mission)
                 continue;
             std::string kind = quest->TitleTerm();
@@ -66,16 +67,18 @@ protected:
 
     void PrintRow(const Row& row) const {
         std::printf("%-7s | %-62s | %-14s | %-6s | %6lld | %7.1f | %4d | %d\n", row.record.mission.c_str(),
-                        GoalsOf(row.record.mission).c_str(), row.record.progress.c_str(),
-                        row.idle ? "idle" : !row.record.ended ? "-" : row.record.won ? "won" : "lost",
-                        row.record.coins, row.record.seconds, row.record.taps, row.bought);
+                    GoalsOf(row.record.mission).c_str(), row.record.progress.c_str(),
+                    row.idle            ? "idle"
+                    : !row.record.ended ? "-"
+                    : row.record.won    ? "won"
+                                        : "lost",
+                    row.record.coins, row.record.seconds, row.record.taps, row.bought);
         std::fflush(stdout);
     }
 
     void PrintTable(const std::string& title, const std::vector<Row>& rows) const {
-        std::printf("\n%s\n%-7s | %-62s | %-14s | %-6s | %6s | %7s | %4s | %s\n", title.c_str(), "mission", "goals",
-                    "reached",
-                    "result", "coins", "time s", "taps", "upgrades bought after");
+        std::printf("\n%s\n%-7s | %-62s | %-14s | %-6s | %6s | %7s | %4s | %s\n", title.c_str(), "mission",
+                    "goals", "reached", "result", "coins", "time s", "taps", "upgrades bought after");
         for (const Row& row : rows)
             PrintRow(row);
     }
@@ -102,7 +105,8 @@ protected:
             Row row{player.PlayMission({.idle = idle}), idle, 0};
             if (idle) {
                 idled.insert(won + 1);
-                EXPECT_TRUE(row.record.ended && !row.record.won) << "mission " << row.record.mission << " idle";
+                EXPECT_TRUE(row.record.ended && !row.record.won)
+                    << "mission " << row.record.mission << " idle";
             }
             if (row.record.won)
                 ++won;
@@ -158,7 +162,7 @@ TEST_F(CampaignLongTest, DISABLED_WithoutUpgradesSomeLateMissionIsLost) {
     PrintTable("The corner shop, no upgrades bought:", rows);
     bool lateLoss = false;
     for (const Row& row : rows)
-        if (row.record.ended && !row.record.won && NumberOf(row.record.mission) > Missions / 2)
+        if (row.record.ended && !row.record.won && NumberOf(row.record.mission) >= 8)
             lateLoss = true;
     EXPECT_TRUE(lateLoss) << "without upgrades every mission is won at the first try";
     EXPECT_EQ(Errors(), "");

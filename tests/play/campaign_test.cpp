@@ -38,16 +38,13 @@ TEST_F(CampaignPlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirs
         std::cout << "mission " << record.mission << ": " << (record.won ? "won" : "lost") << " in "
                   << record.seconds << " s, " << record.taps << " taps, " << record.coins << " coins\n";
         EXPECT_TRUE(record.won) << "mission " << mission;
-        if (HasFailure()) {
-            host->SaveScreenshot("/tmp/player_fail.png");
+        if (HasFailure())
             break;
-        }
     }
     // Its earnings buy upgrades in the shop.
     const long long before = player.Coins().value_or(-1);
     EXPECT_GE(player.BuyUpgrades(), 1);
     EXPECT_LT(player.Coins().value_or(-1), before);
-    host->SaveScreenshot("/tmp/after_shop.png");
     EXPECT_EQ(Errors(), "");
 }
 

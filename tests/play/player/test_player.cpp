@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace play {
@@ -37,10 +38,16 @@ const std::vector<std::string> Dismissals{
     "UiRoot/Bank/Window/Close", // no store for this player
 };
 
-/// PETAL_PLAYER_TRACE=1 in the environment: every look and tap on the error stream.
+/// PETAL_PLAYER_TRACE=1 in the environment: every look and tap on the error stream, and screenshots
+/// of the shop and of lost missions.
 bool Tracing() {
     static const bool on = std::getenv("PETAL_PLAYER_TRACE") != nullptr;
     return on;
+}
+
+/// Where a trace puts its screenshots: the temporary folder.
+std::string ShotPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("petal-player-" + name + ".png")).string();
 }
 
 std::string Joined(const std::vector<std::string>& items) {
@@ -306,6 +313,7 @@ MissionRecord TestPlayer::PlayMission(Options options) {
     record.mission = _hubMission;
     const int tapsBefore = _shopTaps;
     LearnStations();
+    _retryAt.clear();
     const std::uint64_t start = _frame;
     const auto maxFrames = static_cast<std::uint64_t>(options.maxSeconds * FramesPerSecond);
     while (_frame - start < maxFrames) {
@@ -317,14 +325,14 @@ MissionRecord TestPlayer::PlayMission(Options options) {
             record.ended = true;
             if (Tracing()) {
                 Step(FramesPerSecond);
-                _host.SaveScreenshot("/tmp/player_lost_" + record.mission + ".png");
+                _host.SaveScreenshot(ShotPath("lost_" + record.mission));
             }
             break;
         }
         // Offers to go on for crystals or a video: this player has neither.
         if (Active("UiRoot/VideoMissionContinuation/Leave")) {
             if (Tracing())
-                _host.SaveScreenshot("/tmp/player_offer_" + record.mission + ".png");
+                _host.SaveScreenshot(ShotPath("offer_" + record.mission));
             TapWhenThere("UiRoot/VideoMissionContinuation/Leave");
             continue;
         }
@@ -377,10 +385,13 @@ std::optional<std::string> TestPlayer::NextStepFor(const std::string& item, int 
         for (const Station& s : _stations) {
             if (s.output != item || !Shown(s))
                 continue;
-            if (s.kind == Station::Kind::Pot || RingShown(s))
-                continue; // it grows, or it is being made
-            if (s.keepsFlorist && freeHands == 0)
+            if (RingShown(s))
+                continue; // it is being made (or grows)
+            // Tapped a moment ago and nothing came: it still grows; look again later.
+            if (const auto tried = _retryAt.find(s.path); tried != _retryAt.end() && _frame < tried->second)
                 continue;
+            if (freeHands == 0)
+                continue; // nothing to take it with
             return s.path;
         }
         return std::nullopt;
@@ -422,6 +433,8 @@ bool TestPlayer::Think() {
     const auto tap = [&](const Station& s) {
         _lastStation = s.path;
         _heldAtTap = held;
+        if (!s.keepsFlorist && (s.kind == Station::Kind::Source || s.kind == Station::Kind::Pot))
+            _retryAt[s.path] = _frame + 3 * FramesPerSecond;
         ++_shopTaps;
         TapObject(*Find(s.path));
         return true;
@@ -467,14 +480,25 @@ bool TestPlayer::Think() {
         const auto* picture = Find(s.path + "/View/Picture");
         const auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
         const std::string look = renderer && renderer->sprite ? renderer->sprite->name : "";
-        if (look.find("Dead") != std::string::npos && !RingShown(s))
-            return tap(s);
+        const auto tried = _retryAt.find(s.path);
+        const bool resting = tried != _retryAt.end() && _frame < tried->second;
+        if (look.find("Dead") != std::string::npos && !RingShown(s) && !resting) {
+            tap(s);
+            _retryAt[s.path] = _frame + 10 * FramesPerSecond; // cut: it grows again by itself
+            return true;
+        }
         if (look.find("Withering") != std::string::npos) {
             withering = true;
             if (Contains(held, std::string("watering_can")))
                 return tap(s);
         }
     }
+
+    // A withering pot is worth a detour for the can: a pot that dies is a spoiled product.
+    if (withering && freeHands > 0 && !Contains(held, std::string("watering_can")))
+        for (const Station& s : _stations)
+            if (s.kind == Station::Kind::Can && Shown(s))
+                return tap(s);
 
     // The next step towards each order, the oldest counters first.
     std::vector<std::string> spare = held;
@@ -489,11 +513,6 @@ bool TestPlayer::Think() {
                 if (s.path == *step)
                     return tap(s);
         }
-
-    if (withering && freeHands > 0 && !Contains(held, std::string("watering_can")))
-        for (const Station& s : _stations)
-            if (s.kind == Station::Kind::Can && Shown(s))
-                return tap(s);
 
     // Full hands and nothing to do with them: put something aside, or throw it away.
     if (freeHands == 0) {
@@ -528,9 +547,11 @@ bool TestPlayer::Think() {
 // Upgrades --------------------------------------------------------------------------------------------
 
 int TestPlayer::BuyUpgrades() {
-    if (!TapWhenThere("UiRoot/LocationMain/Upgrade"))
-        return 0;
     const std::string window = "UiRoot/UpgradeShop/Window";
+    // After a win the shop may open by itself.
+    Step(FramesPerSecond);
+    if (!Active(window + "/Close") && !TapWhenThere("UiRoot/LocationMain/Upgrade"))
+        return 0;
     for (int waited = 0; waited < 5 * FramesPerSecond && !Active(window + "/Close"); ++waited)
         Step(1);
     Step(FramesPerSecond);
@@ -561,7 +582,7 @@ int TestPlayer::BuyUpgrades() {
                 const std::string buy = window + "/Detail/Currency";
                 if (Tracing()) {
                     static int shot = 0;
-                    _host.SaveScreenshot("/tmp/shop_" + std::to_string(shot++) + ".png");
+                    _host.SaveScreenshot(ShotPath("shop_" + std::to_string(shot++)));
                     std::cerr << "[player] row " << termOf(*row) << " buy shown " << Active(buy) << "\n";
                 }
                 // On its way already (the video offers to hurry it): the button would pay crystals.

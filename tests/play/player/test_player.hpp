@@ -112,6 +112,7 @@ private:
     std::uint64_t _lastTap = 0;
     std::string _lastStation; ///< the station of the last tap
     std::vector<std::string> _heldAtTap;
+    std::map<std::string, std::uint64_t> _retryAt; ///< growing stations: when to look again
     std::uint64_t _stillSince = 0;
     float _lastX = 0, _lastY = 0;
     int _taps = 0;
