@@ -1,13 +1,28 @@
-// The corner shop's first missions played by the test player from a new profile, by taps only: it
-// wins them, and a player who taps nothing loses. The whole campaign is a long run of its own.
+// The corner shop's campaign played by the test player from a new profile with no store and no
+// video, by taps only. The short run: it wins the first two missions and buys upgrades from its
+// earnings, and a player who taps nothing loses the first. The long runs (their own test entries on the
+// optimised build) play all twenty missions with upgrades, without upgrades, and with some missions
+// first tried by doing nothing, each mission's result in a table on the standard output.
+#include "game/mission/api/mission_rewards.hpp"
+#include "game/mission/api/quest_model.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "play/player/test_player.hpp"
 #include "play_fixture.hpp"
 #include "runtime/log.hpp"
 
+#include <cstdio>
 #include <iostream>
+#include <set>
 
 namespace {
+
+constexpr int Missions = 20;
+
+struct Row {
+    play::MissionRecord record;
+    bool idle = false;
+    int bought = 0;
+};
 
 class CampaignPlayTest : public play::PlayFixture {
 protected:
@@ -18,8 +33,103 @@ protected:
                 errors += record.text + "\n";
         return errors;
     }
+
+    static int NumberOf(const std::string& text) {
+        int n = 0;
+        for (char c : text)
+            if (c >= '0' && c <= '9')
+                n = n * 10 + (c - '0');
+        return n;
+    }
+
+    /// "CustomersServed 3, CustomersLimit 4 (end)" for the mission with that number.
+    std::string GoalsOf(const std::string& number) const {
+        const app::DbEntityId mission(std::to_string(1000 + NumberOf(number)));
+        std::string goals;
+        for (const game::QuestModel* quest :
+             startup->Container().Resolve<game::IGameData>()->All<game::QuestModel>().Items()) {
+            if (quest->MissionId() != mission)
+                continue;
+            std::string kind = quest->TitleTerm();
+            if (const auto slash = kind.find('/'); slash != std::string::npos)
+                kind = kind.substr(slash + 1);
+            if (const auto slash = kind.find('/'); slash != std::string::npos)
+                kind = kind.substr(0, slash);
+            std::string target = quest->GetTargetValue();
+            std::string goal = kind + (target.empty() || target == "0" ? "" : " " + target);
+            if (dynamic_cast<const game::MissionEndReward*>(quest->Reward().get()))
+                goal += " (end)";
+            else if (dynamic_cast<const game::MissionFailedReward*>(quest->Reward().get()))
+                goal += " (fail)";
+            goals += (goals.empty() ? "" : ", ") + goal;
+        }
+        return goals;
+    }
+
+    void PrintRow(const Row& row) const {
+        std::printf("%-7s | %-62s | %-14s | %-6s | %6lld | %7.1f | %4d | %d\n", row.record.mission.c_str(),
+                    GoalsOf(row.record.mission).c_str(), row.record.progress.c_str(),
+                    row.idle            ? "idle"
+                    : !row.record.ended ? "-"
+                    : row.record.won    ? "won"
+                                        : "lost",
+                    row.record.coins, row.record.seconds, row.record.taps, row.bought);
+        std::fflush(stdout);
+    }
+
+    void PrintTable(const std::string& title, const std::vector<Row>& rows) const {
+        std::printf("\n%s\n%-7s | %-62s | %-14s | %-6s | %6s | %7s | %4s | %s\n", title.c_str(), "mission",
+                    "goals", "reached", "result", "coins", "time s", "taps", "upgrades bought after");
+        for (const Row& row : rows)
+            PrintRow(row);
+    }
+
+    /// Plays until the twentieth mission is won (or, with `stopAfterIdle`, until the last of `idleAt`
+    /// was tried), or the player can go no further. `idleAt` lists missions first tried by doing
+    /// nothing.
+    std::vector<Row> Campaign(bool upgrades, const std::set<int>& idleAt, int maxAttempts,
+                              bool stopAfterIdle = false) {
+        std::vector<Row> rows;
+        if (!Start({.drawing = false}))
+            return rows;
+        play::TestPlayer player(*host, *App().Resolve<game::IGameData>());
+        if (!player.AcceptConsent())
+            return rows;
+        std::set<int> idled;
+        int won = 0;
+        for (int attempt = 0; attempt < maxAttempts && won < Missions; ++attempt) {
+            const bool idle = idleAt.contains(won + 1) && !idled.contains(won + 1);
+            if (!player.PlayFromHub()) {
+                ADD_FAILURE() << "no way into mission " << won + 1 << " (out of lives?)";
+                break;
+            }
+            Row row{player.PlayMission({.idle = idle}), idle, 0};
+            if (idle) {
+                idled.insert(won + 1);
+                EXPECT_TRUE(row.record.ended && !row.record.won)
+                    << "mission " << row.record.mission << " idle";
+            }
+            if (row.record.won)
+                ++won;
+            if (!row.record.ended) {
+                rows.push_back(row);
+                ADD_FAILURE() << "mission " << row.record.mission << " did not end";
+                break;
+            }
+            if (upgrades)
+                row.bought = player.BuyUpgrades();
+            PrintRow(row); // as it goes
+            rows.push_back(row);
+            if (stopAfterIdle && !idleAt.empty() && idled.contains(*idleAt.rbegin()))
+                break;
+        }
+        return rows;
+    }
+
     runtime::LogCapture log;
 };
+
+using CampaignLongTest = CampaignPlayTest;
 
 TEST_F(CampaignPlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirstTwo) {
     if (!Start({.drawing = false}))
@@ -38,11 +148,53 @@ TEST_F(CampaignPlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirs
         std::cout << "mission " << record.mission << ": " << (record.won ? "won" : "lost") << " in "
                   << record.seconds << " s, " << record.taps << " taps, " << record.coins << " coins\n";
         EXPECT_TRUE(record.won) << "mission " << mission;
-        if (HasFailure()) {
-            host->SaveScreenshot("/tmp/player_fail.png");
+        if (HasFailure())
             break;
-        }
     }
+    // Its earnings buy upgrades in the shop.
+    const long long before = player.Coins().value_or(-1);
+    EXPECT_GE(player.BuyUpgrades(), 1);
+    EXPECT_LT(player.Coins().value_or(-1), before);
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(CampaignLongTest, DISABLED_TheWholeCampaignWithUpgrades) {
+    const auto rows = Campaign(true, {1}, 45);
+    if (rows.empty())
+        GTEST_SKIP() << "no off-screen GLES context";
+    PrintTable("The corner shop, upgrades bought from earnings:", rows);
+    int won = 0;
+    for (const Row& row : rows)
+        won += row.record.won ? 1 : 0;
+    EXPECT_EQ(won, Missions);
+    EXPECT_EQ(Errors(), "");
+}
+
+// Each idle try costs a life, so these have a run of their own.
+TEST_F(CampaignLongTest, DISABLED_DoingNothingLosesMissions1_5_10And20) {
+    const std::set<int> idleAt{1, 5, 10, 20};
+    const auto rows = Campaign(true, idleAt, 45, true);
+    if (rows.empty())
+        GTEST_SKIP() << "no off-screen GLES context";
+    PrintTable("The corner shop, some missions first tried by doing nothing:", rows);
+    std::set<int> lost;
+    for (const Row& row : rows)
+        if (row.idle && row.record.ended && !row.record.won)
+            lost.insert(NumberOf(row.record.mission));
+    EXPECT_EQ(lost, idleAt);
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(CampaignLongTest, DISABLED_WithoutUpgradesSomeLateMissionIsLost) {
+    const auto rows = Campaign(false, {}, 30);
+    if (rows.empty())
+        GTEST_SKIP() << "no off-screen GLES context";
+    PrintTable("The corner shop, no upgrades bought:", rows);
+    bool lateLoss = false;
+    for (const Row& row : rows)
+        if (row.record.ended && !row.record.won && NumberOf(row.record.mission) >= 8)
+            lateLoss = true;
+    EXPECT_TRUE(lateLoss) << "without upgrades every mission is won at the first try";
     EXPECT_EQ(Errors(), "");
 }
 

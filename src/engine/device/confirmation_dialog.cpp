@@ -21,7 +21,7 @@ void SdlConfirmationDialog::Show(const ConfirmationRequest& request, Handler ans
     int pressed = -1;
     DialogAnswer answer = DialogAnswer::Failed;
     if (SDL_ShowMessageBox(&data, &pressed) != 0)
-        runtime::Log::Error(std::string("[Dialog] Cannot show the dialog: ") + SDL_GetError());
+        runtime::Log::Warning(std::string("[Dialog] Cannot show the dialog: ") + SDL_GetError());
     else
         answer = pressed == 1 ? DialogAnswer::Yes : DialogAnswer::No;
     if (answered)

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace play {
@@ -34,12 +35,19 @@ const std::vector<std::string> Hands{"MissionArea/Florist/Root/Body/ArmL/Hand",
 const std::vector<std::string> Dismissals{
     "UiRoot/GetRewards/Collect",        "UiRoot/DeliveredOrder/Window/Close", "UiRoot/ItemInfo/Window/Close",
     "UiRoot/BoostersInfo/Window/Close", "UiRoot/ChangeLocation/Window/Close", "UiRoot/Settings/Window/Close",
+    "UiRoot/Bank/Window/Close", // no store for this player
 };
 
-/// PETAL_PLAYER_TRACE=1 in the environment: every look and tap on the error stream.
+/// PETAL_PLAYER_TRACE=1 in the environment: every look and tap on the error stream, and screenshots
+/// of the shop and of lost missions.
 bool Tracing() {
     static const bool on = std::getenv("PETAL_PLAYER_TRACE") != nullptr;
     return on;
+}
+
+/// Where a trace puts its screenshots: the temporary folder.
+std::string ShotPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("petal-player-" + name + ".png")).string();
 }
 
 std::string Joined(const std::vector<std::string>& items) {
@@ -148,6 +156,15 @@ std::optional<long long> TestPlayer::Coins() const {
         return std::nullopt;
     const long long value = DigitsOf(label->Text());
     return value < 0 ? std::nullopt : std::optional<long long>(value);
+}
+
+std::string TestPlayer::HudProgress() const {
+    std::string progress;
+    if (const auto* goals = Find("UiRoot/MissionHud/Goals"); goals && goals->ActiveInHierarchy())
+        for (const auto* label : goals->GetComponentsInChildren<engine::Label>(false))
+            if (!label->Text().empty())
+                progress += (progress.empty() ? "" : " ") + label->Text();
+    return progress;
 }
 
 std::string TestPlayer::HubMission() const {
@@ -273,8 +290,10 @@ bool TestPlayer::PlayFromHub() {
             return false; // no lives, and no store or video to get one
         if (AnswerPopups())
             continue;
-        if (Active("UiRoot/Briefing/Window/Play")) {
-            TapWhenThere("UiRoot/Briefing/Window/Play");
+        // A difficult mission has a button of its own.
+        if (Active("UiRoot/Briefing/Window/Play") || Active("UiRoot/Briefing/Window/PlayHard")) {
+            TapWhenThere(Active("UiRoot/Briefing/Window/Play") ? "UiRoot/Briefing/Window/Play"
+                                                               : "UiRoot/Briefing/Window/PlayHard");
             continue;
         }
         if (Active("UiRoot/LocationMain/Play") && !Active("UiRoot/Briefing")) {
@@ -294,6 +313,7 @@ MissionRecord TestPlayer::PlayMission(Options options) {
     record.mission = _hubMission;
     const int tapsBefore = _shopTaps;
     LearnStations();
+    _retryAt.clear();
     const std::uint64_t start = _frame;
     const auto maxFrames = static_cast<std::uint64_t>(options.maxSeconds * FramesPerSecond);
     while (_frame - start < maxFrames) {
@@ -303,10 +323,16 @@ MissionRecord TestPlayer::PlayMission(Options options) {
         }
         if (Active("UiRoot/MissionLose/Retry")) {
             record.ended = true;
+            if (Tracing()) {
+                Step(FramesPerSecond);
+                _host.SaveScreenshot(ShotPath("lost_" + record.mission));
+            }
             break;
         }
         // Offers to go on for crystals or a video: this player has neither.
         if (Active("UiRoot/VideoMissionContinuation/Leave")) {
+            if (Tracing())
+                _host.SaveScreenshot(ShotPath("offer_" + record.mission));
             TapWhenThere("UiRoot/VideoMissionContinuation/Leave");
             continue;
         }
@@ -314,6 +340,8 @@ MissionRecord TestPlayer::PlayMission(Options options) {
             TapWhenThere("UiRoot/MissionPaidContinuation/Leave");
             continue;
         }
+        if ((_frame - start) % 30 == 0)
+            record.progress = HudProgress();
         if (options.idle || !Think())
             Step(6);
     }
@@ -357,10 +385,13 @@ std::optional<std::string> TestPlayer::NextStepFor(const std::string& item, int 
         for (const Station& s : _stations) {
             if (s.output != item || !Shown(s))
                 continue;
-            if (s.kind == Station::Kind::Pot || RingShown(s))
-                continue; // it grows, or it is being made
-            if (s.keepsFlorist && freeHands == 0)
+            if (RingShown(s))
+                continue; // it is being made (or grows)
+            // Tapped a moment ago and nothing came: it still grows; look again later.
+            if (const auto tried = _retryAt.find(s.path); tried != _retryAt.end() && _frame < tried->second)
                 continue;
+            if (freeHands == 0)
+                continue; // nothing to take it with
             return s.path;
         }
         return std::nullopt;
@@ -402,6 +433,8 @@ bool TestPlayer::Think() {
     const auto tap = [&](const Station& s) {
         _lastStation = s.path;
         _heldAtTap = held;
+        if (!s.keepsFlorist && (s.kind == Station::Kind::Source || s.kind == Station::Kind::Pot))
+            _retryAt[s.path] = _frame + 3 * FramesPerSecond;
         ++_shopTaps;
         TapObject(*Find(s.path));
         return true;
@@ -447,14 +480,25 @@ bool TestPlayer::Think() {
         const auto* picture = Find(s.path + "/View/Picture");
         const auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
         const std::string look = renderer && renderer->sprite ? renderer->sprite->name : "";
-        if (look.find("Dead") != std::string::npos && !RingShown(s))
-            return tap(s);
+        const auto tried = _retryAt.find(s.path);
+        const bool resting = tried != _retryAt.end() && _frame < tried->second;
+        if (look.find("Dead") != std::string::npos && !RingShown(s) && !resting) {
+            tap(s);
+            _retryAt[s.path] = _frame + 10 * FramesPerSecond; // cut: it grows again by itself
+            return true;
+        }
         if (look.find("Withering") != std::string::npos) {
             withering = true;
             if (Contains(held, std::string("watering_can")))
                 return tap(s);
         }
     }
+
+    // A withering pot is worth a detour for the can: a pot that dies is a spoiled product.
+    if (withering && freeHands > 0 && !Contains(held, std::string("watering_can")))
+        for (const Station& s : _stations)
+            if (s.kind == Station::Kind::Can && Shown(s))
+                return tap(s);
 
     // The next step towards each order, the oldest counters first.
     std::vector<std::string> spare = held;
@@ -469,11 +513,6 @@ bool TestPlayer::Think() {
                 if (s.path == *step)
                     return tap(s);
         }
-
-    if (withering && freeHands > 0 && !Contains(held, std::string("watering_can")))
-        for (const Station& s : _stations)
-            if (s.kind == Station::Kind::Can && Shown(s))
-                return tap(s);
 
     // Full hands and nothing to do with them: put something aside, or throw it away.
     if (freeHands == 0) {
@@ -508,9 +547,11 @@ bool TestPlayer::Think() {
 // Upgrades --------------------------------------------------------------------------------------------
 
 int TestPlayer::BuyUpgrades() {
-    if (!TapWhenThere("UiRoot/LocationMain/Upgrade"))
-        return 0;
     const std::string window = "UiRoot/UpgradeShop/Window";
+    // After a win the shop may open by itself.
+    Step(FramesPerSecond);
+    if (!Active(window + "/Close") && !TapWhenThere("UiRoot/LocationMain/Upgrade"))
+        return 0;
     for (int waited = 0; waited < 5 * FramesPerSecond && !Active(window + "/Close"); ++waited)
         Step(1);
     Step(FramesPerSecond);
@@ -539,11 +580,18 @@ int TestPlayer::BuyUpgrades() {
                 TapObject(*row);
                 Step(TapPause);
                 const std::string buy = window + "/Detail/Currency";
-                if (!Active(buy))
+                if (Tracing()) {
+                    static int shot = 0;
+                    _host.SaveScreenshot(ShotPath("shop_" + std::to_string(shot++)));
+                    std::cerr << "[player] row " << termOf(*row) << " buy shown " << Active(buy) << "\n";
+                }
+                // On its way already (the video offers to hurry it): the button would pay crystals.
+                if (!Active(buy) || Active(window + "/Detail/Video"))
                     break;
                 const auto* priceLabel = Find(buy + "/Content/Label");
                 const auto* label = priceLabel ? priceLabel->GetComponent<engine::Label>() : nullptr;
-                const long long price = label ? DigitsOf(label->Text()) : -1;
+                // A price with no number on it is free.
+                const long long price = label ? std::max(0LL, DigitsOf(label->Text())) : -1;
                 const auto* soft = Find(window + "/Soft/Amount");
                 const auto* softLabel = soft ? soft->GetComponent<engine::Label>() : nullptr;
                 const long long coins = softLabel ? DigitsOf(softLabel->Text()) : -1;
@@ -551,6 +599,9 @@ int TestPlayer::BuyUpgrades() {
                     break;
                 TapObject(*Find(buy));
                 Step(FramesPerSecond);
+                const long long after = softLabel ? DigitsOf(softLabel->Text()) : -1;
+                if (after == coins && price > 0)
+                    break; // nothing was bought
                 ++bought;
                 AnswerPopups();
             }

@@ -29,6 +29,7 @@ struct MissionRecord {
     long long coins = -1; ///< the hub's coin counter once back (-1: not read)
     double seconds = 0;   ///< game time from the first frame of play to the window
     int taps = 0;         ///< taps on the shop's stations
+    std::string progress; ///< the goal counters of the heads-up display, last seen
 };
 
 class TestPlayer {
@@ -60,6 +61,8 @@ public:
 
     /// The hub's coin counter, when shown.
     std::optional<long long> Coins() const;
+    /// The texts of the heads-up display's goal counters ("12/40 ..."), or empty.
+    std::string HudProgress() const;
     /// The mission number the hub shows, or empty.
     std::string HubMission() const;
 
@@ -111,6 +114,7 @@ private:
     std::uint64_t _lastTap = 0;
     std::string _lastStation; ///< the station of the last tap
     std::vector<std::string> _heldAtTap;
+    std::map<std::string, std::uint64_t> _retryAt; ///< growing stations: when to look again
     std::uint64_t _stillSince = 0;
     float _lastX = 0, _lastY = 0;
     int _taps = 0;

@@ -83,12 +83,17 @@ runtime::Task<> LocationMainMediator::ShowAsync() {
     _clueTimer = 0;
     _isVisible = true;
     auto& view = _s.View;
+    // A tap while the shop is already coming up (after a win it opens by itself) opens nothing.
     view.DeliveryClick = [this] {
+        if (ui::ScreenManagerExtensions::IsInStack<UpgradeScreen>(_s.Screens))
+            return;
         (void)ui::ScreenManagerExtensions::ShowAsync<UpgradeScreen>(
             _s.Screens, std::make_shared<UpgradeScreen::Args>(UpgradeShopFilter::DeliveryOnly));
     };
     view.PlayClick = [this] { PlayClick(); };
     view.UpgradeButtonClick = [this] {
+        if (ui::ScreenManagerExtensions::IsInStack<UpgradeScreen>(_s.Screens))
+            return;
         (void)ui::ScreenManagerExtensions::ShowAsync<UpgradeScreen>(
             _s.Screens, std::make_shared<UpgradeScreen::Args>(UpgradeShopFilter::None));
     };

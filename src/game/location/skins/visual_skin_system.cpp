@@ -194,7 +194,12 @@ void VisualSkinSystem::SetVisualSkins(const UpgradeModel& model, int level) {
                          [&](const StationModel::ExtraVisual& v) { return v._upgradeId == model.Id(); }))
             continue;
         const bool unlocked = UpgradeExtensions::IsUnlocked(*station, _game);
-        for (ecs::Entity* e : Views(station->Id().ToString(), static_cast<int>(LogicEcsObjectType::Visual))) {
+        // The status pictures live on a visual of the station, or on the station's own view.
+        auto targets = Views(station->Id().ToString(), static_cast<int>(LogicEcsObjectType::Visual));
+        for (ecs::Entity* e : Views(station->Id().ToString(), static_cast<int>(LogicEcsObjectType::Station)))
+            if (e->Has<VPlants>() || e->Has<VProductionIndicator>())
+                targets.push_back(e);
+        for (ecs::Entity* e : targets) {
             StatusViews v;
             v.Station = station;
             v.Unlocked = unlocked;
