@@ -10,6 +10,7 @@
 #include "engine/render/particle_renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/routines/register_routine_types.hpp"
 #include "engine/scene/data/math_types.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_file.hpp"
@@ -150,6 +151,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Class<ParticleRenderer>("Engine.ParticleRenderer").Base<Behaviour>();
     m.Class<AnimatedFigure>("Engine.AnimatedFigure").Base<Behaviour>();
     m.Class<Animator>("Engine.Animator").Base<Behaviour>();
+    RegisterRoutineTypes(registry);
 }
 
 } // namespace engine

@@ -2,11 +2,15 @@
 
 #include "framework/build_info/build_info.hpp"
 #include "framework/logging/register_logging_types.hpp"
+#include "framework/managers/register_manager_types.hpp"
+#include "framework/routines/register_routine_types.hpp"
 
 namespace framework {
 
 void RegisterFrameworkTypes(runtime::TypeRegistry& registry) {
     RegisterLoggingTypes(registry);
+    RegisterManagerTypes(registry);
+    RegisterRoutineTypes(registry);
     BuildInfo::Register(registry);
 }
 

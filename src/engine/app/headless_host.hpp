@@ -65,9 +65,12 @@ public:
     /// The object's place on the screen through the locator. `runtime::KeyNotFoundException` naming
     /// the path when no object is there.
     Vector2 ScreenPositionOf(std::string_view path) const;
+    /// The same for an object in hand (one of several of the same name).
+    Vector2 ScreenPositionOf(const SceneObject& object) const { return _locator(object); }
     /// Clicks the object at `path`: the mouse moves there, presses and releases; runs two frames (the
     /// touch begins in the first and ends in the second).
     void Tap(std::string_view path);
+    void Tap(const SceneObject& object) { TapAt(ScreenPositionOf(object)); }
     /// The same at a screen position (pixels, y up).
     void TapAt(Vector2 pixels);
     /// Presses and releases `key` (Escape, Shift or Space) as the system reports it; runs one frame,

@@ -1,26 +1,19 @@
 #include "framework/managers/type_name.hpp"
 
-#include "runtime/types/type_registry.hpp"
+#include "framework/utils/type_extensions.hpp"
 
 namespace framework {
 
 namespace {
-const runtime::TypeInfo* Lookup(const std::type_info& type) {
-    if (!runtime::TypeRegistry::HasCurrent())
-        return nullptr;
-    return runtime::TypeRegistry::Current().Find(type);
-}
 constexpr const char* kUnregistered = "<unregistered type>";
-} // namespace
+}
 
 std::string FullTypeName(const std::type_info& type) {
-    const auto* info = Lookup(type);
-    return info ? std::string(info->FullName()) : kUnregistered;
+    return TypeExtentions::FullNameOf(type, kUnregistered);
 }
 
 std::string ShortTypeName(const std::type_info& type) {
-    const auto* info = Lookup(type);
-    return info ? std::string(info->Name()) : kUnregistered;
+    return TypeExtentions::ShortNameOf(type, kUnregistered);
 }
 
 } // namespace framework

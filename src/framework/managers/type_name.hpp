@@ -1,5 +1,5 @@
-// Names of run-time types for messages, taken from the type registry. A class that is not registered
-// (or a process without a registry) gives "<unregistered type>", never a compiler-made name.
+// Names of run-time types for messages, taken from the type registry (see TypeExtentions). A class that is
+// not registered (or a process without a registry) gives "<unregistered type>", never a compiler-made name.
 #pragma once
 
 #include <string>

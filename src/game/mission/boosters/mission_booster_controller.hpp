@@ -5,29 +5,14 @@
 // rule changes. One controller serves every mission of the location.
 #pragma once
 
-#include "game/economy/api/game_resource_ids.hpp"
+#include "game/mission/api/mission_booster_controller.hpp"
 #include "runtime/di/inject.hpp"
-#include "runtime/event.hpp"
-#include "runtime/tasks/task.hpp"
 
 namespace game {
 
 class IFinanceProcessor;
 class IGameData;
 class MissionContext;
-
-class IMissionBoosterController {
-public:
-    virtual ~IMissionBoosterController() = default;
-
-    /// Raised with the booster's id once its unit is paid, before its entity exists.
-    runtime::Event<const GameResourceId&> BoosterUsed;
-
-    /// Uses one unit of the booster. Without a unit in stock it completes at once and does nothing; a
-    /// failed payment fails the task, and then nothing is raised or made. The row must exist in the
-    /// configuration (`BoosterModel` of that id).
-    virtual runtime::Task<> UseBoosterAsync(GameResourceId resourceId) = 0;
-};
 
 class MissionBoosterController final : public IMissionBoosterController {
 public:

@@ -2,6 +2,7 @@
 
 #include "app/assets/asset_provider.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/clone.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -82,6 +83,10 @@ SceneItemViewFactory::CreateItemViewAsync(const ItemRuntimeModel& model, bool ke
 }
 
 void SceneItemViewFactory::RequestContent(const ItemRuntimeModel& model, DynamicItemEcsComponent& view) {
+    // A view from the pool still shows the pictures of its last item.
+    for (auto& binding : view.Bindings)
+        if (auto* renderer = binding.Sprite.Get())
+            renderer->sprite = nullptr;
     for (const ItemRuntimeModel* content : model.ModelContentItems()) {
         if (!content)
             continue;

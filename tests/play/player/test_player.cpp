@@ -1,0 +1,565 @@
+#include "play/player/test_player.hpp"
+
+#include "engine/app/headless_host.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/widgets/label.hpp"
+#include "engine/widgets/localized_label.hpp"
+#include "engine/widgets/ui_image.hpp"
+#include "game/shell/api/binding_components.hpp"
+#include "game/shell/api/game_data.hpp"
+#include "game/shell/api/scene_binding.hpp"
+#include "game/shell/api/station_models.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+namespace play {
+
+namespace {
+
+constexpr int FramesPerSecond = 60;
+/// The shortest pause between two taps: two taps a second.
+constexpr int TapPause = FramesPerSecond / 2;
+const std::string Area = "MissionArea/";
+const std::vector<std::string> Hands{"MissionArea/Florist/Root/Body/ArmL/Hand",
+                                     "MissionArea/Florist/Root/Body/ArmR/Hand"};
+
+/// Popups between the hub and a mission that only want to be read and closed.
+const std::vector<std::string> Dismissals{
+    "UiRoot/GetRewards/Collect",        "UiRoot/DeliveredOrder/Window/Close", "UiRoot/ItemInfo/Window/Close",
+    "UiRoot/BoostersInfo/Window/Close", "UiRoot/ChangeLocation/Window/Close", "UiRoot/Settings/Window/Close",
+};
+
+/// PETAL_PLAYER_TRACE=1 in the environment: every look and tap on the error stream.
+bool Tracing() {
+    static const bool on = std::getenv("PETAL_PLAYER_TRACE") != nullptr;
+    return on;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ",") + item;
+    return text;
+}
+
+long long DigitsOf(const std::string& text) {
+    long long value = 0;
+    bool any = false;
+    for (char c : text)
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            any = true;
+        }
+    return any ? value : -1;
+}
+
+template <typename T>
+bool Contains(const std::vector<T>& list, const T& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+/// Takes one occurrence of `value` out of `list`; false when there was none.
+bool TakeOne(std::vector<std::string>& list, const std::string& value) {
+    auto found = std::find(list.begin(), list.end(), value);
+    if (found == list.end())
+        return false;
+    list.erase(found);
+    return true;
+}
+
+} // namespace
+
+TestPlayer::TestPlayer(engine::HeadlessHost& host, const game::IGameData& data)
+    : _host(host)
+    , _data(data) {}
+
+void TestPlayer::LearnRecipes() {
+    if (!_itemBySprite.empty() || !_data.IsBuilt())
+        return;
+    for (const game::ItemModel* item : _data.All<game::ItemModel>().Items()) {
+        const std::string id = item->_id.ToString();
+        for (const std::string& view : item->_upgradeViews)
+            _itemBySprite[view] = id;
+        if (!item->_parentItemId.ToString().empty())
+            _parentOf[id] = item->_parentItemId.ToString();
+        _categoryOf[id] = item->_itemCategoryId.ToString();
+    }
+}
+
+// Seeing ----------------------------------------------------------------------------------------------
+
+engine::SceneObject* TestPlayer::Find(const std::string& path) const {
+    return _host.GetWorld().Find(path);
+}
+
+bool TestPlayer::Active(const std::string& path) const {
+    const auto* object = Find(path);
+    return object && object->ActiveInHierarchy();
+}
+
+bool TestPlayer::RingShown(const Station& station) const {
+    for (const std::string* ring : {&station.ring, &station.groupRing}) {
+        const auto* fill = Find(*ring + "/Fill");
+        const auto* image = fill ? fill->GetComponent<engine::UiImage>() : nullptr;
+        if (image && fill->ActiveInHierarchy() && image->Enabled())
+            return true;
+    }
+    return false;
+}
+
+bool TestPlayer::HandsHidden() const {
+    for (const std::string& hand : Hands)
+        if (const auto* node = Find(hand))
+            for (const engine::Transform* held : node->GetTransform().Children())
+                if (!held->Owner().ActiveSelf())
+                    return true;
+    return false;
+}
+
+bool TestPlayer::Shown(const Station& station) const {
+    return Active(station.path + "/View/Picture");
+}
+
+std::vector<std::string> TestPlayer::ItemsUnder(const engine::SceneObject* root) const {
+    std::vector<std::string> items;
+    if (!root || !root->ActiveInHierarchy())
+        return items;
+    for (const auto* picture : root->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+        if (!picture->Enabled() || !picture->sprite)
+            continue;
+        const auto known = _itemBySprite.find(picture->sprite->name);
+        if (known != _itemBySprite.end())
+            items.push_back(known->second);
+    }
+    return items;
+}
+
+std::optional<long long> TestPlayer::Coins() const {
+    const auto* amount = Find("UiRoot/CurrencyPanel/Soft/Amount");
+    const auto* label = amount ? amount->GetComponent<engine::Label>() : nullptr;
+    if (!label || !amount->ActiveInHierarchy())
+        return std::nullopt;
+    const long long value = DigitsOf(label->Text());
+    return value < 0 ? std::nullopt : std::optional<long long>(value);
+}
+
+std::string TestPlayer::HubMission() const {
+    const auto* number = Find("UiRoot/LocationMain/Mission/Number");
+    const auto* label = number ? number->GetComponent<engine::Label>() : nullptr;
+    return label && number->ActiveInHierarchy() ? label->Text() : std::string();
+}
+
+void TestPlayer::LearnStations() {
+    LearnRecipes();
+    _stations.clear();
+    auto* area = Find("MissionArea");
+    if (!area)
+        return;
+    for (const engine::Transform* child : area->GetTransform().Children()) {
+        const auto* marker = child->Owner().GetComponent<game::SceneEcsEntity>();
+        if (!marker || marker->LogicType != game::LogicEcsObjectType::Station)
+            continue;
+        const auto* model = _data.All<game::StationModel>().TryFind(marker->LogicId);
+        if (!model || !model->Group)
+            continue;
+        Station station;
+        station.path = Area + child->Owner().Name();
+        station.id = model->_id.ToString();
+        station.ring = Area + "Timers/" + model->_groupId.ToString() + "_" + station.id + "/Work";
+        station.groupRing = Area + "Timers/" + model->_groupId.ToString() + "/Work";
+        const auto& actions = model->Group->Actions;
+        const auto is = [&](auto* probe) {
+            using T = std::remove_pointer_t<decltype(probe)>;
+            return std::any_of(actions.begin(), actions.end(),
+                               [](const auto& a) { return dynamic_cast<const T*>(a.get()) != nullptr; });
+        };
+        const auto* production = [&]() -> const game::ItemProductionActionModel* {
+            for (const auto& a : actions)
+                if (const auto* p = dynamic_cast<const game::ItemProductionActionModel*>(a.get()))
+                    return p;
+            return nullptr;
+        }();
+        if (is(static_cast<game::CounterActionModel*>(nullptr)))
+            station.kind = Station::Kind::Counter;
+        else if (is(static_cast<game::TrayActionModel*>(nullptr)))
+            station.kind = Station::Kind::Tray;
+        else if (is(static_cast<game::TrashCanActionModel*>(nullptr)))
+            station.kind = Station::Kind::Bin;
+        else if (is(static_cast<game::PlantsWateringActionModel*>(nullptr)))
+            station.kind = Station::Kind::Pot;
+        else if (model->_outputId.ToString() == "watering_can")
+            station.kind = Station::Kind::Can;
+        else if (model->_factoryType == game::FactoryType::Category)
+            station.kind = Station::Kind::Craft;
+        else
+            station.kind = Station::Kind::Source;
+        station.output = model->_outputId.ToString();
+        station.input = model->_inputId.ToString();
+        station.keepsFlorist = production && production->_waitForResult;
+        _stations.push_back(station);
+    }
+}
+
+// Acting ----------------------------------------------------------------------------------------------
+
+bool TestPlayer::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (_host.Step(1) == 0)
+            return false;
+        ++_frame;
+        if (const auto* florist = Find("MissionArea/Florist")) {
+            const auto at = florist->GetTransform().Position();
+            if (std::abs(at.x - _lastX) > 1e-4f || std::abs(at.y - _lastY) > 1e-4f)
+                _stillSince = _frame;
+            _lastX = at.x;
+            _lastY = at.y;
+        }
+    }
+    return true;
+}
+
+void TestPlayer::TapObject(const engine::SceneObject& object) {
+    if (Tracing())
+        std::cerr << "[player " << _frame / FramesPerSecond << "s] tap " << object.Name() << "\n";
+    if (_frame - _lastTap < TapPause)
+        Step(static_cast<int>(TapPause - (_frame - _lastTap)));
+    _host.Tap(object);
+    _frame += 2; // a tap runs two frames
+    _lastTap = _frame;
+    ++_taps;
+}
+
+bool TestPlayer::TapWhenThere(const std::string& path, int frames) {
+    for (int waited = 0; waited < frames; ++waited) {
+        if (auto* object = Find(path); object && object->ActiveInHierarchy()) {
+            Step(TapPause); // a person reads the window before pressing
+            if (!Active(path))
+                continue;
+            TapObject(*Find(path));
+            return true;
+        }
+        if (!Step(1))
+            return false;
+    }
+    return false;
+}
+
+bool TestPlayer::AnswerPopups() {
+    for (const std::string& path : Dismissals)
+        if (Active(path)) {
+            TapObject(*Find(path));
+            Step(TapPause);
+            return true;
+        }
+    return false;
+}
+
+bool TestPlayer::AcceptConsent() {
+    return TapWhenThere("UiRoot/GDPR/Popup/Accept", 1200);
+}
+
+bool TestPlayer::PlayFromHub() {
+    for (int waited = 0; waited < 60 * FramesPerSecond; ++waited) {
+        if (Active("UiRoot/MissionHud/Main/Pause"))
+            return true;
+        if (Active("UiRoot/BuyHearts/Window/Close"))
+            return false; // no lives, and no store or video to get one
+        if (AnswerPopups())
+            continue;
+        if (Active("UiRoot/Briefing/Window/Play")) {
+            TapWhenThere("UiRoot/Briefing/Window/Play");
+            continue;
+        }
+        if (Active("UiRoot/LocationMain/Play") && !Active("UiRoot/Briefing")) {
+            _hubMission = HubMission();
+            TapWhenThere("UiRoot/LocationMain/Play");
+            Step(TapPause);
+            continue;
+        }
+        if (!Step(1))
+            return false;
+    }
+    return false;
+}
+
+MissionRecord TestPlayer::PlayMission(Options options) {
+    MissionRecord record;
+    record.mission = _hubMission;
+    const int tapsBefore = _shopTaps;
+    LearnStations();
+    const std::uint64_t start = _frame;
+    const auto maxFrames = static_cast<std::uint64_t>(options.maxSeconds * FramesPerSecond);
+    while (_frame - start < maxFrames) {
+        if (Active("UiRoot/MissionWin/Continue")) {
+            record.won = record.ended = true;
+            break;
+        }
+        if (Active("UiRoot/MissionLose/Retry")) {
+            record.ended = true;
+            break;
+        }
+        // Offers to go on for crystals or a video: this player has neither.
+        if (Active("UiRoot/VideoMissionContinuation/Leave")) {
+            TapWhenThere("UiRoot/VideoMissionContinuation/Leave");
+            continue;
+        }
+        if (Active("UiRoot/MissionPaidContinuation/Leave")) {
+            TapWhenThere("UiRoot/MissionPaidContinuation/Leave");
+            continue;
+        }
+        if (options.idle || !Think())
+            Step(6);
+    }
+    record.seconds = static_cast<double>(_frame - start) / FramesPerSecond;
+    record.taps = _shopTaps - tapsBefore;
+    if (!record.ended)
+        return record;
+    if (record.won)
+        TapWhenThere("UiRoot/MissionWin/Continue");
+    else if (Active("UiRoot/MissionLose/Window/Close"))
+        TapWhenThere("UiRoot/MissionLose/Window/Close");
+    else
+        TapWhenThere("UiRoot/MissionLose/Retry");
+    // Back at the hub once its Play button shows again.
+    for (int waited = 0; waited < 30 * FramesPerSecond; ++waited) {
+        if (Active("UiRoot/LocationMain/Play") && !Active("UiRoot/MissionHud/Main/Pause"))
+            break;
+        if (AnswerPopups())
+            continue;
+        if (!Step(1))
+            break;
+    }
+    Step(FramesPerSecond); // the counter counts up
+    record.coins = Coins().value_or(-1);
+    return record;
+}
+
+// Thinking --------------------------------------------------------------------------------------------
+
+std::optional<std::string> TestPlayer::NextStepFor(const std::string& item, int depth,
+                                                   const std::vector<std::string>& held, int freeHands) {
+    if (depth > 6)
+        return std::nullopt;
+    // Made already and waiting on a station (or put aside on the tray).
+    for (const Station& s : _stations)
+        if (s.kind != Station::Kind::Counter && s.kind != Station::Kind::Bin && freeHands > 0 &&
+            Contains(ItemsUnder(Find(s.path + "/Socket")), item))
+            return s.path;
+    const auto parent = _parentOf.find(item);
+    if (parent == _parentOf.end()) {
+        for (const Station& s : _stations) {
+            if (s.output != item || !Shown(s))
+                continue;
+            if (s.kind == Station::Kind::Pot || RingShown(s))
+                continue; // it grows, or it is being made
+            if (s.keepsFlorist && freeHands == 0)
+                continue;
+            return s.path;
+        }
+        return std::nullopt;
+    }
+    const std::string category = _categoryOf[item];
+    const std::string from = _categoryOf[parent->second];
+    for (const Station& s : _stations) {
+        if (s.kind != Station::Kind::Craft || s.output != category || s.input != from || !Shown(s))
+            continue;
+        if (RingShown(s) || !ItemsUnder(Find(s.path + "/Socket")).empty())
+            return std::nullopt; // busy: wait for it
+        if (Contains(held, parent->second))
+            return s.path;
+        return NextStepFor(parent->second, depth + 1, held, freeHands);
+    }
+    return std::nullopt;
+}
+
+bool TestPlayer::Think() {
+    if (_frame - _lastTap < TapPause || _frame - _stillSince < 6)
+        return false;
+    std::vector<std::string> held;
+    for (const std::string& hand : Hands)
+        for (const std::string& item : ItemsUnder(Find(hand)))
+            held.push_back(item);
+    // The last tap is still being carried out: she walks, or works where she waits for the product.
+    // (Her hands are hidden while she works.)
+    if (!_lastStation.empty() && _frame - _lastTap < 8 * FramesPerSecond) {
+        const auto last = std::find_if(_stations.begin(), _stations.end(),
+                                       [&](const Station& s) { return s.path == _lastStation; });
+        const bool keeps = last != _stations.end() && last->keepsFlorist;
+        if (HandsHidden() || (keeps && held == _heldAtTap && _frame - _lastTap < 4 * FramesPerSecond))
+            return false;
+        if (held == _heldAtTap && (_frame - _lastTap < 20 || _frame - _stillSince < 20))
+            return false;
+    }
+    const int freeHands = std::max(0, 2 - static_cast<int>(held.size()));
+
+    const auto tap = [&](const Station& s) {
+        _lastStation = s.path;
+        _heldAtTap = held;
+        ++_shopTaps;
+        TapObject(*Find(s.path));
+        return true;
+    };
+
+    struct Order {
+        const Station* counter;
+        std::vector<std::string> items;
+    };
+    std::vector<Order> orders;
+    for (const Station& s : _stations) {
+        if (s.kind != Station::Kind::Counter || !Shown(s))
+            continue;
+        if (Active(s.path + "/Customer/Payment"))
+            return tap(s); // coins on the counter
+        if (!Active(s.path + "/Customer/Bubble"))
+            continue;
+        Order order{&s, {}};
+        if (const auto* icons = Find(s.path + "/Customer/Bubble/Icons"))
+            for (const engine::Transform* icon : icons->GetTransform().Children())
+                if (icon->Owner().ActiveInHierarchy() && icon->Owner().Name().rfind("Icon ", 0) == 0)
+                    order.items.push_back(icon->Owner().Name().substr(5));
+        if (!order.items.empty())
+            orders.push_back(order);
+    }
+    if (Tracing()) {
+        std::cerr << "[player " << _frame / FramesPerSecond << "s] holds " << Joined(held) << ";";
+        for (const Order& order : orders)
+            std::cerr << " " << order.counter->id << " wants " << Joined(order.items);
+        std::cerr << "\n";
+    }
+    // Serve what is in hand.
+    for (const Order& order : orders)
+        for (const std::string& item : held)
+            if (Contains(order.items, item))
+                return tap(*order.counter);
+
+    // Pots: cut the dead, water the withering.
+    bool withering = false;
+    for (const Station& s : _stations) {
+        if (s.kind != Station::Kind::Pot || !Shown(s))
+            continue;
+        const auto* picture = Find(s.path + "/View/Picture");
+        const auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
+        const std::string look = renderer && renderer->sprite ? renderer->sprite->name : "";
+        if (look.find("Dead") != std::string::npos && !RingShown(s))
+            return tap(s);
+        if (look.find("Withering") != std::string::npos) {
+            withering = true;
+            if (Contains(held, std::string("watering_can")))
+                return tap(s);
+        }
+    }
+
+    // The next step towards each order, the oldest counters first.
+    std::vector<std::string> spare = held;
+    for (const Order& order : orders)
+        for (const std::string& item : order.items) {
+            if (TakeOne(spare, item))
+                continue;
+            const auto step = NextStepFor(item, 0, held, freeHands);
+            if (!step)
+                continue;
+            for (const Station& s : _stations)
+                if (s.path == *step)
+                    return tap(s);
+        }
+
+    if (withering && freeHands > 0 && !Contains(held, std::string("watering_can")))
+        for (const Station& s : _stations)
+            if (s.kind == Station::Kind::Can && Shown(s))
+                return tap(s);
+
+    // Full hands and nothing to do with them: put something aside, or throw it away.
+    if (freeHands == 0) {
+        std::vector<std::string> wanted;
+        for (const Order& order : orders)
+            wanted.insert(wanted.end(), order.items.begin(), order.items.end());
+        const bool useless = std::any_of(held.begin(), held.end(), [&](const std::string& item) {
+            if (item == "watering_can")
+                return !withering;
+            if (Contains(wanted, item))
+                return false;
+            // A part of something wanted is worth keeping.
+            return std::none_of(wanted.begin(), wanted.end(), [&](std::string w) {
+                for (int d = 0; d < 6 && _parentOf.contains(w); ++d)
+                    if ((w = _parentOf[w]) == item)
+                        return true;
+                return false;
+            });
+        });
+        if (!useless)
+            return false;
+        for (const Station& s : _stations)
+            if (s.kind == Station::Kind::Tray && Shown(s) && ItemsUnder(Find(s.path + "/Socket")).empty())
+                return tap(s);
+        for (const Station& s : _stations)
+            if (s.kind == Station::Kind::Bin && Shown(s))
+                return tap(s);
+    }
+    return false;
+}
+
+// Upgrades --------------------------------------------------------------------------------------------
+
+int TestPlayer::BuyUpgrades() {
+    if (!TapWhenThere("UiRoot/LocationMain/Upgrade"))
+        return 0;
+    const std::string window = "UiRoot/UpgradeShop/Window";
+    for (int waited = 0; waited < 5 * FramesPerSecond && !Active(window + "/Close"); ++waited)
+        Step(1);
+    Step(FramesPerSecond);
+    // What speeds up the work that is done most, first: the wrapping, the ribbons, the buckets, the
+    // balloons and the pots; then what pays more; the looks last.
+    const std::vector<std::string> preference{"wrap_time",     "buckets_time",   "tie_ribbon_time",
+                                              "balloons_time", "pots_time",      "wrap_price",
+                                              "buckets_price", "pots_freshness", "counters_look"};
+    std::vector<engine::SceneObject*> rows;
+    if (auto* content = Find(window + "/List/Viewport/Content"))
+        for (engine::Transform* row : content->GetTransform().Children())
+            if (row->Owner().ActiveInHierarchy())
+                rows.push_back(&row->Owner());
+    const auto termOf = [](engine::SceneObject& row) {
+        const auto* name = row.GetTransform().Find("Content/Name");
+        const auto* label = name ? name->Owner().GetComponent<engine::LocalizedLabel>() : nullptr;
+        return label ? label->Term() : std::string();
+    };
+    int bought = 0;
+    for (const std::string& id : preference) {
+        for (engine::SceneObject* row : rows) {
+            if (termOf(*row).find("/" + id + "/") == std::string::npos)
+                continue;
+            // Levels as long as coins last.
+            for (int level = 0; level < 3; ++level) {
+                TapObject(*row);
+                Step(TapPause);
+                const std::string buy = window + "/Detail/Currency";
+                if (!Active(buy))
+                    break;
+                const auto* priceLabel = Find(buy + "/Content/Label");
+                const auto* label = priceLabel ? priceLabel->GetComponent<engine::Label>() : nullptr;
+                const long long price = label ? DigitsOf(label->Text()) : -1;
+                const auto* soft = Find(window + "/Soft/Amount");
+                const auto* softLabel = soft ? soft->GetComponent<engine::Label>() : nullptr;
+                const long long coins = softLabel ? DigitsOf(softLabel->Text()) : -1;
+                if (price < 0 || coins < price)
+                    break;
+                TapObject(*Find(buy));
+                Step(FramesPerSecond);
+                ++bought;
+                AnswerPopups();
+            }
+        }
+    }
+    TapWhenThere(window + "/Close");
+    Step(FramesPerSecond);
+    AnswerPopups();
+    return bought;
+}
+
+} // namespace play

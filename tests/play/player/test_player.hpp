@@ -1,0 +1,118 @@
+// A player for whole-game runs. It sees what a person sees on the screen: the orders in the customers'
+// bubbles, the stations and what stands on them, the countdown rings, what the florist holds, the coin
+// counters and the windows. It knows the recipes (which station makes what out of what) as someone who
+// has played a while would, and it acts only by tapping, at most twice a second of game time.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class HeadlessHost;
+class SceneObject;
+} // namespace engine
+
+namespace game {
+class IGameData;
+}
+
+namespace play {
+
+/// How one mission ended, as its window and the hub showed it.
+struct MissionRecord {
+    std::string mission;  ///< the number the hub showed before the mission
+    bool won = false;     ///< the win window came (false: the lose window, or nothing in time)
+    bool ended = false;   ///< a window came at all
+    long long coins = -1; ///< the hub's coin counter once back (-1: not read)
+    double seconds = 0;   ///< game time from the first frame of play to the window
+    int taps = 0;         ///< taps on the shop's stations
+};
+
+class TestPlayer {
+public:
+    struct Options {
+        /// Taps nothing inside the mission (it still answers the windows).
+        bool idle = false;
+        /// Game seconds after which it stops waiting for a window.
+        double maxSeconds = 900;
+    };
+
+    /// `data` is the game's tables, read for the recipes only.
+    TestPlayer(engine::HeadlessHost& host, const game::IGameData& data);
+
+    /// Accepts the consent window when it comes; false when it does not.
+    bool AcceptConsent();
+    /// From the hub: taps Play and the briefing's Play, answering popups on the way; true once the
+    /// mission's heads-up display is up. False when it cannot (no Play button, or no lives left).
+    bool PlayFromHub();
+    /// Plays the running mission to its end, then presses the button of the window that ends it: the
+    /// win window's Continue, or leaves the continuation offers and the lose window for the hub.
+    MissionRecord PlayMission(Options options);
+    MissionRecord PlayMission() { return PlayMission(Options{}); }
+    /// From the hub: opens the upgrade shop, buys with coins what it can afford (the most useful first)
+    /// and closes it. Answers how many levels it bought.
+    int BuyUpgrades();
+
+    /// The hub's coin counter, when shown.
+    std::optional<long long> Coins() const;
+    /// The mission number the hub shows, or empty.
+    std::string HubMission() const;
+
+private:
+    /// A station of the shop as a player knows it.
+    struct Station {
+        enum class Kind { Counter, Source, Craft, Tray, Bin, Pot, Can };
+        std::string path;      ///< of its object in the scene
+        std::string id;        ///< its row in the tables
+        std::string ring;      ///< path of its work ring
+        std::string groupRing; ///< path of its group's work ring
+        Kind kind = Kind::Source;
+        std::string output;        ///< a source's item, a craft's category
+        std::string input;         ///< a craft's category
+        bool keepsFlorist = false; ///< she waits there for the product
+    };
+
+    bool Step(int frames);
+    bool Active(const std::string& path) const;
+    engine::SceneObject* Find(const std::string& path) const;
+    /// Waits for the object to be active, then taps it after a player's pause.
+    bool TapWhenThere(const std::string& path, int frames = 600);
+    void TapObject(const engine::SceneObject& object);
+    bool AnswerPopups();
+
+    /// Item ids shown by the pictures under `root` (what a hand holds, what stands on a station).
+    std::vector<std::string> ItemsUnder(const engine::SceneObject* root) const;
+    void LearnRecipes();
+    /// Its work ring (or its group's) shows a countdown.
+    bool RingShown(const Station& station) const;
+    /// What she holds is out of sight: she works with her hands.
+    bool HandsHidden() const;
+    /// The station stands in the shop (not locked away).
+    bool Shown(const Station& station) const;
+    void LearnStations();
+    /// One look at the shop and at most one tap; false when there was nothing worth doing.
+    bool Think();
+    std::optional<std::string> NextStepFor(const std::string& item, int depth,
+                                           const std::vector<std::string>& held, int freeHands);
+
+    engine::HeadlessHost& _host;
+    const game::IGameData& _data;
+    std::map<std::string, std::string> _itemBySprite; ///< picture -> item id
+    std::map<std::string, std::string> _parentOf;     ///< item -> item it is made from
+    std::map<std::string, std::string> _categoryOf;   ///< item -> category
+    std::string _hubMission;
+    std::vector<Station> _stations; ///< of the running mission
+    std::uint64_t _frame = 0;       ///< frames stepped by this player
+    std::uint64_t _lastTap = 0;
+    std::string _lastStation; ///< the station of the last tap
+    std::vector<std::string> _heldAtTap;
+    std::uint64_t _stillSince = 0;
+    float _lastX = 0, _lastY = 0;
+    int _taps = 0;
+    int _shopTaps = 0; ///< taps on the shop's stations
+};
+
+} // namespace play
