@@ -3,6 +3,7 @@
 #include "framework/build_info/build_info.hpp"
 #include "framework/logging/register_logging_types.hpp"
 #include "framework/managers/register_manager_types.hpp"
+#include "framework/resources/register_resource_types.hpp"
 #include "framework/routines/register_routine_types.hpp"
 
 namespace framework {
@@ -11,6 +12,7 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& registry) {
     RegisterLoggingTypes(registry);
     RegisterManagerTypes(registry);
     RegisterRoutineTypes(registry);
+    RegisterResourceTypes(registry);
     BuildInfo::Register(registry);
 }
 
