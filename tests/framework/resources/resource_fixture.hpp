@@ -40,7 +40,7 @@ inline BundleInfo PackTextBundle(const std::filesystem::path& folder, const std:
     info.Hash = std::move(hash);
     info.Size = bytes.size();
     info.Dependencies = std::move(dependencies);
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories((folder / info.FileName()).parent_path());
     std::ofstream file(folder / info.FileName(), std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return info;
