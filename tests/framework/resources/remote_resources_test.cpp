@@ -84,7 +84,10 @@ TEST_F(RemoteBundleTest, DownloadsBundlesIntoTheVersionCacheAndLoadsTheAsset) {
 }
 
 TEST_F(RemoteBundleTest, AWrongChecksumFailsTheRequestAndCachesNothing) {
-    manifest->BundleInfos[0].Crc ^= 1;
+    auto& a = manifest->BundleInfos[0];
+    const auto body = ReadFile(folder / "served" / a.FileName());
+    a.Crc ^= 1;
+    server.Set("/bundles/" + a.FileName(), body);
     Start();
     ExpectAssetFails("CRC mismatch");
     EXPECT_TRUE(cache->CachedVersions("a").empty());
