@@ -1,9 +1,11 @@
 #include "framework/resources/resource_storage.hpp"
 
+#include "engine/bundles/asset_bundle.hpp"
 #include "framework/resources/asset_loaders.hpp"
 #include "framework/resources/resource_exceptions.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace framework {
 
@@ -208,6 +210,53 @@ ResourceStorage::BundleStatus ResourceStorage::GetBundleStatus(const std::string
     }
     return choice.loader == SpecialLoader(LoaderType::Local) ? BundleStatus::LocalUnpack
                                                              : BundleStatus::RemoteDownload;
+}
+
+} // namespace framework
+
+namespace framework {
+namespace {
+
+std::string SceneName(const std::string& url) {
+    return std::filesystem::path(UrlHelper::GetResourceName(url)).stem().string();
+}
+
+ISceneLoading& Scenes(ISceneLoading* scenes) {
+    if (!scenes)
+        throw runtime::InvalidOperationException("No scene loading is set on the resource storage");
+    return *scenes;
+}
+
+engine::Routine LoadSceneRoutine(ResourceStorage* storage, ISceneLoading* scenes, OwnerPtr owner,
+                                 std::string url, LoadSceneMode mode) {
+    const std::string prefix = std::string(ResourceStorage::EngineResourceFromBundle) + "://";
+    if (url.substr(0, prefix.size()) != prefix)
+        throw ResourceSystemException("Can't load scene from anything that is not a bundle (" + url + ")");
+    const auto extension = ResourceStorage::SceneExtension;
+    if (url.size() < extension.size() ||
+        url.compare(url.size() - extension.size(), extension.size(), extension) != 0)
+        throw ResourceSystemException("Scene must have extension " + std::string(extension) + " (" + url +
+                                      ")");
+    for (const auto& bundle : storage->GetAllBundlesForResources({url})) {
+        auto request = storage->LoadResource(owner, bundle, ResourceTypeOf<engine::AssetBundle>(), false);
+        co_yield std::shared_ptr<engine::IPolledWait>(request);
+    }
+    co_yield Scenes(scenes).LoadSceneAsync(SceneName(url), mode);
+}
+
+engine::Routine UnloadSceneRoutine(ISceneLoading* scenes, std::string url) {
+    co_yield Scenes(scenes).UnloadSceneAsync(SceneName(url));
+}
+
+} // namespace
+
+engine::Routine ResourceStorage::LoadSceneFromBundleAsync(OwnerPtr owner, std::string url,
+                                                          LoadSceneMode mode) {
+    return LoadSceneRoutine(this, _scenes, std::move(owner), std::move(url), mode);
+}
+
+engine::Routine ResourceStorage::UnloadSceneAsync(OwnerPtr owner, std::string url) {
+    return UnloadSceneRoutine(_scenes, std::move(url));
 }
 
 } // namespace framework

@@ -12,6 +12,8 @@
 #pragma once
 
 #include "engine/bundles/bundle_cache.hpp"
+#include "engine/routines/async_operation.hpp"
+#include "engine/routines/routine.hpp"
 #include "framework/managers/base_manager.hpp"
 #include "framework/resources/loading_operation.hpp"
 #include "framework/resources/resource_loader.hpp"
@@ -26,6 +28,17 @@
 namespace framework {
 
 class IRoutineManager;
+
+enum class LoadSceneMode { Single = 0, Additive = 1 };
+
+/// The engine's asynchronous scene loading by scene name, for scenes shipped in bundles.
+class ISceneLoading {
+public:
+    virtual ~ISceneLoading() = default;
+    virtual std::shared_ptr<engine::AsyncOperation> LoadSceneAsync(const std::string& sceneName,
+                                                                   LoadSceneMode mode) = 0;
+    virtual std::shared_ptr<engine::AsyncOperation> UnloadSceneAsync(const std::string& sceneName) = 0;
+};
 
 class ResourceStorage : public BaseManager {
 public:
@@ -71,6 +84,17 @@ public:
     void UnloadForOwner(const OwnerPtr& owner);
     void UnloadUnused();
 
+    static constexpr std::string_view SceneExtension = ".scene";
+    /// Where scenes are loaded (null: scene routines fail at their scene step); must outlive its use.
+    void SetSceneLoading(ISceneLoading* scenes) { _scenes = scenes; }
+    /// A routine that checks the address at its first step ("EngineResourceFromBundle://" and the
+    /// scene extension, else `ResourceSystemException`), loads every bundle the scene needs, one after
+    /// another and each after its dependencies, for the owner, then loads the scene and waits for it.
+    /// Failed bundle loads do not stop the scene load. The bundles stay cached for the owner.
+    engine::Routine LoadSceneFromBundleAsync(OwnerPtr owner, std::string url, LoadSceneMode mode);
+    /// A routine that unloads the scene named by the address and waits for it; bundles stay loaded.
+    engine::Routine UnloadSceneAsync(OwnerPtr owner, std::string url);
+
     struct LoaderChoice {
         IResourceLoader* loader = nullptr;
         const BundleInfo* bundleInfo = nullptr;
@@ -108,6 +132,7 @@ private:
 
     IRoutineManager* _routineManager;
     engine::BundleCache* _bundleCache;
+    ISceneLoading* _scenes = nullptr;
     std::vector<std::shared_ptr<IResourceLoader>> _loaders;
     std::map<LoaderType, IResourceLoader*> _special;
     WorkersQueue _queue;

@@ -72,7 +72,8 @@ protected:
     std::shared_ptr<BundleManifest> PackLocalBundles() {
         auto manifest = std::make_shared<BundleManifest>();
         manifest->BundleInfos.push_back(PackTextBundle(
-            folder / "bundles", "a", {{"assets/a.txt", "from a"}, {"assets/a2.txt", "also a"}}, {"b"}));
+            folder / "bundles", "a",
+            {{"assets/a.txt", "from a"}, {"assets/a2.txt", "also a"}, {"scenes/level.scene", "{}"}}, {"b"}));
         manifest->BundleInfos.push_back(
             PackTextBundle(folder / "bundles", "b", {{"assets/b.txt", "from b"}}, {"c"}));
         manifest->BundleInfos.push_back(

@@ -271,3 +271,77 @@ TEST_F(ResourceTest, LoadsFromTheBuiltInFolder) {
 
 } // namespace
 } // namespace framework::testing
+
+namespace framework::testing {
+namespace {
+
+class RecordingScenes final : public ISceneLoading {
+public:
+    std::shared_ptr<engine::AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                           LoadSceneMode mode) override {
+        loaded.push_back(name);
+        modes.push_back(mode);
+        operation = std::make_shared<engine::AsyncOperation>();
+        return operation;
+    }
+    std::shared_ptr<engine::AsyncOperation> UnloadSceneAsync(const std::string& name) override {
+        unloaded.push_back(name);
+        operation = std::make_shared<engine::AsyncOperation>();
+        return operation;
+    }
+    std::vector<std::string> loaded, unloaded;
+    std::vector<LoadSceneMode> modes;
+    std::shared_ptr<engine::AsyncOperation> operation;
+};
+
+TEST_F(BundleAssetTest, LoadsASceneAfterItsBundles) {
+    RecordingScenes scenes;
+    storage.SetSceneLoading(&scenes);
+    auto owner = std::make_shared<ResourceOwner>();
+    auto target = std::make_shared<int>(0);
+    bool done = false;
+    auto runner = [](engine::Routine inner, bool* finished) -> engine::Routine {
+        co_yield inner;
+        *finished = true;
+    };
+    routines.StartRoutine(
+        target, runner(storage.LoadSceneFromBundleAsync(
+                           owner, "EngineResourceFromBundle://scenes/level.scene", LoadSceneMode::Additive),
+                       &done));
+    for (int i = 0; i < 5000 && scenes.loaded.empty(); ++i) {
+        time.Frame();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_EQ(scenes.loaded, std::vector<std::string>{"level"});
+    EXPECT_EQ(scenes.modes, std::vector<LoadSceneMode>{LoadSceneMode::Additive});
+    for (const char* bundle : {"Bundle://a", "Bundle://b", "Bundle://c"}) {
+        EXPECT_TRUE(local->IsCached(bundle)) << bundle;
+    }
+    time.Frame(2);
+    EXPECT_FALSE(done);
+    scenes.operation->Finish();
+    time.Frame(2);
+    EXPECT_TRUE(done);
+
+    auto unload = storage.UnloadSceneAsync(owner, "EngineResourceFromBundle://scenes/level.scene");
+    EXPECT_TRUE(unload.MoveNext());
+    EXPECT_EQ(scenes.unloaded, std::vector<std::string>{"level"});
+    EXPECT_TRUE(local->IsCached("Bundle://a"));
+
+    auto wrongExtension = storage.LoadSceneFromBundleAsync(
+        owner, "EngineResourceFromBundle://scenes/level.txt", LoadSceneMode::Single);
+    EXPECT_THROW(wrongExtension.MoveNext(), ResourceSystemException);
+    auto notBundle =
+        storage.LoadSceneFromBundleAsync(owner, "EngineResourceFolder://level.scene", LoadSceneMode::Single);
+    try {
+        notBundle.MoveNext();
+        FAIL();
+    } catch (const ResourceSystemException& error) {
+        EXPECT_STREQ(
+            error.what(),
+            "Can't load scene from anything that is not a bundle (EngineResourceFolder://level.scene)");
+    }
+}
+
+} // namespace
+} // namespace framework::testing
