@@ -3,6 +3,8 @@
 // and its content is empty.
 #pragma once
 
+#include "engine/render/image.hpp"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +64,19 @@ private:
     void DropContent() override { _bytes.clear(); }
     std::string _type;
     std::vector<std::uint8_t> _bytes;
+};
+
+/// Decoded pixels (RGBA8), for images that arrive as bytes.
+class ImageContent final : public AssetObject {
+public:
+    ImageContent(std::string name, Image image)
+        : AssetObject(std::move(name))
+        , _image(std::move(image)) {}
+    const engine::Image& Image() const { return _image; }
+
+private:
+    void DropContent() override { _image = {}; }
+    engine::Image _image;
 };
 
 } // namespace engine

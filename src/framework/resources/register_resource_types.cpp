@@ -13,6 +13,7 @@ void RegisterResourceTypes(runtime::TypeRegistry& registry) {
     m.Class<engine::AssetBundle>("Engine.Bundles.AssetBundle").Base<engine::AssetObject>();
     m.Class<engine::TextContent>("Engine.Bundles.TextContent").Base<engine::AssetObject>();
     m.Class<engine::BinaryContent>("Engine.Bundles.BinaryContent").Base<engine::AssetObject>();
+    m.Class<engine::ImageContent>("Engine.Bundles.ImageContent").Base<engine::AssetObject>();
     m.Class<ResourceSystemException>("Framework.Resources.ResourceSystemException");
     m.Class<URIResourceSystemException>("Framework.Resources.URIResourceSystemException")
         .Base<ResourceSystemException>();

@@ -39,6 +39,11 @@ const ResourceType& ResourceTypeOf() {
     return type;
 }
 
+/// Event arguments for applications that publish load progress.
+struct ResourceLoadingProgressEventArgs {
+    float Progress = 0;
+};
+
 /// A label for kinds of assets, offered to applications.
 struct GameAssetType {
     std::string Tag;

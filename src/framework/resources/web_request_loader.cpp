@@ -10,6 +10,15 @@ Resource StringDataCreator::Create(std::span<const std::uint8_t> bytes) {
     return std::make_shared<engine::TextContent>("", std::string(bytes.begin(), bytes.end()));
 }
 
+Resource TextureDataCreator::Create(std::span<const std::uint8_t> bytes) {
+    return std::make_shared<engine::ImageContent>("", engine::DecodeImage(bytes, "downloaded texture"));
+}
+
+void TextureDataCreator::Destroy(const Resource& resource) {
+    if (resource)
+        resource->MarkUnloaded();
+}
+
 namespace {
 
 class WebRequestWorker final : public BaseWorker {

@@ -27,6 +27,14 @@ public:
     void Destroy(const Resource&) override {}
 };
 
+/// An image decoded from the bytes (`engine::ImageContent`); bytes that are not an image fail the
+/// request with the decoder's message.
+class TextureDataCreator final : public IResourceDataCreator {
+public:
+    Resource Create(std::span<const std::uint8_t> bytes) override;
+    void Destroy(const Resource& resource) override;
+};
+
 class WebRequestLoader final : public BaseLoader {
 public:
     explicit WebRequestLoader(std::optional<WebRequestSettings> settings = std::nullopt,

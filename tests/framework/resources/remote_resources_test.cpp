@@ -184,6 +184,29 @@ TEST_F(ResourceTest, DownloadsDataThroughTheWebLoader) {
     EXPECT_TRUE(text->IsUnloaded());
 }
 
+TEST_F(ResourceTest, TexturesComeFromImageBytesAndBadBytesFailTheRequest) {
+    testsupport::LoopbackHttpServer server;
+    const auto png = engine::EncodePng(engine::Image(2, 3, {10, 20, 30, 255}));
+    server.Set("/image.png", std::string(png.begin(), png.end()));
+    server.Set("/broken.png", "not an image");
+    ResourceStorage storage(&routines, 2);
+    auto web = std::make_shared<WebRequestLoader>();
+    web->RegisterResourceCreator<engine::ImageContent>(std::make_shared<TextureDataCreator>());
+    storage.RegisterResourceLoader(web, ResourceStorage::LoaderType::None);
+    auto owner = std::make_shared<ResourceOwner>();
+
+    auto image = storage.LoadResource<engine::ImageContent>(owner, server.Url("/image.png"));
+    RunUntilCompleted(image);
+    ASSERT_TRUE(image.Resource()) << image.Error().value_or("");
+    EXPECT_EQ(image.Resource()->Image().height, 3);
+    auto broken = storage.LoadResource<engine::ImageContent>(owner, server.Url("/broken.png"));
+    RunUntilCompleted(broken);
+    EXPECT_FALSE(broken.Resource());
+    ASSERT_TRUE(broken.Error());
+    EXPECT_TRUE(storage.Queue().Running().empty());
+    EXPECT_FALSE(web->IsCached(server.Url("/broken.png")));
+}
+
 TEST(WebRequestSettings, ApplyMethodTimeoutAndRedirects) {
     WebRequestSettings settings;
     settings.Method = WebRequestMethod::Post;

@@ -114,6 +114,22 @@ TEST_F(BundleAssetTest, CancelingTheLastRequestCancelsTheBundleRequests) {
     EXPECT_FALSE(local->IsCached("Bundle://a"));
 }
 
+TEST_F(BundleAssetTest, UninitCancelsEveryRequestAndEmptiesTheCaches) {
+    auto owner = std::make_shared<ResourceOwner>();
+    auto done = storage.LoadResource<engine::AssetBundle>(owner, "Bundle://c");
+    RunUntilCompleted(done);
+    auto pending =
+        storage.LoadResource<engine::TextContent>(owner, "EngineResourceFromBundle://assets/a.txt");
+    storage.StartInit();
+    storage.StartUninit();
+    EXPECT_TRUE(pending.IsCanceled());
+    EXPECT_TRUE(done.Resource()->IsUnloaded());
+    EXPECT_FALSE(local->IsCached("Bundle://c"));
+    EXPECT_TRUE(storage.Queue().Waiting().empty());
+    EXPECT_TRUE(storage.Queue().Running().empty());
+    time.Frame(3);
+}
+
 TEST_F(BundleAssetTest, RefusesBadRequestsBeforeAnyLoadStarts) {
     auto owner = std::make_shared<ResourceOwner>();
     auto message = [&](auto call) {
