@@ -2,9 +2,11 @@
 
 #include "engine/animation/animated_figure.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/input/pointer/base_input_module.hpp"
 #include "engine/input/pointer/collider_2d.hpp"
 #include "engine/input/pointer/event_system.hpp"
 #include "engine/input/pointer/physics_2d_raycaster.hpp"
+#include "engine/input/pointer/pointer_input_module.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_renderer.hpp"
@@ -86,6 +88,8 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
 
     // pointer input and the interaction side of the user interface
     m.Class<EventSystem>("Ui.EventSystem").Base<Behaviour>();
+    m.Class<BaseInputModule>("Ui.BaseInputModule").Base<Behaviour>();
+    m.Class<PointerInputModule>("Ui.PointerInputModule").Base<BaseInputModule>();
     m.Class<BaseRaycaster>("Ui.BaseRaycaster").Base<Behaviour>();
     m.Class<GraphicRaycaster>("Ui.GraphicRaycaster").Base<BaseRaycaster>();
     m.Class<Physics2DRaycaster>("Engine.Physics2DRaycaster").Base<BaseRaycaster>();

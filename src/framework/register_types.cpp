@@ -3,8 +3,11 @@
 #include "framework/build_info/build_info.hpp"
 #include "framework/logging/register_logging_types.hpp"
 #include "framework/managers/register_manager_types.hpp"
+#include "framework/pools/register_pool_types.hpp"
 #include "framework/resources/register_resource_types.hpp"
 #include "framework/routines/register_routine_types.hpp"
+#include "framework/testing/register_testing_types.hpp"
+#include "framework/views/register_view_types.hpp"
 
 namespace framework {
 
@@ -14,6 +17,9 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& registry) {
     RegisterRoutineTypes(registry);
     RegisterResourceTypes(registry);
     BuildInfo::Register(registry);
+    RegisterPoolTypes(registry);
+    RegisterViewTypes(registry);
+    RegisterTestingTypes(registry);
 }
 
 } // namespace framework

@@ -96,7 +96,8 @@ bool Input::Apply(const PointerEvent& e) {
     case EventKind::Down:
         if (t)
             return !IsOver(t->phase); // pressed again after a release in this frame: next frame
-        _touches.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+        _touches.push_back(
+            {e.fingerId, e.position, {}, TouchPhase::Began, e.position, 0, 1, TouchType::Direct});
         return true;
     case EventKind::Move:
         if (!t || IsOver(t->phase))

@@ -107,4 +107,41 @@ public:
     virtual void OnScroll(PointerEventData& e) = 0;
 };
 
+/// The data of the events sent to the selected object: update-selected, submit and cancel.
+struct BaseEventData {
+    Ref<SceneObject> selectedObject;
+    bool used = false;
+
+    void Use() { used = true; }
+};
+
+enum class MoveDirection : std::uint8_t { Left, Up, Right, Down, None };
+
+/// A navigation move: the raw vector and the direction it counts as (None inside the dead zone).
+struct AxisEventData : BaseEventData {
+    Vector2 moveVector;
+    MoveDirection moveDir = MoveDirection::None;
+};
+
+class IUpdateSelectedHandler {
+public:
+    virtual ~IUpdateSelectedHandler() = default;
+    virtual void OnUpdateSelected(BaseEventData& e) = 0;
+};
+class IMoveHandler {
+public:
+    virtual ~IMoveHandler() = default;
+    virtual void OnMove(AxisEventData& e) = 0;
+};
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit(BaseEventData& e) = 0;
+};
+class ICancelHandler {
+public:
+    virtual ~ICancelHandler() = default;
+    virtual void OnCancel(BaseEventData& e) = 0;
+};
+
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/input/pointer/event_system.hpp"
 
 #include "engine/input/input.hpp"
+#include "engine/input/pointer/base_input_module.hpp"
 #include "engine/input/pointer/execute_events.hpp"
 #include "engine/input/pointer/raycaster.hpp"
 #include "engine/scene/world.hpp"
@@ -15,16 +16,6 @@ namespace {
 
 bool ApproximatelyZero(Vector2 v) {
     return std::abs(v.x) < 1e-6f && std::abs(v.y) < 1e-6f;
-}
-
-Transform* CommonRoot(SceneObject* a, SceneObject* b) {
-    if (!a || !b)
-        return nullptr;
-    for (Transform* t1 = &a->GetTransform(); t1; t1 = t1->Parent())
-        for (Transform* t2 = &b->GetTransform(); t2; t2 = t2->Parent())
-            if (t1 == t2)
-                return t1;
-    return nullptr;
 }
 
 } // namespace
@@ -83,11 +74,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& e) co
 }
 
 const PointerEventData* EventSystem::PointerData(int pointerId) const {
+    if (BaseInputModule* module = _module.Get())
+        return module->PointerData(pointerId);
     auto it = _pointers.find(pointerId);
     return it == _pointers.end() ? nullptr : &it->second.data;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    if (BaseInputModule* module = _module.Get())
+        return module->IsPointerOverGameObject(pointerId);
     for (auto& [id, p] : _pointers)
         if ((pointerId < 0 || id == pointerId) && p.data.pointerEnter)
             return true;
@@ -107,148 +102,46 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return !RaycastAll(probe).empty();
 }
 
-void EventSystem::Cast(PointerEventData& e) {
-    _scratch = RaycastAll(e);
-    e.pointerCurrentRaycast = _scratch.empty() ? RaycastResult{} : _scratch.front();
-}
+bool EventSystem::RunModules() {
+    std::vector<Ref<BaseInputModule>> modules;
+    for (auto* m : Owner().GetComponents<BaseInputModule>())
+        if (m->IsActiveAndEnabled())
+            modules.emplace_back(m);
+    for (auto& m : modules)
+        if (auto* module = m.Get())
+            module->UpdateModule();
 
-EventSystem::Pointer& EventSystem::GetPointer(const Touch& touch, bool& pressed, bool& released) {
-    auto [it, created] = _pointers.try_emplace(touch.fingerId);
-    Pointer& p = it->second;
-    PointerEventData& e = p.data;
-    e.used = false;
-    e.pointerId = touch.fingerId;
-    e.button = InputButton::Left;
-    pressed = created || touch.phase == TouchPhase::Began;
-    released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-    if (created)
-        e.position = touch.position;
-    e.delta = pressed ? Vector2{} : touch.position - e.position;
-    e.position = touch.position;
-    e.scrollDelta = {};
-    if (touch.phase == TouchPhase::Canceled)
-        e.pointerCurrentRaycast = RaycastResult{};
-    else
-        Cast(e);
-    return p;
-}
+    BaseInputModule* chosen = nullptr;
+    for (auto& m : modules)
+        if (auto* module = m.Get(); module && module->IsForced() && module->IsModuleSupported()) {
+            chosen = module;
+            break;
+        }
+    if (!chosen)
+        for (auto& m : modules)
+            if (auto* module = m.Get();
+                module && module->IsModuleSupported() && module->ShouldActivateModule()) {
+                chosen = module;
+                break;
+            }
+    if (!chosen)
+        if (auto* current = _module.Get(); current && current->IsActiveAndEnabled())
+            chosen = current; // nothing wants to run: the current module stays
 
-void EventSystem::ExitAndEnter(Pointer& p, SceneObject* newEnter) {
-    PointerEventData& e = p.data;
-    if (!newEnter || !e.pointerEnter) {
-        auto hovered = std::move(p.hovered);
-        p.hovered.clear();
-        for (auto& h : hovered)
-            ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), [&](auto& x) { x.OnPointerExit(e); });
-        if (!newEnter) {
-            e.pointerEnter = nullptr;
-            return;
+    if (chosen != _module.Get()) {
+        if (auto* old = _module.Get())
+            old->DeactivateModule();
+        _module = chosen;
+        if (chosen) {
+            _pointers.clear();
+            chosen->ActivateModule();
         }
     }
-    if (e.pointerEnter.Get() == newEnter)
-        return;
-    Transform* root = CommonRoot(e.pointerEnter.Get(), newEnter);
-    if (SceneObject* old = e.pointerEnter.Get()) {
-        for (Transform* t = &old->GetTransform(); t && t != root; t = t->Parent()) {
-            SceneObject* o = &t->Owner();
-            ExecuteEvents::Execute<IPointerExitHandler>(o, [&](auto& x) { x.OnPointerExit(e); });
-            std::erase_if(p.hovered, [&](const Ref<SceneObject>& h) { return h.Get() == o || !h; });
-        }
+    if (auto* module = _module.Get()) {
+        module->Process();
+        return true;
     }
-    e.pointerEnter = newEnter;
-    for (Transform* t = &newEnter->GetTransform(); t && t != root; t = t->Parent()) {
-        SceneObject* o = &t->Owner();
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](auto& x) { x.OnPointerEnter(e); });
-        p.hovered.emplace_back(o);
-    }
-}
-
-void EventSystem::ProcessPress(Pointer& p, bool pressed, bool released) {
-    PointerEventData& e = p.data;
-    SceneObject* over = e.pointerCurrentRaycast.object.Get();
-    ClickMemory& memory = _clicks[e.pointerId];
-
-    if (pressed) {
-        e.eligibleForClick = true;
-        e.delta = {};
-        e.dragging = false;
-        e.useDragThreshold = true;
-        e.pressPosition = e.position;
-        e.pointerPressRaycast = e.pointerCurrentRaycast;
-        if (_selected.Get() != over)
-            _selected = nullptr;
-        ExitAndEnter(p, over);
-        e.pointerEnter = over;
-
-        SceneObject* target =
-            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](auto& x) { x.OnPointerDown(e); });
-        if (!target)
-            target = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        const double now = Now();
-        if (target && memory.lastPress.Get() == target)
-            e.clickCount = now - memory.clickTime < ClickRepeatSeconds ? memory.clickCount + 1 : 1;
-        else
-            e.clickCount = 1;
-        memory.clickTime = now;
-        memory.clickCount = e.clickCount;
-        e.clickTime = now;
-        e.pointerPress = target;
-        e.rawPointerPress = over;
-        e.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
-        if (SceneObject* drag = e.pointerDrag.Get())
-            ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-                drag, [&](auto& x) { x.OnInitializePotentialDrag(e); });
-    }
-
-    if (released) {
-        SceneObject* press = e.pointerPress.Get();
-        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](auto& x) { x.OnPointerUp(e); });
-        SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        if (press && press == clickHandler && e.eligibleForClick)
-            ExecuteEvents::Execute<IPointerClickHandler>(press, [&](auto& x) { x.OnPointerClick(e); });
-        else if (e.pointerDrag && e.dragging)
-            ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](auto& x) { x.OnDrop(e); });
-        e.eligibleForClick = false;
-        if (press)
-            memory.lastPress = press;
-        e.pointerPress = nullptr;
-        e.rawPointerPress = nullptr;
-        if (SceneObject* drag = e.pointerDrag.Get(); drag && e.dragging)
-            ExecuteEvents::Execute<IEndDragHandler>(drag, [&](auto& x) { x.OnEndDrag(e); });
-        e.dragging = false;
-        e.pointerDrag = nullptr;
-        ExitAndEnter(p, nullptr);
-    }
-}
-
-void EventSystem::ProcessMove(Pointer& p) {
-    ExitAndEnter(p, p.data.pointerCurrentRaycast.object.Get());
-}
-
-void EventSystem::ProcessDrag(Pointer& p) {
-    PointerEventData& e = p.data;
-    SceneObject* drag = e.pointerDrag.Get();
-    if (!drag || e.delta.SqrLength() <= 0)
-        return;
-    if (!e.dragging) {
-        const float threshold = static_cast<float>(DragThreshold());
-        if (!e.useDragThreshold || (e.pressPosition - e.position).SqrLength() >= threshold * threshold) {
-            ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](auto& x) { x.OnBeginDrag(e); });
-            e.dragging = true;
-        }
-    }
-    if (!e.dragging)
-        return;
-    if (SceneObject* press = e.pointerPress.Get(); press != drag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](auto& x) { x.OnPointerUp(e); });
-        e.eligibleForClick = false;
-        if (press)
-            _clicks[e.pointerId].lastPress = press;
-        e.pointerPress = nullptr;
-        e.rawPointerPress = nullptr;
-    }
-    if (SceneObject* d = e.pointerDrag.Get())
-        ExecuteEvents::Execute<IDragHandler>(d, [&](auto& x) { x.OnDrag(e); });
+    return false;
 }
 
 void EventSystem::ProcessScroll() {
@@ -259,23 +152,30 @@ void EventSystem::ProcessScroll() {
     e.pointerId = 0;
     e.position = _source->MousePosition();
     e.scrollDelta = wheel;
-    Cast(e);
+    PointerSteps::Cast(*this, e);
     SceneObject* over = e.pointerCurrentRaycast.object.Get();
     ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [&](auto& x) { x.OnScroll(e); });
 }
 
 void EventSystem::Process() {
-    if (!_source)
+    if (RunModules())
         return;
+    if (_source)
+        ProcessOwn();
+}
+
+void EventSystem::ProcessOwn() {
     const int count = _source->TouchCount();
+    const float threshold = static_cast<float>(DragThreshold());
     for (int i = 0; i < count; ++i) {
         const Touch touch = _source->GetTouch(i);
         bool pressed = false, released = false;
-        Pointer& p = GetPointer(touch, pressed, released);
-        ProcessPress(p, pressed, released);
+        PointerState& p = PointerSteps::TouchPointer(*this, _pointers, touch, pressed, released);
+        ClickMemory& memory = _clicks[touch.fingerId];
+        PointerSteps::Press(*this, p, memory, pressed, released, PointerSteps::PointerKind::Touch, Now());
         if (!released) {
-            ProcessMove(p);
-            ProcessDrag(p);
+            PointerSteps::ExitAndEnter(p, p.data.pointerCurrentRaycast.object.Get());
+            PointerSteps::Drag(p, threshold, memory);
         } else {
             _pointers.erase(touch.fingerId);
         }
@@ -294,12 +194,16 @@ void EventSystem::Process() {
 
 void EventSystem::OnDisable() {
     std::erase(GetWorld().Extension<EnabledEventSystems>().systems, this);
+    if (auto* module = _module.Get())
+        module->DeactivateModule();
+    _module = nullptr;
     _pointers.clear();
     _selected = nullptr;
 }
 
 void EventSystem::Reflect(runtime::ClassBuilder<EventSystem>& t) {
     t.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+    t.Field("sendNavigationEvents", &EventSystem::sendNavigationEvents);
 }
 
 } // namespace engine

@@ -20,10 +20,14 @@
 // Enter and exit go to every object between the old and the new hovered object and their common
 // ancestor; the other events go to the first object at or above the hit that handles them.
 //
+// Input modules (BaseInputModule components on the same object) replace this processing: when there
+// is one, the chosen module processes the frame instead (see base_input_module.hpp).
+//
 // Cost: per pointer and frame, one pass over the world's raycasters; nothing without touches.
 #pragma once
 
 #include "engine/input/input_source.hpp"
+#include "engine/input/pointer/pointer_steps.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/widgets/pointer_events.hpp"
 
@@ -33,6 +37,7 @@
 namespace engine {
 
 class BaseRaycaster;
+class BaseInputModule;
 
 class EventSystem final : public Behaviour {
 public:
@@ -47,14 +52,22 @@ public:
     IInputSource* InputSource() const { return _source; }
     int DragThreshold() const;
 
+    /// Whether input modules send move, submit and cancel to the selected object.
+    bool sendNavigationEvents = true;
+    /// What a module selects when it activates with nothing selected.
+    Ref<SceneObject> firstSelectedGameObject;
+
     /// The object the user selected last (pressed), or none. Selection is only remembered here.
     SceneObject* CurrentSelectedGameObject() const { return _selected.Get(); }
     void SetSelectedGameObject(SceneObject* object) { _selected = object; }
 
+    /// The module that processed the last frame; null when the system processed it itself.
+    BaseInputModule* CurrentInputModule() const { return _module.Get(); }
+
     /// Every hit under `e.position`, topmost first, across all active raycasters of the world.
     std::vector<RaycastResult> RaycastAll(const PointerEventData& e) const;
     /// Whether the pointer (a finger id) is over an object a raycaster hit when it was last processed;
-    /// -1 asks about any pointer the system tracks.
+    /// -1 asks about any pointer the system tracks. While a module runs, the module answers.
     bool IsPointerOverGameObject(int pointerId = -1) const;
 
     /// The pointer data of a tracked pointer, or null.
@@ -75,30 +88,17 @@ protected:
     void OnDisable() override;
 
 private:
-    struct ClickMemory {
-        Ref<SceneObject> lastPress;
-        double clickTime = 0;
-        int clickCount = 0;
-    };
-    struct Pointer {
-        PointerEventData data;
-        std::vector<Ref<SceneObject>> hovered;
-    };
-
-    Pointer& GetPointer(const Touch& touch, bool& pressed, bool& released);
-    void Cast(PointerEventData& e);
-    void ProcessPress(Pointer& p, bool pressed, bool released);
-    void ProcessMove(Pointer& p);
-    void ProcessDrag(Pointer& p);
+    /// Ticks the modules and switches to the one that should run; false when there is none.
+    bool RunModules();
+    void ProcessOwn();
     void ProcessScroll();
-    void ExitAndEnter(Pointer& p, SceneObject* newEnter);
     double Now() const;
 
     IInputSource* _source = nullptr;
     Ref<SceneObject> _selected;
-    std::map<int, Pointer> _pointers; ///< by finger id
+    Ref<BaseInputModule> _module;
+    std::map<int, PointerState> _pointers; ///< by finger id
     std::map<int, ClickMemory> _clicks;
-    std::vector<RaycastResult> _scratch;
 };
 
 } // namespace engine
