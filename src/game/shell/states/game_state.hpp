@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/states/base_state_machine.hpp"
+#include "runtime/tasks/task.hpp"
 
 #include <functional>
 #include <string>
@@ -44,13 +45,17 @@ public:
     /// of unobserved failures.
     void SetFailureSink(StateFailureSink sink) { _sink = std::move(sink); }
 
-    /// Starts the change to T without waiting for it; a failure reaches the failure sink.
+    /// Starts the change to T without waiting for it; a failure reaches the failure sink. The change
+    /// belongs to the machine, not to the task that asks for it: ending the asker's scope (as leaving a
+    /// mission ends the mission's tasks) does not stop it halfway.
     template <typename T>
     void Lead() {
+        runtime::detail::AmbientTokenScope unscoped(nullptr);
         Watch(EnterAsync<T>(), std::string(runtime::TypeRegistry::Current().Get<T>().FullName()));
     }
     template <typename T, typename TPayload>
     void Lead(TPayload payload) {
+        runtime::detail::AmbientTokenScope unscoped(nullptr);
         Watch(EnterAsync<T, TPayload>(std::move(payload)),
               std::string(runtime::TypeRegistry::Current().Get<T>().FullName()));
     }
