@@ -236,17 +236,24 @@ void MeasureFrames(benchmark::State& state, BusyShop& shop, Frame frame, std::ve
     }
 }
 
-void MissionFrameUpdate(benchmark::State& state) {
-    runtime::LogCapture quiet;
-    BusyShop shop(false);
+/// In the mission and busy; otherwise the benchmark is marked failed with the reason.
+bool Prepared(benchmark::State& state, BusyShop& shop) {
     if (auto failure = shop.Enter()) {
         state.SkipWithError(failure->c_str());
-        return;
+        return false;
     }
     if (!shop.MakeBusy()) {
         state.SkipWithError("the shop never got busy");
-        return;
+        return false;
     }
+    return true;
+}
+
+void MissionFrameUpdate(benchmark::State& state) {
+    runtime::LogCapture quiet;
+    BusyShop shop(false);
+    if (!Prepared(state, shop))
+        return;
     std::vector<double> milliseconds, allocations;
     MeasureFrames(state, shop, [&] { shop.Host().Step(1); }, milliseconds, &allocations);
     state.counters["median_ms"] = Percentile(milliseconds, 0.5);
@@ -263,14 +270,8 @@ BENCHMARK(MissionFrameUpdate)->Unit(benchmark::kMicrosecond)->Iterations(600);
 void MissionFrameDrawn(benchmark::State& state) {
     runtime::LogCapture quiet;
     BusyShop shop(true);
-    if (auto failure = shop.Enter()) {
-        state.SkipWithError(failure->c_str());
+    if (!Prepared(state, shop))
         return;
-    }
-    if (!shop.MakeBusy()) {
-        state.SkipWithError("the shop never got busy");
-        return;
-    }
     std::vector<double> milliseconds;
     std::vector<double> drawCalls;
     MeasureFrames(

@@ -180,6 +180,25 @@ protected:
         return false;
     }
 
+    /// The mission's counters, -1 for one not set: customers served, passed, abandoned, perfectly
+    /// served, come and visiting, goals left to complete, end and fail it, and orders made.
+    std::vector<int> Counters() {
+        auto& m = Mission();
+        const auto value = [&]<typename T>() { return m.Has<T>() ? m.GetInt<T>() : -1; };
+        return {
+            value.template operator()<game::CServedCustomers>(),
+            value.template operator()<game::CPassedCustomers>(),
+            value.template operator()<game::CAbandonedCustomers>(),
+            value.template operator()<game::CPerfectlyServedCustomers>(),
+            value.template operator()<game::CTotalCustomersCount>(),
+            value.template operator()<game::CCustomersVisit>(),
+            value.template operator()<game::CQuestsLeftToCompleteMission>(),
+            value.template operator()<game::CQuestsLeftToEndMission>(),
+            value.template operator()<game::CQuestsLeftToFailMission>(),
+            value.template operator()<game::COrderIndex>()
+        };
+    }
+
     /// What a mission starts with, and what a replay must start with again.
     struct Opening {
         std::vector<int> counters;
@@ -189,20 +208,10 @@ protected:
     Opening Open() {
         auto& m = Mission();
         Opening o;
-        const auto value = [&]<typename T>() { return m.Has<T>() ? m.GetInt<T>() : -1; };
-        o.counters = {
-            value.template operator()<game::CServedCustomers>(),
-            value.template operator()<game::CPassedCustomers>(),
-            value.template operator()<game::CAbandonedCustomers>(),
-            value.template operator()<game::CTotalCustomersCount>(),
-            value.template operator()<game::CCustomersVisit>(),
-            value.template operator()<game::CQuestsLeftToCompleteMission>(),
-            value.template operator()<game::CQuestsLeftToEndMission>(),
-            value.template operator()<game::CQuestsLeftToFailMission>(),
-            value.template operator()<game::COrderIndex>(),
-            m.Has<game::CMissionSoftCurrency>() ? static_cast<int>(m.Get<game::CMissionSoftCurrency>()->Value)
-                                                : -1
-        };
+        o.counters = Counters();
+        o.counters.push_back(m.Has<game::CMissionSoftCurrency>()
+                                 ? static_cast<int>(m.Get<game::CMissionSoftCurrency>()->Value)
+                                 : -1);
         o.items = static_cast<int>(m.AllOf<game::CItem>().ToArray().size());
         o.held = HeldItems();
         for (int n = 1; n <= 3; ++n)
@@ -322,6 +331,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, MissionLeavingTest,
 struct EndState {
     double coins = 0;
     std::vector<int> counters;
+    int orders = 0, longestRest = 0;
     bool finished = false;
     int finishes = 0;
 };
@@ -382,18 +392,10 @@ TEST_F(MissionRobustnessTest, RandomTapsNeverFreezeTheFloristOrFinishTwiceAndRep
         EXPECT_LE(finishes, 1);
         EXPECT_FALSE(startup->Failure());
         auto& m = Mission();
-        const auto value = [&]<typename T>() { return m.Has<T>() ? m.GetInt<T>() : -1; };
         end.coins = m.Has<game::CMissionSoftCurrency>() ? m.Get<game::CMissionSoftCurrency>()->Value : -1;
-        end.counters = {
-            value.template operator()<game::CServedCustomers>(),
-            value.template operator()<game::CPassedCustomers>(),
-            value.template operator()<game::CAbandonedCustomers>(),
-            value.template operator()<game::CPerfectlyServedCustomers>(),
-            value.template operator()<game::CQuestsLeftToCompleteMission>(),
-            value.template operator()<game::CQuestsLeftToEndMission>(),
-            value.template operator()<game::COrderIndex>(),
-            longestRest
-        };
+        end.counters = Counters();
+        end.orders = m.Has<game::COrderIndex>() ? m.GetInt<game::COrderIndex>() : 0;
+        end.longestRest = longestRest;
         end.finished = m.Has<game::CMissionFinished>();
         end.finishes = finishes;
         return end;
@@ -404,9 +406,10 @@ TEST_F(MissionRobustnessTest, RandomTapsNeverFreezeTheFloristOrFinishTwiceAndRep
     const EndState second = run(2024);
     EXPECT_EQ(first.coins, second.coins);
     EXPECT_EQ(first.counters, second.counters);
+    EXPECT_EQ(first.longestRest, second.longestRest);
     EXPECT_EQ(first.finished, second.finished);
     EXPECT_EQ(first.finishes, second.finishes);
-    EXPECT_GT(first.counters[6], 0) << "no customer came";
+    EXPECT_GT(first.orders, 0) << "no customer came";
 }
 
 } // namespace
