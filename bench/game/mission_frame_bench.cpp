@@ -283,6 +283,12 @@ void MissionFrameDrawn(benchmark::State& state) {
         milliseconds, nullptr);
     state.counters["median_ms"] = Percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    // The software rasteriser defers its work and runs a dozen frames' worth in one of them, so the
+    // mean is the drawn frame's cost; the median is mostly the processor's share.
+    double total = 0;
+    for (const double ms : milliseconds)
+        total += ms;
+    state.counters["mean_ms"] = milliseconds.empty() ? 0 : total / static_cast<double>(milliseconds.size());
     state.counters["budget_ms"] = 12;
     state.counters["draw_calls_median"] = Percentile(drawCalls, 0.5);
     state.counters["draw_calls_max"] = Percentile(drawCalls, 1.0);
