@@ -28,6 +28,13 @@ std::vector<ecs::Entity*> CStationGroup::Stations() const {
     return live;
 }
 
+ecs::Entity* CStationGroup::FirstStation() const {
+    for (const auto& station : _stations)
+        if (ecs::Entity* entity = station->Value())
+            return entity;
+    return nullptr;
+}
+
 void CItemInProduction::Set(ecs::Entity* station, const ItemRuntimeModel* item, State stateWhenDone) {
     _station.Value(station);
     _item = item;

@@ -82,6 +82,8 @@ public:
     void Set(const std::vector<ecs::Entity*>& stations);
     /// The stations still alive, in order.
     std::vector<ecs::Entity*> Stations() const;
+    /// The first of them; null when none is alive. Allocates nothing.
+    ecs::Entity* FirstStation() const;
     std::size_t Count() const { return _stations.size(); }
 
 private:

@@ -20,9 +20,8 @@ CustomerEcsComponent* CustomerViewOf(const ecs::Entity* station) {
     return VisualContext::FirstOrDefault<VCustomer, CustomerEcsComponent*>(station);
 }
 
-std::vector<ecs::Entity*> Counters(MissionContext& mission) {
-    auto snapshot = mission.AllOf<CCustomer, CState, CStationGroup>().ToArray();
-    return {snapshot.begin(), snapshot.end()};
+ecs::EntityArray Counters(MissionContext& mission) {
+    return mission.AllOf<CCustomer, CState, CStationGroup>().ToArray();
 }
 
 /// Each counter station that has a customer view, with its counter.
@@ -99,8 +98,7 @@ void OrderVisualSystem::Execute() {
     for (ecs::Entity* counter : Counters(_mission)) {
         if (!counter->isEnabled())
             continue;
-        const auto stations = counter->Get<CStationGroup>()->Stations();
-        ecs::Entity* first = stations.empty() ? nullptr : stations.front();
+        ecs::Entity* first = counter->Get<CStationGroup>()->FirstStation();
         CustomerEcsComponent* view = CustomerViewOf(first);
         if (!view)
             continue;
@@ -110,8 +108,7 @@ void OrderVisualSystem::Execute() {
             const auto* group = action->isEnabled() ? action->Get<CActionGroupRef>() : nullptr;
             if (!group || group->GetValue() != counter)
                 continue;
-            const ItemList missing = action->Get<CMissingItems>()->GetValue();
-            view->SetViews(missing);
+            view->SetViews(action->Get<CMissingItems>()->GetValue()); // reads the list, changes nothing
             active = action->Has<CActionEnabled>();
         }
 

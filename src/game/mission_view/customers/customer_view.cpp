@@ -128,7 +128,7 @@ void CustomerEcsComponent::SetViews(const std::vector<const ItemRuntimeModel*>& 
     SetActive(OrderBubble, !models.empty());
     for (auto& [id, icon] : _icons) {
         const bool ordered = std::any_of(models.begin(), models.end(),
-                                         [&](const ItemRuntimeModel* m) { return m && m->Id() == id; });
+                                         [&](const ItemRuntimeModel* m) { return m && m->_id == id; });
         SetActive(icon, ordered);
     }
 }

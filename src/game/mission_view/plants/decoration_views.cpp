@@ -82,7 +82,8 @@ void CatEcsComponent::Reset() {
         machine = Cat->Owner().GetComponentInChildren<engine::Animator>(true);
     if (machine) {
         machine->Rebind();
-        machine->SetTrigger("Reset");
+        if (machine->Controller()) // a cat that never woke has no states to go back to
+            machine->SetTrigger("Reset");
     }
     for (const auto& timeline : Timelines)
         if (auto* t = timeline.Get())

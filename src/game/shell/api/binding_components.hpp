@@ -54,6 +54,15 @@ public:
 
     /// The referenced entities that still exist, in list order.
     std::vector<ecs::Entity*> Visuals() const;
+    /// Calls `visit` with each of them in list order until it answers true; whether one did. Allocates
+    /// nothing.
+    template <typename F>
+    bool VisitUntil(F&& visit) const {
+        for (const auto& ref : _refs)
+            if (ecs::Entity* e = ref->Value(); e && visit(e))
+                return true;
+        return false;
+    }
     /// Appends each entity not yet referenced.
     void Add(const std::vector<ecs::Entity*>& entities);
     void Reset() override { _refs.clear(); }

@@ -58,18 +58,15 @@ public:
     /// The first such value, or the empty `TView` (null for a pointer).
     template <typename TComponent, typename TView>
     static TView FirstOrDefault(const ecs::Entity* logicEntity) {
-        for (ecs::Entity* visual : EnumerateVisualsFor(logicEntity))
-            if (auto* c = visual->Get<TComponent>())
-                return c->GetValue();
-        return TView{};
+        const TComponent* found = FirstView<TComponent>(logicEntity);
+        return found ? found->GetValue() : TView{};
     }
     /// The first such value; none is an `InvalidOperationException` "Failed to locate component of
     /// type: '{TView}' for entity #{creation index}:\n" and the entity's component names, one a line.
     template <typename TComponent, typename TView>
     static TView First(const ecs::Entity& logicEntity) {
-        for (ecs::Entity* visual : EnumerateVisualsFor(&logicEntity))
-            if (auto* c = visual->Get<TComponent>())
-                return c->GetValue();
+        if (const TComponent* found = FirstView<TComponent>(&logicEntity))
+            return found->GetValue();
         ThrowNoView(logicEntity, ecs::detail::ShortNameOf(typeid(std::remove_pointer_t<TView>)));
     }
 
@@ -78,6 +75,17 @@ public:
     std::vector<ecs::Entity*> Find(const app::DbEntityId& entityId, LogicEcsObjectType objectType) const;
 
 private:
+    // The first visual entity's `TComponent`, found without building a list (these run every frame).
+    template <typename TComponent>
+    static const TComponent* FirstView(const ecs::Entity* logicEntity) {
+        const auto* refs = logicEntity ? logicEntity->Get<CVisualERef>() : nullptr;
+        const TComponent* found = nullptr;
+        if (refs)
+            refs->VisitUntil(
+                [&](ecs::Entity* visual) { return (found = visual->Get<TComponent>()) != nullptr; });
+        return found;
+    }
+
     static void Link(ecs::Entity& logicEntity, const std::vector<ecs::Entity*>& visuals);
     [[noreturn]] static void ThrowNoView(const ecs::Entity& logicEntity, const std::string& viewName);
 

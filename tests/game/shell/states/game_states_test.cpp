@@ -1,8 +1,12 @@
 // The mission states on their own: entering without the payload fails with the state's message, and
-// a pause reaches the mission controller only once the mission's entry has completed.
+// a pause reaches the mission controller only once the mission's entry has completed. And a change
+// the machine is led into from inside a task runs to its end even when that task's scope ends.
 #include "game/shell/states/game_states.hpp"
 #include "runtime/di/container.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
+#include "runtime/tasks/task_scope.hpp"
+#include "runtime/types/type_registry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,74 @@ TEST_F(MissionStatesTest, APauseDuringTheMissionsEntryIsIgnoredAndLaterReachesTh
     app.Resolve<runtime::di::WeakRef<IPlayMissionController>>()->Clear();
     play.OnApplicationPause(true); // an empty holder: nothing
     EXPECT_EQ(controller->pauses.size(), 2u);
+}
+
+// A state whose exit ends a task scope and then waits a frame, as leaving a mission ends the
+// mission's tasks and then hides its windows.
+class LeftState final : public IGameState {
+public:
+    LeftState(runtime::FrameScheduler& frames, runtime::TaskScope& scope)
+        : _frames(frames)
+        , _scope(scope) {}
+    runtime::Task<> OnEnterAsync() override { return runtime::Task<>::CompletedTask(); }
+    runtime::Task<> OnExitAsync() override { return ExitAsync(&_frames, &_scope); }
+
+private:
+    static runtime::Task<> ExitAsync(runtime::FrameScheduler* frames, runtime::TaskScope* scope) {
+        scope->Cancel();
+        co_await frames->NextFrame();
+    }
+    runtime::FrameScheduler& _frames;
+    runtime::TaskScope& _scope;
+};
+class NextState final : public IGameState {
+public:
+    runtime::Task<> OnEnterAsync() override { return runtime::Task<>::CompletedTask(); }
+    runtime::Task<> OnExitAsync() override { return runtime::Task<>::CompletedTask(); }
+};
+
+class TwoStates final : public app::IStateFactory<IGameState> {
+public:
+    TwoStates(runtime::FrameScheduler& frames, runtime::TaskScope& scope)
+        : _left(std::make_shared<LeftState>(frames, scope)) {}
+    std::vector<const runtime::TypeInfo*> GetAllTypes() const override {
+        auto& r = runtime::TypeRegistry::Current();
+        return {&r.Get<LeftState>(), &r.Get<NextState>()};
+    }
+    std::shared_ptr<IGameState> Create(const runtime::TypeInfo& type) override {
+        if (&type == &runtime::TypeRegistry::Current().Get<LeftState>())
+            return _left;
+        return _next;
+    }
+
+private:
+    std::shared_ptr<IGameState> _left;
+    std::shared_ptr<IGameState> _next = std::make_shared<NextState>();
+};
+
+runtime::Task<> LeadFromATask(GameStateMachine* machine) {
+    machine->Lead<NextState>();
+    co_return;
+}
+
+TEST(GameStateMachineTest, AChangeLedFromATaskOutlivesThatTasksScope) {
+    runtime::ScopedTypeRegistry registry;
+    auto m = registry->Module("Game");
+    m.Interface<IGameState>("Game.States.IGameState");
+    m.Class<LeftState>("Game.States.LeftState").Implements<IGameState>();
+    m.Class<NextState>("Game.States.NextState").Implements<IGameState>();
+    runtime::FrameScheduler frames;
+    runtime::TaskScope scope;
+    TwoStates factory(frames, scope);
+    GameStateMachine machine(factory, frames);
+    machine.Lead<LeftState>();
+    frames.Tick(0.016, 0.016);
+    ASSERT_TRUE(machine.IsActive<LeftState>());
+
+    (void)scope.Start(&LeadFromATask, &machine);
+    for (int frame = 0; frame < 3; ++frame)
+        frames.Tick(0.016, 0.016);
+    EXPECT_TRUE(machine.IsActive<NextState>());
 }
 
 } // namespace
