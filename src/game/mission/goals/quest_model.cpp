@@ -34,7 +34,7 @@ float ToSeconds(double value) {
 }
 
 std::string Translate(const engine::Localization& texts, std::string_view term, double target) {
-    return runtime::Format(texts.Get(term), ScientificNotation::ToShortString(target));
+    return texts.GetCounted(term, target, ScientificNotation::ToShortString(target));
 }
 
 } // namespace
