@@ -34,7 +34,7 @@ public:
 };
 
 /// Grants one level of an upgrade; shows no view of its own.
-class UpgradeReward final : public IReward {
+class UpgradeReward final : public IReward, public INoNoticeReward {
 public:
     UpgradeReward() = default;
     UpgradeReward(app::DbEntityId upgradeId, int level)
