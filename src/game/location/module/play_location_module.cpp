@@ -144,7 +144,7 @@ private:
     std::vector<di::WeakRef<engine::Camera>> _filled;
 };
 
-const ISceneView* FindLocationSceneView(di::Container& c) {
+ISceneView* FindLocationSceneView(di::Container& c) {
     for (SceneView* view : c.Resolve<engine::World>()->FindObjectsOfType<SceneView>(true))
         return view;
     return nullptr;
