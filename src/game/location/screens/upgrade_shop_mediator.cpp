@@ -45,6 +45,10 @@ namespace game {
 
 namespace {
 
+/// How long a pay button stays deaf after a tap has paid: longer than a double tap, shorter than a
+/// deliberate second purchase.
+constexpr double PayQuietSeconds = 0.4;
+
 /// The shortest text that reads back as the same number, whatever the process locale.
 std::string InvariantNumber(double value) {
     char buffer[32];
@@ -150,6 +154,7 @@ runtime::Task<> UpgradeShopMediator::ShowAsync(UpgradeShopFilter filter,
         auto info = std::make_unique<UpgradeInfo>(UpgradeInfo{widget, model, entity, false});
         UpgradeInfo* row = info.get();
         _listItems.push_back(std::move(info));
+        widget->Owner().SetName(model->_id.ToString()); // a pooled row takes the name of its upgrade
         widget->Owner().SetActive(true);
         widget->SetSelected(false);
         widget->SetNameTerm(model->_nameTerm);
@@ -505,22 +510,22 @@ void UpgradeShopMediator::UpdateButtonsState() {
     const double r = RemainSec();
     const float tc = _s.Config.DeliveryVideoSpeedUpTimesChange;
     const auto close = [this] { CloseIfShowing(_showing); };
-    const auto paySpeedUp = [this] {
+    const auto paySpeedUp = PayOnce([this] {
         (void)_tasks.Start(
             [](UpgradeShopMediator* m, std::shared_ptr<IPrice> price) {
                 return m->SpeedUpDeliveryAsync(std::move(price), PricePlacementIds::PaidSpeedUpDelivery,
                                                std::nullopt);
             },
             this, _speedUpDeliveryPrice);
-    };
+    });
     const auto payVideo = [this](std::optional<float> times) {
-        return [this, times] {
+        return PayOnce([this, times] {
             (void)_tasks.Start(
                 [](UpgradeShopMediator* m, std::shared_ptr<IPrice> price, std::optional<float> t) {
                     return m->SpeedUpDeliveryAsync(std::move(price), PricePlacementIds::AdSpeedUpDelivery, t);
                 },
                 this, _speedUpVideoPrice, times);
-        };
+        });
     };
     if (!delivering) {
         view.SetVideoButton(false);
@@ -530,9 +535,9 @@ void UpgradeShopMediator::UpdateButtonsState() {
         }
         view.SetCurrencyButton(true);
         SetBuyTitle(next);
-        view.BuyButtonClick = [this] {
+        view.BuyButtonClick = PayOnce([this] {
             (void)_tasks.Start([](UpgradeShopMediator* m) { return m->BuyUpgradeAsync(); }, this);
-        };
+        });
         return;
     }
     if (!timer || r <= 0) {
@@ -568,6 +573,16 @@ void UpgradeShopMediator::UpdateButtonsState() {
         view.SetVideoButton(true, Text(UpgradeButtonFreeTerm));
         view.AdsButtonClick = payVideo(std::nullopt);
     }
+}
+
+std::function<void()> UpgradeShopMediator::PayOnce(std::function<void()> action) {
+    return [this, action = std::move(action)] {
+        const double now = _s.World.GetTime().unscaledTime;
+        if (now < _payQuietUntil)
+            return;
+        _payQuietUntil = now + PayQuietSeconds;
+        action();
+    };
 }
 
 void UpgradeShopMediator::UpdateAdsState(bool available) {

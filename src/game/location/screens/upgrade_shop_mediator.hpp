@@ -129,6 +129,9 @@ private:
     void UpdateDeliveryPrices();
     void UpdateButtonsState();
     void UpdateAdsState(bool available);
+    /// A pay button's action that runs for the first tap of a burst only: after it the button may stand
+    /// for the next level or a speed-up, and the rest of a double tap must not pay for those.
+    std::function<void()> PayOnce(std::function<void()> action);
     void SubscribeVideo();
     void UnsubscribeVideo();
     void SetBuyTitle(const UpgradeLevelModel* level);
@@ -168,6 +171,8 @@ private:
     std::vector<runtime::Connection> _connections;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     runtime::TaskScope _tasks;
+    /// Pay buttons ignore taps until then (unscaled seconds): see `PayOnce`.
+    double _payQuietUntil = 0;
 };
 
 } // namespace game
