@@ -104,7 +104,7 @@ bool Localization::HasTerm(std::string_view term) const {
 }
 
 std::string_view Localization::PluralForm(double count) const {
-    if (_current == "Russian")
+    if (_current == "Russian" || _current == "ru")
         return EastSlavicForm(count);
     return count == 1 ? "one" : "other";
 }

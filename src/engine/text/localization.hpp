@@ -59,7 +59,8 @@ public:
     }
 
     /// The plural category of `count` in the current language: "one" or "other" by default (English);
-    /// in Russian "one", "few" or "many" for whole counts and "other" for fractions.
+    /// in Russian (a language named "Russian" or "ru") "one", "few" or "many" for whole counts and
+    /// "other" for fractions.
     std::string_view PluralForm(double count) const;
     /// The text of "<term>/<form>" for the count's form, else of "<term>/other", else of the term
     /// itself. Up to three map lookups.
