@@ -577,12 +577,14 @@ void UpgradeShopMediator::UpdateButtonsState() {
 
 std::function<void()> UpgradeShopMediator::PayOnce(std::function<void()> action) {
     return [this, action = std::move(action)] {
-        const double now = _s.World.GetTime().unscaledTime;
-        if (now < _payQuietUntil)
+        if (_paying || _s.World.GetTime().unscaledTime < _payQuietUntil)
             return;
-        _payQuietUntil = now + PayQuietSeconds;
         action();
     };
+}
+
+void UpgradeShopMediator::Paid() {
+    _payQuietUntil = _s.World.GetTime().unscaledTime + PayQuietSeconds;
 }
 
 void UpgradeShopMediator::UpdateAdsState(bool available) {
@@ -668,8 +670,14 @@ runtime::Task<> UpgradeShopMediator::BuyUpgradeAsync() {
                 _s.Screens, std::make_shared<BankScreen::Args>(BankCategory::Hard));
             co_return;
         }
+    _paying = true;
+    struct Done {
+        bool& paying;
+        ~Done() { paying = false; }
+    } done{_paying};
     for (const auto& price : UpgradePayment::PaymentOrder(prices))
         co_await _s.Tracker.ProcessAsync(price, PricePlacementIds::PaidUpgrade);
+    Paid();
     if (_s.Upgrades.BeginUpgrade(id, level))
         co_await _s.Finance.ProcessAsync(std::make_shared<UpgradeReward>(id, level), RewardViewData{});
 }
@@ -687,7 +695,13 @@ runtime::Task<> UpgradeShopMediator::SpeedUpDeliveryAsync(std::shared_ptr<IPrice
     const std::uint64_t showing = _showing;
     const app::DbEntityId id = _selectedItem->Model->_id;
     const UpgradeLevelModel* next = _s.Upgrades.GetNextLevel(*_selectedItem->Upgrade);
+    _paying = true;
+    struct Done {
+        bool& paying;
+        ~Done() { paying = false; }
+    } done{_paying};
     co_await _s.Tracker.ProcessAsync(price, placement);
+    Paid();
     // Paying drops every listener of the price: the open shop listens again.
     if (price == _speedUpVideoPrice && _isVisible && showing == _showing)
         SubscribeVideo();

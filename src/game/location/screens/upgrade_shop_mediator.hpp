@@ -132,6 +132,8 @@ private:
     /// A pay button's action that runs for the first tap of a burst only: after it the button may stand
     /// for the next level or a speed-up, and the rest of a double tap must not pay for those.
     std::function<void()> PayOnce(std::function<void()> action);
+    /// Starts the short deafness of the pay buttons after a payment.
+    void Paid();
     void SubscribeVideo();
     void UnsubscribeVideo();
     void SetBuyTitle(const UpgradeLevelModel* level);
@@ -170,9 +172,10 @@ private:
     EnoughSubscription _videoSubscription;
     std::vector<runtime::Connection> _connections;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    runtime::TaskScope _tasks;
-    /// Pay buttons ignore taps until then (unscaled seconds): see `PayOnce`.
+    /// Pay buttons ignore taps while a payment runs and until then (unscaled seconds): see `PayOnce`.
+    bool _paying = false;
     double _payQuietUntil = 0;
+    runtime::TaskScope _tasks;
 };
 
 } // namespace game
