@@ -2,7 +2,8 @@
 // shots/ beside the content, for a person to look at. Each screen is reached from a first start in the
 // language of the shot by the fixture's roads, with drawing off on the way; the mission is also shot
 // with customers waiting at the counters. Sixty-eight starts take minutes, so the test runs only when
-// PETAL_SHOTS is set: PETAL_SHOTS=1 play_tests --gtest_filter='ScreensShots*'.
+// PETAL_SHOTS is set: PETAL_SHOTS=1 play_tests --gtest_filter='ScreensShots*' (or a list of the roads
+// to shoot, PETAL_SHOTS=hub,hud).
 #include "engine/text/localization.hpp"
 #include "screens_fixture.hpp"
 
@@ -14,8 +15,10 @@ namespace {
 class ScreensShotsTest : public play::ScreensFixture {};
 
 TEST_F(ScreensShotsTest, EveryScreenInBothLanguagesAtFourThirdsAndTwentyNinths) {
-    if (!std::getenv("PETAL_SHOTS"))
+    const char* wanted = std::getenv("PETAL_SHOTS");
+    if (!wanted)
         GTEST_SKIP() << "set PETAL_SHOTS=1 to render every screen into shots/";
+    const std::string only = wanted == std::string("1") ? "" : "," + std::string(wanted) + ",";
     const std::filesystem::path shots = std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots";
     std::filesystem::create_directories(shots);
     for (const auto [width, height] : {std::pair{1024, 768}, std::pair{2400, 1080}})
@@ -29,6 +32,8 @@ TEST_F(ScreensShotsTest, EveryScreenInBothLanguagesAtFourThirdsAndTwentyNinths) 
                 host->SetDrawing(false);
             };
             for (const auto& road : Roads()) {
+                if (!only.empty() && only.find("," + road.name + ",") == std::string::npos)
+                    continue;
                 SCOPED_TRACE(road.name + suffix);
                 if (!InHub({.width = width, .height = height, .drawing = false}))
                     GTEST_SKIP() << "no off-screen GLES context";
