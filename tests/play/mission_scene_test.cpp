@@ -55,7 +55,7 @@ TEST_F(MissionScenePlayTest, EveryStationGroupAndCounterHasTheViewsAMissionReads
     ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
     ASSERT_NE(Area(), nullptr);
     ASSERT_NE(Area()->GetComponent<game::SceneView>(), nullptr);
-    EXPECT_FALSE(Area()->ActiveSelf()) << "the area waits for a mission";
+    EXPECT_TRUE(Area()->ActiveSelf()) << "the shop stands behind the hub";
 
     const auto marked = Marked();
     ASSERT_TRUE(marked.contains("Player"));

@@ -113,10 +113,14 @@ void HeadlessHost::Tap(std::string_view path) {
 }
 
 void HeadlessHost::TapAt(Vector2 pixels) {
+    QueueTap(pixels);
+    Step(2);
+}
+
+void HeadlessHost::QueueTap(Vector2 pixels) {
     PushMouse(SDL_MOUSEMOTION, pixels);
     PushMouse(SDL_MOUSEBUTTONDOWN, pixels);
     PushMouse(SDL_MOUSEBUTTONUP, pixels);
-    Step(2);
 }
 
 void HeadlessHost::PressKey(Key key) {

@@ -79,6 +79,9 @@ public:
     void Tap(const SceneObject& object) { TapAt(ScreenPositionOf(object)); }
     /// The same at a screen position (pixels, y up).
     void TapAt(Vector2 pixels);
+    /// Queues a click at a screen position without running a frame: clicks queued before one `Step`
+    /// arrive in the same frame.
+    void QueueTap(Vector2 pixels);
     /// Presses and releases `key` (Escape, Shift or Space) as the system reports it; runs one frame,
     /// in which the input reports the key as pressed.
     void PressKey(Key key);

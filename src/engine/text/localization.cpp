@@ -4,6 +4,7 @@
 #include "runtime/json/text.hpp"
 #include "runtime/log.hpp"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -26,6 +27,20 @@ void ReadTerms(const runtime::json::Value& node, const std::string& prefix, std:
                                          std::string(runtime::json::TokenName(value.Kind())) +
                                          ", not a string");
     }
+}
+
+/// Russian: 1, 21, 101 take "one"; 2-4, 22-24 take "few"; 0, 5-20, 25-30 take "many".
+std::string_view EastSlavicForm(double count) {
+    const double whole = std::floor(std::fabs(count));
+    if (whole != std::fabs(count) || whole > 1e15)
+        return "other";
+    const auto n = static_cast<long long>(whole);
+    const long long tens = n % 100;
+    if (n % 10 == 1 && tens != 11)
+        return "one";
+    if (n % 10 >= 2 && n % 10 <= 4 && (tens < 12 || tens > 14))
+        return "few";
+    return "many";
 }
 
 } // namespace
@@ -86,6 +101,23 @@ void Localization::SetCurrentLanguage(const std::string& language) {
 bool Localization::HasTerm(std::string_view term) const {
     const Table* table = _languages.Find(_current);
     return table && table->Contains(std::string(term));
+}
+
+std::string_view Localization::PluralForm(double count) const {
+    if (_current == "Russian" || _current == "ru")
+        return EastSlavicForm(count);
+    return count == 1 ? "one" : "other";
+}
+
+std::string Localization::GetCounted(std::string_view term, double count) const {
+    if (const Table* table = _languages.Find(_current)) {
+        const std::string base = std::string(term) + "/";
+        if (const std::string* text = table->Find(base + std::string(PluralForm(count))))
+            return *text;
+        if (const std::string* text = table->Find(base + "other"))
+            return *text;
+    }
+    return Get(term);
 }
 
 std::string Localization::Get(std::string_view term) const {

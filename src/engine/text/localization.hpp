@@ -4,6 +4,10 @@
 //   { "Window/WinMission/Title": "Well done!", "Shop/Price": "{0} coins" }
 // Nested objects are read as terms joined by "/" ({"Window": {"WinMission": {"Title": ...}}} gives the
 // same term), so either layout may be edited. Every value must be a string.
+//
+// A text that holds a count keeps one form per plural category of the language below its term
+// ({"Serve": {"one": "Serve {0} customer", "other": "Serve {0} customers"}}); `GetCounted` picks the
+// form the count asks for.
 #pragma once
 
 #include "runtime/event.hpp"
@@ -52,6 +56,19 @@ public:
     template <typename... Args>
     std::string Get(std::string_view term, const Args&... args) const {
         return runtime::Format(Get(term), args...);
+    }
+
+    /// The plural category of `count` in the current language: "one" or "other" by default (English);
+    /// in Russian (a language named "Russian" or "ru") "one", "few" or "many" for whole counts and
+    /// "other" for fractions.
+    std::string_view PluralForm(double count) const;
+    /// The text of "<term>/<form>" for the count's form, else of "<term>/other", else of the term
+    /// itself. Up to three map lookups.
+    std::string GetCounted(std::string_view term, double count) const;
+    /// The counted text with "{0}", "{1}"... filled from the arguments.
+    template <typename... Args>
+    std::string GetCounted(std::string_view term, double count, const Args&... args) const {
+        return runtime::Format(GetCounted(term, count), args...);
     }
 
     /// Raised with the new language after it becomes current.

@@ -66,6 +66,42 @@ TEST_F(LocalizationTest, MissingTermReturnsItselfAndWarnsOncePerLanguage) {
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning, "'Timer/s' in Russian"));
 }
 
+// Counted texts take the plural form of the language; a language without forms for a term falls back to
+// "other", then to the term itself.
+TEST(Localization, CountedTextsTakeTheLanguagesPluralForm) {
+    Localization texts;
+    texts.AddLanguage("English", R"({"Serve": {"one": "Serve {0} customer", "other": "Serve {0} customers"},
+                                     "Plain": "{0} roses"})");
+    texts.AddLanguage("Russian", R"({"Serve": {"one": "Обслужите {0} покупателя",
+                                               "few": "Обслужите {0} покупателей",
+                                               "many": "Обслужите {0} покупателей",
+                                               "other": "Обслужите {0} покупателя"},
+                                     "Only": {"other": "{0} шт."}})");
+    struct Case {
+        const char* language;
+        double count;
+        std::string_view form;
+    };
+    const Case cases[] = {
+        {"English", 1, "one"},  {"English", 0, "other"}, {"English", 2, "other"},  {"English", 1.5, "other"},
+        {"Russian", 1, "one"},  {"Russian", 21, "one"},  {"Russian", 101, "one"},  {"Russian", 11, "many"},
+        {"Russian", 2, "few"},  {"Russian", 24, "few"},  {"Russian", 12, "many"},  {"Russian", 14, "many"},
+        {"Russian", 0, "many"}, {"Russian", 5, "many"},  {"Russian", 111, "many"}, {"Russian", 2.5, "other"},
+    };
+    for (const Case& c : cases) {
+        texts.SetCurrentLanguage(c.language);
+        EXPECT_EQ(texts.PluralForm(c.count), c.form) << c.language << " " << c.count;
+    }
+    texts.SetCurrentLanguage("English");
+    EXPECT_EQ(texts.GetCounted("Serve", 1, 1), "Serve 1 customer");
+    EXPECT_EQ(texts.GetCounted("Serve", 3, 3), "Serve 3 customers");
+    EXPECT_EQ(texts.GetCounted("Plain", 1, 1), "1 roses") << "a text without forms is used for every count";
+    texts.SetCurrentLanguage("Russian");
+    EXPECT_EQ(texts.GetCounted("Serve", 21, 21), "Обслужите 21 покупателя");
+    EXPECT_EQ(texts.GetCounted("Serve", 5, 5), "Обслужите 5 покупателей");
+    EXPECT_EQ(texts.GetCounted("Only", 3, 3), "3 шт.") << "a missing form falls back to other";
+}
+
 TEST(Localization, BadFilesNameTheFileAndTerm) {
     Localization texts;
     const auto message = [&](std::string_view json) {

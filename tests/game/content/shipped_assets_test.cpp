@@ -395,6 +395,11 @@ std::string Joined(const std::vector<std::string>& marks) {
     return text.empty() ? "none" : text;
 }
 
+/// A plural form a language may have and another not: counted texts share only "other".
+bool IsOwnPluralForm(const std::string& term) {
+    return term.ends_with("/one") || term.ends_with("/few") || term.ends_with("/many");
+}
+
 Faults Texts(const Built& built, const engine::FontSet& fonts) {
     Faults faults;
     std::map<std::string, std::map<std::string, std::string>> languages; // by file
@@ -407,6 +412,8 @@ Faults Texts(const Built& built, const engine::FontSet& fonts) {
     for (const auto& [term, text] : first) {
         const auto other = second.find(term);
         if (other == second.end()) {
+            if (IsOwnPluralForm(term))
+                continue;
             faults.push_back(secondFile + ": no term \"" + term + "\" (" + firstFile + " has it)");
             continue;
         }
@@ -415,7 +422,7 @@ Faults Texts(const Built& built, const engine::FontSet& fonts) {
                              ", " + firstFile + " has " + Joined(Marks(text)));
     }
     for (const auto& [term, text] : second)
-        if (!first.contains(term))
+        if (!first.contains(term) && !IsOwnPluralForm(term))
             faults.push_back(firstFile + ": no term \"" + term + "\" (" + secondFile + " has it)");
     for (const auto& [file, terms] : languages)
         for (const auto& [term, text] : terms) {

@@ -173,7 +173,7 @@ void BindLocationCamera(di::Container& c) {
         .AsSingle();
 }
 
-const ISceneView* FindLocationSceneView(di::Container& c) {
+ISceneView* FindLocationSceneView(di::Container& c) {
     for (SceneView* view : c.Resolve<engine::World>()->FindObjectsOfType<SceneView>(true))
         return view;
     return nullptr;

@@ -15,6 +15,7 @@
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/save_components.hpp"
+#include "game/shell/api/scene_binding.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "game/shell/api/visual_ecs_binder.hpp"
@@ -108,8 +109,12 @@ runtime::Task<> PlayLocationController::OnEnterLocationAsync() {
     }
     _s.Runner.Start(FeatureIds::LocationLogic);
     _s.Runner.Start(FeatureIds::LocationVisual);
-    if (_s.SceneView)
+    if (_s.SceneView) {
+        // The shop stands behind the hub at its bought looks; a mission brings its customers and its
+        // taps to the same stations.
+        _s.SceneView->SetActive(true);
         _s.Binder.ConvertAll(*_s.SceneView, ScopeBindType::Location);
+    }
     _s.Animation.SetAnimationState(true);
 
     co_await ui::ScreenManagerExtensions::ShowAsync<ILocationScreen>(_s.Screens);

@@ -68,7 +68,8 @@ public:
         /// The location's task scope; each stay is a child of it.
         runtime::TaskScope& Tasks;
         LocationCameraController* Camera = nullptr;
-        const ISceneView* SceneView = nullptr;
+        /// The shop's stations: shown (without customers or input) while the hub is on.
+        ISceneView* SceneView = nullptr;
     };
 
     explicit PlayLocationController(Services services);

@@ -62,6 +62,15 @@ std::vector<runtime::Connection> OnAddedOrRemoved(ecs::Group& group, F f) {
     return out;
 }
 
+/// A hub button's action that runs only while the hub is the top screen: a second tap in the frame of
+/// the first, or one during the opened window's show, finds that window there and does nothing.
+std::function<void()> OnHub(ui::IScreenManager& screens, std::function<void()> action) {
+    return [&screens, action = std::move(action)] {
+        if (ui::ScreenManagerExtensions::IsOnTop<LocationScreen>(screens))
+            action();
+    };
+}
+
 void DisconnectAll(std::vector<runtime::Connection>& connections) {
     for (auto& c : connections)
         c.Disconnect();
@@ -83,24 +92,19 @@ runtime::Task<> LocationMainMediator::ShowAsync() {
     _clueTimer = 0;
     _isVisible = true;
     auto& view = _s.View;
-    // A tap while the shop is already coming up (after a win it opens by itself) opens nothing.
-    view.DeliveryClick = [this] {
-        if (ui::ScreenManagerExtensions::IsInStack<UpgradeScreen>(_s.Screens))
-            return;
+    view.DeliveryClick = OnHub(_s.Screens, [this] {
         (void)ui::ScreenManagerExtensions::ShowAsync<UpgradeScreen>(
             _s.Screens, std::make_shared<UpgradeScreen::Args>(UpgradeShopFilter::DeliveryOnly));
-    };
-    view.PlayClick = [this] { PlayClick(); };
-    view.UpgradeButtonClick = [this] {
-        if (ui::ScreenManagerExtensions::IsInStack<UpgradeScreen>(_s.Screens))
-            return;
+    });
+    view.PlayClick = OnHub(_s.Screens, [this] { PlayClick(); });
+    view.UpgradeButtonClick = OnHub(_s.Screens, [this] {
         (void)ui::ScreenManagerExtensions::ShowAsync<UpgradeScreen>(
             _s.Screens, std::make_shared<UpgradeScreen::Args>(UpgradeShopFilter::None));
-    };
-    view.ChangeLocationClick = [this] {
+    });
+    view.ChangeLocationClick = OnHub(_s.Screens, [this] {
         if (_s.Open)
             _s.Open("ChangeLocationScreen");
-    };
+    });
     const auto refresh = [this] {
         DynamicRefresh();
         VisibilityRefresh();
@@ -215,23 +219,23 @@ CurrencyPanelMediator::CurrencyPanelMediator(Services services)
 runtime::Task<> CurrencyPanelMediator::ShowAsync() {
     _isVisible = true;
     auto& view = _s.View;
-    view.SettingsClick = [this] {
+    view.SettingsClick = OnHub(_s.Screens, [this] {
         if (_s.Open)
             _s.Open("SettingsScreen");
-    };
+    });
     _connections.push_back(OnUpdated(_s.Game.AllOf<CGameResources>(), [this] {
         UpdateAmounts();
         UpdateLives();
     }));
     _connections.push_back(OnUpdated(_s.Game.AllOf<CAvailableShowViews>(), [this] { VisibilityRefresh(); }));
     const auto bank = [this](BankCategory category) {
-        return [this, category] {
+        return OnHub(_s.Screens, [this, category] {
             (void)ui::ScreenManagerExtensions::ShowAsync<BankScreen, BankScreen::Args>(
                 _s.Screens, std::make_shared<BankScreen::Args>(category));
-        };
+        });
     };
     if (auto* lives = view._lives.Get())
-        lives->Click = [this] { LivesClick(); };
+        lives->Click = OnHub(_s.Screens, [this] { LivesClick(); });
     if (auto* hard = view._hardCurrency.Get())
         hard->Click = bank(BankCategory::Hard);
     if (auto* soft = view._softCurrency.Get())

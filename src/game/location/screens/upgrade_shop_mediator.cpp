@@ -45,6 +45,10 @@ namespace game {
 
 namespace {
 
+/// How long a pay button stays deaf after a tap has paid: longer than a double tap, shorter than a
+/// deliberate second purchase.
+constexpr double PayQuietSeconds = 0.4;
+
 /// The shortest text that reads back as the same number, whatever the process locale.
 std::string InvariantNumber(double value) {
     char buffer[32];
@@ -150,6 +154,7 @@ runtime::Task<> UpgradeShopMediator::ShowAsync(UpgradeShopFilter filter,
         auto info = std::make_unique<UpgradeInfo>(UpgradeInfo{widget, model, entity, false});
         UpgradeInfo* row = info.get();
         _listItems.push_back(std::move(info));
+        widget->Owner().SetName(model->_id.ToString()); // a pooled row takes the name of its upgrade
         widget->Owner().SetActive(true);
         widget->SetSelected(false);
         widget->SetNameTerm(model->_nameTerm);
@@ -505,22 +510,22 @@ void UpgradeShopMediator::UpdateButtonsState() {
     const double r = RemainSec();
     const float tc = _s.Config.DeliveryVideoSpeedUpTimesChange;
     const auto close = [this] { CloseIfShowing(_showing); };
-    const auto paySpeedUp = [this] {
+    const auto paySpeedUp = PayOnce([this] {
         (void)_tasks.Start(
             [](UpgradeShopMediator* m, std::shared_ptr<IPrice> price) {
                 return m->SpeedUpDeliveryAsync(std::move(price), PricePlacementIds::PaidSpeedUpDelivery,
                                                std::nullopt);
             },
             this, _speedUpDeliveryPrice);
-    };
+    });
     const auto payVideo = [this](std::optional<float> times) {
-        return [this, times] {
+        return PayOnce([this, times] {
             (void)_tasks.Start(
                 [](UpgradeShopMediator* m, std::shared_ptr<IPrice> price, std::optional<float> t) {
                     return m->SpeedUpDeliveryAsync(std::move(price), PricePlacementIds::AdSpeedUpDelivery, t);
                 },
                 this, _speedUpVideoPrice, times);
-        };
+        });
     };
     if (!delivering) {
         view.SetVideoButton(false);
@@ -530,9 +535,9 @@ void UpgradeShopMediator::UpdateButtonsState() {
         }
         view.SetCurrencyButton(true);
         SetBuyTitle(next);
-        view.BuyButtonClick = [this] {
+        view.BuyButtonClick = PayOnce([this] {
             (void)_tasks.Start([](UpgradeShopMediator* m) { return m->BuyUpgradeAsync(); }, this);
-        };
+        });
         return;
     }
     if (!timer || r <= 0) {
@@ -568,6 +573,18 @@ void UpgradeShopMediator::UpdateButtonsState() {
         view.SetVideoButton(true, Text(UpgradeButtonFreeTerm));
         view.AdsButtonClick = payVideo(std::nullopt);
     }
+}
+
+std::function<void()> UpgradeShopMediator::PayOnce(std::function<void()> action) {
+    return [this, action = std::move(action)] {
+        if (_paying || _s.World.GetTime().unscaledTime < _payQuietUntil)
+            return;
+        action();
+    };
+}
+
+void UpgradeShopMediator::Paid() {
+    _payQuietUntil = _s.World.GetTime().unscaledTime + PayQuietSeconds;
 }
 
 void UpgradeShopMediator::UpdateAdsState(bool available) {
@@ -653,8 +670,14 @@ runtime::Task<> UpgradeShopMediator::BuyUpgradeAsync() {
                 _s.Screens, std::make_shared<BankScreen::Args>(BankCategory::Hard));
             co_return;
         }
+    _paying = true;
+    struct Done {
+        bool& paying;
+        ~Done() { paying = false; }
+    } done{_paying};
     for (const auto& price : UpgradePayment::PaymentOrder(prices))
         co_await _s.Tracker.ProcessAsync(price, PricePlacementIds::PaidUpgrade);
+    Paid();
     // The row and the detail show the new level; a reward popup would have nothing to show.
     if (_s.Upgrades.BeginUpgrade(id, level))
         co_await _s.Finance.ProcessAsync(std::make_shared<UpgradeReward>(id, level),
@@ -674,7 +697,13 @@ runtime::Task<> UpgradeShopMediator::SpeedUpDeliveryAsync(std::shared_ptr<IPrice
     const std::uint64_t showing = _showing;
     const app::DbEntityId id = _selectedItem->Model->_id;
     const UpgradeLevelModel* next = _s.Upgrades.GetNextLevel(*_selectedItem->Upgrade);
+    _paying = true;
+    struct Done {
+        bool& paying;
+        ~Done() { paying = false; }
+    } done{_paying};
     co_await _s.Tracker.ProcessAsync(price, placement);
+    Paid();
     // Paying drops every listener of the price: the open shop listens again.
     if (price == _speedUpVideoPrice && _isVisible && showing == _showing)
         SubscribeVideo();

@@ -129,6 +129,11 @@ private:
     void UpdateDeliveryPrices();
     void UpdateButtonsState();
     void UpdateAdsState(bool available);
+    /// A pay button's action that runs for the first tap of a burst only: after it the button may stand
+    /// for the next level or a speed-up, and the rest of a double tap must not pay for those.
+    std::function<void()> PayOnce(std::function<void()> action);
+    /// Starts the short deafness of the pay buttons after a payment.
+    void Paid();
     void SubscribeVideo();
     void UnsubscribeVideo();
     void SetBuyTitle(const UpgradeLevelModel* level);
@@ -167,6 +172,9 @@ private:
     EnoughSubscription _videoSubscription;
     std::vector<runtime::Connection> _connections;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    /// Pay buttons ignore taps while a payment runs and until then (unscaled seconds): see `PayOnce`.
+    bool _paying = false;
+    double _payQuietUntil = 0;
     runtime::TaskScope _tasks;
 };
 

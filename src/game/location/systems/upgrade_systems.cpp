@@ -115,8 +115,8 @@ UpgradeDeliverySystem::UpgradeDeliverySystem(GameContext& game, ui::IScreenManag
     , _lockScreen(lockScreen)
     , _tutorial(tutorial)
     , _finance(finance)
-    , _tasks(tasks)
-    , _deliveries(game.AllOf<CUpgrade, CUpgradeLvl, CDelivery>()) {}
+    , _deliveries(game.AllOf<CUpgrade, CUpgradeLvl, CDelivery>())
+    , _tasks(tasks.Token()) {}
 
 void UpgradeDeliverySystem::Execute() {
     if (_isProcessing || !ui::ScreenManagerExtensions::IsOnTop<ILocationScreen>(_screens))
@@ -135,8 +135,8 @@ void UpgradeDeliverySystem::Execute() {
 }
 
 runtime::Task<> UpgradeDeliverySystem::ProcessUpgradeAsync(const UpgradeModel* model, int level) {
-    // Runs when the task ends in any way, while the system and the lock view are still alive (the
-    // location's tasks end before its container).
+    // Runs when the task ends in any way, while the system is still alive: the system's own scope
+    // ends the task before the system's members go.
     struct Finally {
         UpgradeDeliverySystem& system;
         ~Finally() {

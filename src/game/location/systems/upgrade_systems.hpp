@@ -11,6 +11,7 @@
 #include "runtime/di/inject.hpp"
 #include "runtime/tasks/async_lock.hpp"
 #include "runtime/tasks/task.hpp"
+#include "runtime/tasks/task_scope.hpp"
 
 namespace engine {
 class ITrustedClock;
@@ -107,9 +108,11 @@ private:
     engine::Ref<LockScreenView> _lockScreen;
     ITutorialController& _tutorial;
     IFinanceProcessor& _finance;
-    runtime::TaskScope& _tasks;
     ecs::Group& _deliveries;
     bool _isProcessing = false;
+    /// A child of the location's scope that ends with the system: a delivery waiting on its popup
+    /// when the game shuts down unwinds while the members it touches are still there.
+    runtime::TaskScope _tasks;
 };
 
 /// Buys, one level per upgrade and pass, every unlocked upgrade's next level that is free and comes at

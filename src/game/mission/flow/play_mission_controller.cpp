@@ -526,6 +526,10 @@ void BindPlayMissionController(runtime::di::Container& container) {
                                               *k.Resolve<engine::World>(),
                                               *k.Resolve<runtime::FrameScheduler>(),
                                               [&k] {
+                                                  // The change belongs to the machine: started with the
+                                                  // mission's token it would be cancelled by the very
+                                                  // exit of the mission it runs.
+                                                  runtime::detail::AmbientTokenScope detached(nullptr);
                                                   if (auto machine = k.TryResolve<GameStateMachine>())
                                                       machine->Lead<ExitMissionGameState>();
                                                   else

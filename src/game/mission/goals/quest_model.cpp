@@ -34,7 +34,11 @@ float ToSeconds(double value) {
 }
 
 std::string Translate(const engine::Localization& texts, std::string_view term, double target) {
-    return runtime::Format(texts.Get(term), ScientificNotation::ToShortString(target));
+    // The form follows the number as shown ("90" for 90.7).
+    const std::string shown = ScientificNotation::ToShortString(target);
+    double count = target;
+    std::from_chars(shown.data(), shown.data() + shown.size(), count);
+    return texts.GetCounted(term, count, shown);
 }
 
 } // namespace

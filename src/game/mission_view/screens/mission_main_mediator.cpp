@@ -288,6 +288,9 @@ void MissionMainMediator::UpdateVisibility() {
 void MissionMainMediator::OpenPause() {
     if (_contexts.Mission().Has<CMissionFinished>())
         return;
+    // A second tap in the frame of the first would show the window again, which takes it off the stack.
+    if (ui::ScreenManagerExtensions::IsInStack<MissionPauseScreen>(_screens))
+        return;
     (void)ui::ScreenManagerExtensions::ShowAsync<MissionPauseScreen>(_screens);
 }
 

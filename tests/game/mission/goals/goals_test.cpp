@@ -361,7 +361,7 @@ TEST_F(GoalsTest, TitlesAndDescriptionsShowTheTargetInBothLanguages) {
     EXPECT_EQ(clock->Description(texts), "The shop closes in 90 seconds"); // a whole number
     texts.SetCurrentLanguage("ru");
     EXPECT_EQ(served->Description(texts), "Обслужите 10 покупателей");
-    EXPECT_EQ(clock->Description(texts), "Магазин закроется через 90 с");
+    EXPECT_EQ(clock->Description(texts), "Магазин закроется через 90 секунд");
 
     auto bare = Goal("bare", nullptr, Win());
     EXPECT_EQ(bare->Title(texts), "Довольные покупатели"); // no trigger: the plain text
@@ -384,7 +384,7 @@ TEST_F(GoalsTest, TitlesAndDescriptionsShowTheTargetInBothLanguages) {
               "BeveragesServed"}) {
             SCOPED_TRACE(std::string(language) + " " + name);
             EXPECT_TRUE(texts.HasTerm("Quest/" + name + "/Title"));
-            EXPECT_NE(texts.Get("Quest/" + name + "/Description").find("{0}"), std::string::npos);
+            EXPECT_NE(texts.GetCounted("Quest/" + name + "/Description", 5).find("{0}"), std::string::npos);
         }
     }
 }

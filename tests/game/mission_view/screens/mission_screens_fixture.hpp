@@ -122,7 +122,7 @@ public:
     std::string Title(const engine::Localization&) const override { return id; }
     /// A text starting with "Quest/" is a term whose {0} is the target.
     std::string Description(const engine::Localization& texts) const override {
-        return desc.starts_with("Quest/") ? texts.Get(desc, static_cast<int>(max)) : desc;
+        return desc.starts_with("Quest/") ? texts.GetCounted(desc, max, static_cast<int>(max)) : desc;
     }
     std::optional<std::type_index> TriggerType() const override { return std::nullopt; }
     runtime::Task<> Initialize(MissionContext&, GameContext&) override {

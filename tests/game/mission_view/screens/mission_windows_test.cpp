@@ -60,9 +60,8 @@ TEST_F(MissionWindowsTest, TheBriefingSlidesInAtTimeScaleZeroHoldsTheLockTwoSeco
     for (const auto& row : view._missionGoals)
         if (row->Owner().ActiveSelf())
             rows.push_back(row->Desc());
-    EXPECT_EQ(rows, (std::vector<std::string>{texts->Get("Quest/EarnedSoft/Description", 300),
-                                              texts->Get("Quest/CustomersServed/Description", 12),
-                                              texts->Get("Quest/PerfectService/Description", 1)}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Earn 300 coins", "Serve 12 customers",
+                                              "Serve 1 customer before they lose a single heart"}));
     EXPECT_TRUE(view._separator->ActiveSelf());
     Host().Step(30);
     EXPECT_NEAR(view._content->AnchoredPosition().y, view._showPointY, 0.5f);

@@ -493,7 +493,7 @@ Faults Goals(const Shipped& c) {
             for (const auto& language : c.texts.Languages()) {
                 c.texts.SetCurrentLanguage(language);
                 for (const auto& term : {goal->TitleTerm(), goal->DescriptionTerm()})
-                    if (!c.texts.HasTerm(term))
+                    if (!c.texts.HasTerm(term) && !c.texts.HasTerm(term + "/other")) // a counted text
                         faults.push_back(at + ": no " + language + " text for \"" + term + "\"");
             }
         }
