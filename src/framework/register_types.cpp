@@ -4,6 +4,7 @@
 #include "framework/logging/register_logging_types.hpp"
 #include "framework/managers/register_manager_types.hpp"
 #include "framework/routines/register_routine_types.hpp"
+#include "framework/store/register_store_types.hpp"
 
 namespace framework {
 
@@ -12,6 +13,7 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& registry) {
     RegisterManagerTypes(registry);
     RegisterRoutineTypes(registry);
     BuildInfo::Register(registry);
+    RegisterStoreTypes(registry);
 }
 
 } // namespace framework
