@@ -1,6 +1,7 @@
 #include "framework/register_types.hpp"
 
 #include "framework/build_info/build_info.hpp"
+#include "framework/debug/register_debug_types.hpp"
 #include "framework/logging/register_logging_types.hpp"
 #include "framework/managers/register_manager_types.hpp"
 #include "framework/routines/register_routine_types.hpp"
@@ -14,6 +15,7 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& registry) {
     RegisterRoutineTypes(registry);
     BuildInfo::Register(registry);
     RegisterStoreTypes(registry);
+    RegisterDebugTypes(registry);
 }
 
 } // namespace framework
