@@ -32,7 +32,7 @@ public:
     explicit ExceptionPurchaseFailure(std::exception_ptr exception)
         : Exception(std::move(exception)) {}
     std::exception_ptr Exception;
-    /// The exception's message; empty when it carries none.
+    /// The exception's message.
     std::string Message() const;
 };
 

@@ -17,15 +17,7 @@ std::shared_ptr<StaticPurchasesManager>& SharedSlot() {
 } // namespace
 
 std::string ExceptionPurchaseFailure::Message() const {
-    if (!Exception)
-        return {};
-    try {
-        std::rethrow_exception(Exception);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return {};
-    }
+    return runtime::MessageOf(Exception);
 }
 
 std::string ToString(ValidationPurchaseFailure::FailureReason reason) {

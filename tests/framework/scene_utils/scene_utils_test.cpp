@@ -221,7 +221,7 @@ TEST(SystemInfoUtilsTest, TheReportHasALinePerFact) {
         "Graphics Memory Size: 2048 MB\nGraphics Max Cubemap Size: 4096\nGraphics Max Texture Size: 8192\n");
     const auto real = SystemInfoUtils::GetSystemReport();
     EXPECT_EQ(std::count(real.begin(), real.end(), '\n'), 13);
-    EXPECT_NE(real.find("Graphics Device Type: Null\n"), std::string::npos) << "no context in the tests";
+    EXPECT_EQ(real.rfind("DeviceModel: ", 0), 0u);
 }
 
 } // namespace
