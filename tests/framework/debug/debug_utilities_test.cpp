@@ -1,5 +1,8 @@
 #include "engine/register_types.hpp"
+#include "engine/scene/scene_file.hpp"
+#include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/tween/tween_manager.hpp"
 #include "framework/debug/debug_routine_processor.hpp"
 #include "framework/debug/fps_display.hpp"
 #include "framework/debug/game_restarter.hpp"
@@ -8,6 +11,7 @@
 #include "framework/logging/log_manager.hpp"
 #include "framework/register_types.hpp"
 #include "runtime/errors.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
 #include "runtime/types/type_registry.hpp"
 
@@ -182,6 +186,56 @@ TEST_F(DebugUtilitiesTest, TheFrameRateOverlaySmoothsAlwaysAndShowsOnlyWhenAsked
     // As a component it follows the world's real frame time.
     Frame();
     EXPECT_NEAR(display.SmoothedDeltaTime(), 0.05f + (0.02f - 0.05f) * 0.1f, 1e-6);
+}
+
+} // namespace
+} // namespace framework
+
+namespace framework {
+namespace {
+
+class SceneFiles final : public engine::ISceneAssetResolver {
+public:
+    std::shared_ptr<const void> ResolveSprite(std::string_view) override { return nullptr; }
+    std::shared_ptr<const engine::SceneFile> ResolveTemplate(std::string_view name) override {
+        if (name == "EmptyScene")
+            return engine::SceneFile::Parse("EmptyScene", R"({"objects": []})");
+        if (name == "StartScene")
+            return engine::SceneFile::Parse("StartScene", R"({"objects": [{"name": "Title"}]})");
+        return nullptr;
+    }
+};
+
+class CountingBundles final : public IBundleUnloader {
+public:
+    void UnloadAllBundles() override { ++unloads; }
+    int unloads = 0;
+};
+
+TEST_F(DebugUtilitiesTest, OnTheEngineARestartEndsInAFreshStartScene) {
+    SceneFiles files;
+    runtime::FrameScheduler frames;
+    engine::SceneLoader loader(world, &files, &frames);
+    engine::TweenManager tweens;
+    CountingBundles bundles;
+    EngineRestartServices engineServices(loader, &tweens, &bundles);
+
+    world.CreateObject("Game");
+    bool tweenCompleted = false;
+    tweens.DelayedCall(100, [&] { tweenCompleted = true; });
+    GameRestarter::SetServices(world, engineServices);
+    GameRestarter::RestartGame();
+    for (int i = 0; i < 6; ++i) {
+        frames.Tick(0.02, 0.02);
+        Frame();
+    }
+    EXPECT_EQ(world.ActiveScene().Name(), "StartScene");
+    EXPECT_NE(world.Find("Title"), nullptr);
+    EXPECT_EQ(world.Find("Game"), nullptr);
+    EXPECT_EQ(tweens.KillAll(), 0) << "the tweens were cleared";
+    EXPECT_FALSE(tweenCompleted);
+    EXPECT_EQ(bundles.unloads, 1);
+    EXPECT_NE(world.Find(DebugRoutineProcessor::ObjectName), nullptr);
 }
 
 } // namespace
