@@ -126,6 +126,7 @@ bool StaticPurchasesManager::ProcessNext() {
         if (auto self = weak.lock())
             self->Refused(*handling, failure);
     };
+    // The server's answer may reset the process's listener; this one stays until the call is over.
     auto keepAlive = shared_from_this();
     try {
         auto validator = _purchaseServerValidator;
