@@ -120,7 +120,7 @@ runtime::Task<> LoadLocationGameState::OnEnterAsync() {
     auto& systems = *location.Resolve<app::IEcsSystems>();
     modules->RegisterEcsSystems(ModuleScope::Static, location, systems);
     modules->RegisterEcsSystems(ModuleScope::Dynamic, location, systems);
-    scope->KeepTicks(app.Resolve<engine::Application>()->AttachContainer(location));
+    // No ticks of its own: the application's container steps its children, this one among them.
 
     loader->SetProgressValue(0.75f);
     co_await frames->Frames(5);

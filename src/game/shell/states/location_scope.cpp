@@ -19,14 +19,7 @@ runtime::di::Container& LocationScope::Open(runtime::di::Container& parent) {
     return *_container;
 }
 
-void LocationScope::KeepTicks(std::pair<runtime::Connection, runtime::Connection> ticks) {
-    if (!_container)
-        throw runtime::InvalidOperationException("No location is loaded");
-    _ticks = std::move(ticks);
-}
-
 void LocationScope::Close() {
-    _ticks = {};
     if (_tasks)
         _tasks->Cancel();
     if (_container)

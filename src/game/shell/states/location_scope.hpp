@@ -26,9 +26,7 @@ public:
 
     /// A new child of `parent`; an `InvalidOperationException` while one is open.
     runtime::di::Container& Open(runtime::di::Container& parent);
-    /// Keeps the frame loop's tick connections of the open container; dropped first on `Close`.
-    void KeepTicks(std::pair<runtime::Connection, runtime::Connection> ticks);
-    /// Stops ticking, cancels the location's tasks, then disposes and frees its container. Nothing
+    /// Cancels the location's tasks, then disposes and frees its container. Nothing
     /// when closed.
     void Close();
 
@@ -43,7 +41,6 @@ public:
 private:
     std::unique_ptr<runtime::di::Container> _container;
     std::unique_ptr<runtime::TaskScope> _tasks;
-    std::pair<runtime::Connection, runtime::Connection> _ticks;
     int _opened = 0;
 };
 
