@@ -3,12 +3,14 @@
 // their own under the location's, with the active location's upgrades as entities at several levels.
 #include "engine/device/trusted_clock.hpp"
 #include "engine/text/localization.hpp"
+#include "engine/widgets/label.hpp"
 #include "game/consent/gdpr_screen.hpp"
 #include "game/location/api/location_components.hpp"
 #include "game/location/api/location_screen.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/location/api/upgrades_controller.hpp"
 #include "game/location/screens/install_location_screens.hpp"
+#include "game/location/screens/upgrade_shop_views.hpp"
 #include "game/shell/api/core_components.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -17,6 +19,7 @@
 #include "game/shell/states/location_scope.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "play_fixture.hpp"
+#include "ui/controls/ui_progress_bar.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 
 namespace {
@@ -127,6 +130,16 @@ TEST_F(LocationScreensPlayTest, ShotsOfTheHubTheShopAndTheDeliveryPopup) {
                 ASSERT_TRUE(Until([&] { return Shown<game::UpgradeScreen>(); }))
                     << startup->Failure().value_or("");
                 host->Step(60);
+                if (filter == game::UpgradeShopFilter::None) {
+                    // The shop opens on the buckets' time, whose quicker levels take fractions of a
+                    // second: the bar reads them as they are, not as whole numbers.
+                    std::string reads;
+                    for (auto* bar :
+                         host->GetWorld().FindObjectsOfType<game::UpgradeProgressBar2Widget>(false))
+                        if (bar->Owner().ActiveInHierarchy())
+                            reads = bar->_bar->_minValue->Text() + " > " + bar->_bar->_maxValue->Text();
+                    EXPECT_EQ(reads, "0.8 > 0.6");
+                }
                 Shot(filter == game::UpgradeShopFilter::None ? "upgrades" : "upgrades_delivery", language,
                      width);
                 (void)ui::ScreenManagerExtensions::HideAsync<game::UpgradeScreen>(Screens());

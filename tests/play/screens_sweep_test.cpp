@@ -3,6 +3,7 @@
 // later. Whatever the timing, nothing is paid twice, no window is opened twice, the game logs no error
 // and a later tap still works.
 #include "engine/text/localization.hpp"
+#include "game/tutorial/api/tutorial_components.hpp"
 #include "runtime/log.hpp"
 #include "screens_fixture.hpp"
 
@@ -48,7 +49,8 @@ struct Case {
     std::string later;                    ///< a tap that must still work afterwards...
     std::string laterStack;               ///< ...and the stack it leaves
     int reveal = 30;                      ///< frames the screen plays before its button answers
-    bool drawn = false; ///< frames drawn: the currency panel's buttons are only laid out then
+    bool drawn = false;          ///< frames drawn: the currency panel's buttons are only laid out then
+    bool tutorialPassed = false; ///< a player past the tutorial, whom the hub's own openings are for
 };
 
 TEST_F(ScreensSweepTest, DoubleTapsAndTheBackKeyNeverPayTwiceOpenTwiceOrLockTheGame) {
@@ -87,14 +89,15 @@ TEST_F(ScreensSweepTest, DoubleTapsAndTheBackKeyNeverPayTwiceOpenTwiceOrLockTheG
          "UiRoot/MissionPause/Stop", "MissionLoseScreen"},
         // The first missions cost no heart when lost.
         {"pause", "UiRoot/MissionPause/Stop", "MissionLoseScreen", 0, 0, 0, "UiRoot/MissionLose/Retry", hub},
-        // Back on the hub once.
-        {"lose", "UiRoot/MissionLose/Retry", hub, 0, 0, 0, "UiRoot/LocationMain/Play", briefing},
+        // Back on the hub once, where the briefing of the next try opens by itself.
+        {"lose", "UiRoot/MissionLose/Retry", briefing, 0, 0, 0, "UiRoot/Briefing/Window/Close", hub, 30,
+         false, true},
         {"win", "UiRoot/MissionWin/Continue", hub, 0, 0, 0, "UiRoot/LocationMain/Upgrade", shop},
         // Going on costs 10 of the first 30 gems.
         {"paid_continuation", "UiRoot/MissionPaidContinuation/Buy", inMission, 0, -10, 0,
          "UiRoot/MissionHud/Main/Pause", inMission + ",MissionPauseScreen"},
-        // (After the video the pause button no longer answers: not mended yet, so no later tap here.)
-        {"video_continuation", "UiRoot/VideoMissionContinuation/Video", inMission, 0, 0, 0, "", ""},
+        {"video_continuation", "UiRoot/VideoMissionContinuation/Video", inMission, 0, 0, 0,
+         "UiRoot/MissionHud/Main/Pause", inMission + ",MissionPauseScreen"},
         // The first booster costs 15 of the first 30 gems: enough for two, and one is bought.
         {"buy_booster", "UiRoot/BuyBooster/Window/Buy", inMission, 0, -15, 0, "UiRoot/MissionHud/Main/Pause",
          inMission + ",MissionPauseScreen"},
@@ -108,6 +111,8 @@ TEST_F(ScreensSweepTest, DoubleTapsAndTheBackKeyNeverPayTwiceOpenTwiceOrLockTheG
         runtime::LogCapture log;
         if (!InHub({.drawing = c.drawn}))
             GTEST_SKIP() << "no off-screen GLES context";
+        if (c.tutorialPassed)
+            Game().SetFlag<game::CTutorialPassed>(true);
         ASSERT_TRUE(road->before()) << Stack();
         ASSERT_TRUE(Settle());
         const std::string below = Stack();

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace game {
 
@@ -54,6 +55,14 @@ std::string InvariantNumber(double value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+}
+
+/// A parameter as its bar reads it: whole numbers as every amount, and the fractions of a second that
+/// the quicker levels bring with up to two decimals, so 0.8 does not read as 0.
+std::string ParamValue(double value) {
+    if (!std::isfinite(value) || value == std::trunc(value))
+        return ScientificNotation::ToShortString(value);
+    return InvariantNumber(std::round(value * 100) / 100);
 }
 
 std::vector<UpgradeParameterModel> GetParams(const UpgradeLevelModel& level, const UpgradeModel& model,
@@ -432,13 +441,12 @@ void UpgradeShopMediator::UpdateParameters(const UpgradeLevelModel& level, Upgra
         }
         const float m = static_cast<float>(max);
         if (bought == 0)
-            bar->SetProgress(1.0f / m, ScientificNotation::ToShortString(p._value), anim);
+            bar->SetProgress(1.0f / m, ParamValue(p._value), anim);
         else if (level._level < max)
             bar->SetProgress(static_cast<float>(level._level + 1) / m, static_cast<float>(level._level) / m,
-                             ScientificNotation::ToShortString(p._value),
-                             ScientificNotation::ToShortString(n._value), anim);
+                             ParamValue(p._value), ParamValue(n._value), anim);
         else
-            bar->SetProgress(1.0f, ScientificNotation::ToShortString(p._value), anim);
+            bar->SetProgress(1.0f, ParamValue(p._value), anim);
     }
 }
 

@@ -103,8 +103,12 @@ VideoMissionContinuationMediator::WatchAsync(VideoMissionContinuationMediator* s
         co_return;
     }
     args->IsVideoContinuation = true;
-    if (goBack)
+    // Closing hides the window, and hiding ends the showing's scope this task runs in: the hide must
+    // not inherit it, or it would stop at its first wait and leave the window over the display.
+    if (goBack) {
+        runtime::detail::AmbientTokenScope detached(nullptr);
         goBack();
+    }
 }
 
 runtime::Task<> VideoMissionContinuationMediator::HideAsync() {

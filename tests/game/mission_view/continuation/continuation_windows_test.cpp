@@ -1,6 +1,6 @@
-// The two continuation windows over the game's templates: what the paid offer shows, and that each way
-// out answers as it should; the video button following whether a video can be shown, and a watched
-// video closing the window with a positive answer.
+// The two continuation windows over the game's templates: what the paid offer shows, its price on the
+// buy button among it, and that each way out answers as it should; the video button following whether
+// a video can be shown, and a watched video closing the window with a positive answer.
 #include "../screens/mission_screens_fixture.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/widgets/button.hpp"
@@ -61,10 +61,12 @@ TEST_F(ContinuationWindowsTest, ThePaidOfferShowsWhatGoingOnAddsAndEachWayOutAns
                           Case{"UiRoot/MissionPaidContinuation/Window/Close", true, false},
                           Case{"UiRoot/MissionPaidContinuation/Buy", true, true}}) {
         finance.videoReady = c.enough;
+        finance.priceLabel = "<hard>10";
         auto offer = offers->OfferPaidContinuationAsync(std::make_shared<HardCurrencyPrice>(10));
         Host().Step(20);
         EXPECT_EQ(Text(paid._addingCustomers), "+3") << "the goals hold a customers limit";
         EXPECT_EQ(Text(paid._addingTime), "+01:30");
+        EXPECT_TRUE(paid._txtBuy->Text().ends_with("\n<hard>10")) << "the button shows the price";
         if (std::string(c.tap).ends_with("Buy"))
             Shoot("mission_paid_continuation");
         Host().Tap(c.tap);

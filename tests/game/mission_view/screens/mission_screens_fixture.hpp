@@ -221,12 +221,13 @@ public:
         return runtime::Task<>::CompletedTask();
     }
     runtime::Task<std::string> GetLabelAsync(std::shared_ptr<IPrice>, LabelOptions) override {
-        return runtime::Task<std::string>::FromResult(std::string());
+        return runtime::Task<std::string>::FromResult(priceLabel);
     }
     runtime::Task<std::string> GetLabelAsync(std::shared_ptr<IReward>, LabelOptions) override {
         return runtime::Task<std::string>::FromResult(std::string());
     }
     bool videoReady = true;
+    std::string priceLabel; ///< what every price reads as
     std::vector<EnoughChanged> listeners;
     int unsubscribed = 0;
 };
