@@ -9,7 +9,6 @@
 #include "engine/render/image.hpp"
 #include "engine/render/renderer2d.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/widgets/screen_fit.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
@@ -146,9 +145,6 @@ bool Application::RunFrame() {
     _input->BeginFrame();
     _world->BeginFrame(static_cast<float>(_clock->NextFrameDelta()));
     const Time& time = _world->GetTime();
-    // The screen's size reaches cameras and canvases here, not only when drawing, so that layouts and
-    // hit tests are the same whether or not the frame is drawn.
-    FitToScreen(*_world, _window->SizeInPixels().ToFloat());
     _scheduler->Tick(time.deltaTime, time.unscaledDeltaTime);
     _tick.Raise();
     _world->Update();

@@ -10,9 +10,9 @@
 #include "engine/scene/world.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/canvas_group.hpp"
+#include "engine/widgets/canvas_scaler.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/rect_mask_2d.hpp"
-#include "engine/widgets/screen_fit.hpp"
 #include "engine/widgets/text_services.hpp"
 
 #include <algorithm>
@@ -236,7 +236,13 @@ void SceneRenderer::Render(World& world, Vector2 targetPixels, RenderTarget* tar
     for (auto& [id, cache] : _caches)
         cache.seen = false;
 
-    FitToScreen(world, targetPixels);
+    for (Camera* camera : _cameras)
+        camera->SetTargetSize(targetPixels);
+    for (Canvas* canvas : _screenCanvases) {
+        if (auto* scaler = canvas->Owner().GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+            scaler->Apply(targetPixels);
+        canvas->FitToScreen(targetPixels);
+    }
     for (WorldItem& item : _worldItems)
         if (item.canvas)
             Prepare(*item.canvas);

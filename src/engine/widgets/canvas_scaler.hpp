@@ -1,7 +1,7 @@
 // Scales a screen-space root canvas with the screen: the layout is made for `referenceResolution` and
 // the canvas's scale factor follows the screen's width, its height, or a logarithmic blend of the two
 // (`matchWidthOrHeight` 0 = width, 1 = height), so a 4:3 and a 20:9 screen both keep the layout whole.
-// Fitting to the screen (each frame, and when drawing) calls `Apply` before it fits the canvas.
+// The scene renderer calls `Apply` before it fits the canvas to the screen.
 #pragma once
 
 #include "engine/math/rect.hpp"

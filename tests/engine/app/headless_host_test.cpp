@@ -5,10 +5,6 @@
 #include "engine/render/renderer2d.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/widgets/canvas.hpp"
-#include "engine/widgets/canvas_scaler.hpp"
-#include "engine/widgets/layout_element.hpp"
-#include "engine/widgets/layout_group.hpp"
 #include "foundation/random/global_random.hpp"
 #include "runtime/errors.hpp"
 #include "support/engine_host.hpp"
@@ -91,33 +87,6 @@ TEST_F(HeadlessHostTest, TapsAnObjectByItsPathThroughTheEventQueue) {
     } catch (const runtime::KeyNotFoundException& e) {
         EXPECT_NE(std::string(e.what()).find("UiRoot/Missing"), std::string::npos);
     }
-}
-
-class UndrawnHostTest : public testsupport::EngineHostTest {
-    engine::HeadlessOptions HostOptions() const override {
-        return {.width = 320, .height = 240, .drawing = false};
-    }
-};
-
-TEST_F(UndrawnHostTest, LaysOutAScaledCanvasAndItsGroupsWithoutDrawing) {
-    World& world = host().GetWorld();
-    SceneObject& root = world.CreateUIObject("UiRoot");
-    root.AddComponent<Canvas>();
-    root.AddComponent<CanvasScaler>().referenceResolution = {160, 120}; // twice as small: scale 2
-    SceneObject& list = world.CreateUIObject("List", &root.GetTransform());
-    list.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    list.GetRectTransform()->SetSizeDelta({0, 0});
-    auto& group = list.AddComponent<VerticalLayoutGroup>();
-    group.childForceExpandHeight = false;
-    SceneObject& row = world.CreateUIObject("Row", &list.GetTransform());
-    row.AddComponent<LayoutElement>().preferredHeight = 20;
-
-    host().Step(1);
-    EXPECT_EQ(root.GetRectTransform()->Size(), (Vector2{160, 120}));
-    // The row spans the top of the screen: 40 pixels tall, so its centre is 20 below the top edge.
-    const Vector2 at = host().ScreenPositionOf("UiRoot/List/Row");
-    EXPECT_NEAR(at.x, 160, 0.01f);
-    EXPECT_NEAR(at.y, 220, 0.01f);
 }
 
 TEST_F(HeadlessHostTest, SeedsTheGlobalRandomSource) {
