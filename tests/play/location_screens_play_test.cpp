@@ -120,6 +120,10 @@ TEST_F(LocationScreensPlayTest, ShotsOfTheHubTheShopAndTheDeliveryPopup) {
         const auto& location = data.Get<game::LocationModel>(app::DbEntityId("Location01"));
         (void)ui::ScreenManagerExtensions::ShowAsync<game::LocationScreen>(Screens());
         ASSERT_TRUE(Until([&] { return Shown<game::LocationScreen>(); })) << startup->Failure().value_or("");
+        // Every flag is set, so the side strip of offers stands with the hub, ready for its badges.
+        const auto* offers = host->GetWorld().Find("UiRoot/OffersSide/Root");
+        ASSERT_TRUE(offers);
+        EXPECT_TRUE(offers->ActiveInHierarchy());
         for (const std::string language : {"English", "Russian"}) {
             App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
             host->Step(30);

@@ -16,6 +16,7 @@
 #include "game/location/api/upgrade_extensions.hpp"
 #include "game/location/screens/hub_views.hpp"
 #include "game/location/screens/screen_texts.hpp"
+#include "game/monetization/api/offers_side_root_view.hpp"
 #include "game/shell/api/badge_widget.hpp"
 #include "game/shell/api/core_components.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -31,6 +32,7 @@
 #include "game/shell/widgets/hint_widget.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "runtime/log.hpp"
+#include "runtime/tasks/when_all.hpp"
 #include "ui/controls/ui_button.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 
@@ -116,7 +118,8 @@ runtime::Task<> LocationMainMediator::ShowAsync() {
                                     [this] { UpdateDeliveryItem(); }))
         _connections.push_back(std::move(c));
     UpdateDeliveryItem();
-    co_await view.ShowAsync(ui::UIShowFlags::BringToFront);
+    co_await runtime::WhenAll(view.ShowAsync(ui::UIShowFlags::BringToFront),
+                              _s.Offers.ShowAsync(ui::UIShowFlags::BringToFront));
     _s.Game.SetFlag<CBankItemsUpdateRequest>(true);
 }
 
@@ -129,7 +132,8 @@ runtime::Task<> LocationMainMediator::HideAsync() {
     view.ChangeLocationClick = {};
     DisconnectAll(_connections);
     _s.Game.Set<CEnterLocationAction>(AutoAction::None);
-    co_await view.HideAsync(ui::UIHideFlags::None);
+    co_await runtime::WhenAll(view.HideAsync(ui::UIHideFlags::None),
+                              _s.Offers.HideAsync(ui::UIHideFlags::None));
 }
 
 void LocationMainMediator::PlayClick() {
@@ -156,7 +160,7 @@ void LocationMainMediator::VisibilityRefresh() {
     _s.View.SetUpgradeButtonVisible(HasFlag(flags, TutorialViewType::UpgradeShop));
     _s.View.SetChangeLocationVisible(HasFlag(flags, TutorialViewType::ChangeLocation));
     _s.View.SetPlayVisible(HasFlag(flags, TutorialViewType::PlayMissionButton));
-    // The side container of offers is not part of this build; its flag is `Offers`.
+    _s.Offers.SetOffersVisible(HasFlag(flags, TutorialViewType::Offers));
 }
 
 void LocationMainMediator::UpdateDeliveryItem() {

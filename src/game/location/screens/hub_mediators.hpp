@@ -34,6 +34,7 @@ class IGameData;
 class ILocationsService;
 class IProgressRewardController;
 class LocationMainView;
+class OffersSideRootView;
 struct ClientConfig;
 
 /// Opens a window of another feature by class name when it is bound, and otherwise logs that it is
@@ -44,6 +45,7 @@ class LocationMainMediator final : public runtime::di::ITickable {
 public:
     struct Services {
         LocationMainView& View;
+        OffersSideRootView& Offers; ///< shown and hidden with the main part
         ui::IScreenManager& Screens;
         GameContext& Game;
         GameStateMachine* States; ///< none: Play logs and does nothing

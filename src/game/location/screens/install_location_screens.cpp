@@ -20,6 +20,7 @@
 #include "game/location/windows/buy_hearts_window.hpp"
 #include "game/location/windows/change_location_window.hpp"
 #include "game/location/windows/settings_window.hpp"
+#include "game/monetization/api/offers_side_root_view.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -76,6 +77,9 @@ void InstallLocationScreenBindings(di::Container& c) {
     c.Bind<GiftPanelView>()
         .FromMethod([](di::Container& k) { return LoadedView<GiftPanelView>(k); })
         .AsSingle();
+    c.Bind<OffersSideRootView>()
+        .FromMethod([](di::Container& k) { return LoadedView<OffersSideRootView>(k); })
+        .AsSingle();
     c.Bind<UpgradeShopView>()
         .FromMethod([](di::Container& k) { return LoadedView<UpgradeShopView>(k); })
         .AsSingle();
@@ -86,10 +90,11 @@ void InstallLocationScreenBindings(di::Container& c) {
     c.Bind<LocationMainMediator, di::ITickable>()
         .FromMethod([](di::Container& k) {
             return std::make_shared<LocationMainMediator>(LocationMainMediator::Services{
-                *k.Resolve<LocationMainView>(), *k.Resolve<ui::IScreenManager>(),
-                k.Resolve<IEcsContexts>()->Game(), k.TryResolve<GameStateMachine>().get(),
-                *k.Resolve<ILocationsService>(), *k.Resolve<engine::ITrustedClock>(),
-                *k.Resolve<ClientConfig>(), *k.Resolve<engine::World>(), Texts(k), WindowOpener(k)});
+                *k.Resolve<LocationMainView>(), *k.Resolve<OffersSideRootView>(),
+                *k.Resolve<ui::IScreenManager>(), k.Resolve<IEcsContexts>()->Game(),
+                k.TryResolve<GameStateMachine>().get(), *k.Resolve<ILocationsService>(),
+                *k.Resolve<engine::ITrustedClock>(), *k.Resolve<ClientConfig>(), *k.Resolve<engine::World>(),
+                Texts(k), WindowOpener(k)});
         })
         .AsSingle();
     c.Bind<CurrencyPanelMediator, di::ITickable>()

@@ -13,6 +13,7 @@
 #include "game/location/api/location_screen.hpp"
 #include "game/location/screens/hub_views.hpp"
 #include "game/location/screens/upgrade_shop_views.hpp"
+#include "game/monetization/api/offers_side_root_view.hpp"
 #include "game/shell/widgets/hint_widget.hpp"
 #include "runtime/types/type_registry.hpp"
 #include "ui/controls/ui_button.hpp"
@@ -49,6 +50,9 @@ void RegisterLocationScreenTypes(runtime::ModuleBuilder& m) {
         .Field("_deliveryItem", &LocationMainView::_deliveryItem)
         .Field("_btDelivery", &LocationMainView::_btDelivery)
         .Field("_txtDeliveryTimer", &LocationMainView::_txtDeliveryTimer);
+    m.Class<OffersSideRootView>("Game.Monetization.OffersSideRootView")
+        .Base<ui::UIView>()
+        .Field("_offersRoot", &OffersSideRootView::_offersRoot);
     m.Class<PrizeWidget>("Game.Location.PrizeWidget")
         .Base<Behaviour>()
         .Field("_index", &PrizeWidget::_index)

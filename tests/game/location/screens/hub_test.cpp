@@ -1,12 +1,13 @@
 // The hub's main part and currency panel over views built in code: which buttons the tutorial's flags
-// show, the countdown of the delivery that ends first, the pending enter action dropped on hide, and
-// the lives line in its four states.
+// show, the countdown of the delivery that ends first, the pending enter action dropped on hide, the
+// side strip of offers that comes and goes with the main part, and the lives line in its four states.
 #include "engine/text/localization.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/location/api/currency_panel_widget.hpp"
 #include "game/location/screens/hub_mediators.hpp"
 #include "game/location/screens/hub_views.hpp"
+#include "game/monetization/api/offers_side_root_view.hpp"
 #include "game/shell/api/core_components.hpp"
 #include "game/shell/api/lives_components.hpp"
 #include "game/shell/api/time_extensions.hpp"
@@ -30,7 +31,8 @@ protected:
         data.Context = builder.BuildAsync(nullptr).Result();
 
         auto& main = Ui("LocationMain");
-        main.AddComponent<engine::AnimatedView>().showDuration = 0;
+        auto& mainAnimation = main.AddComponent<engine::AnimatedView>();
+        mainAnimation.showDuration = mainAnimation.hideDuration = 0;
         mainView = &main.AddComponent<game::LocationMainView>();
         mainView->_txtMissionIndex = &Ui("Mission", &main).AddComponent<engine::Label>();
         mainView->_btPlay = &Ui("Play", &main).AddComponent<engine::Button>();
@@ -39,6 +41,16 @@ protected:
         mainView->_deliveryItem = &Ui("Delivery", &main);
         mainView->_txtDeliveryTimer =
             &Ui("Timer", mainView->_deliveryItem.Get()).AddComponent<engine::Label>();
+
+        auto& canvas = Ui("Canvas");
+        auto& side = Ui("OffersSide", &canvas);
+        side.SetActive(false);
+        auto& sideAnimation = side.AddComponent<engine::AnimatedView>();
+        sideAnimation.startVisible = false;
+        sideAnimation.showDuration = sideAnimation.hideDuration = 0;
+        offersView = &side.AddComponent<game::OffersSideRootView>();
+        offersView->_offersRoot = &Ui("Root", &side);
+        Ui("Window", &canvas);
 
         auto& panel = Ui("CurrencyPanel");
         panel.AddComponent<engine::AnimatedView>().showDuration = 0;
@@ -51,7 +63,7 @@ protected:
         panelView->_lives = livesWidget;
 
         main_ = std::make_shared<game::LocationMainMediator>(game::LocationMainMediator::Services{
-            *mainView, screens, Game(), nullptr, locations, clock, config, world, nullptr, {}});
+            *mainView, *offersView, screens, Game(), nullptr, locations, clock, config, world, nullptr, {}});
         currency = std::make_shared<game::CurrencyPanelMediator>(
             game::CurrencyPanelMediator::Services{*panelView, Game(), screens, clock, data, nullptr, {}});
     }
@@ -73,6 +85,7 @@ protected:
     }
 
     game::LocationMainView* mainView = nullptr;
+    game::OffersSideRootView* offersView = nullptr;
     game::CurrencyPanelView* panelView = nullptr;
     game::CurrencyPanelWidget* livesWidget = nullptr;
     OneLocation locations;
@@ -117,6 +130,31 @@ TEST_F(HubTest, TheTutorialFlagsGateTheButtonsAndTheCountdownFollowsTheDeliveryT
     EXPECT_EQ(Game().Get<game::CEnterLocationAction>(game::AutoAction::AutostartMission),
               game::AutoAction::None);
     EXPECT_FALSE(mainView->PlayClick);
+}
+
+TEST_F(HubTest, TheOffersStripComesToTheFrontWithTheHubFollowsItsFlagAndLeavesWithIt) {
+    auto& root = *offersView->_offersRoot;
+    auto shown = main_->ShowAsync();
+    Frames(2);
+    ASSERT_TRUE(shown.IsCompletedSuccessfully());
+    EXPECT_TRUE(offersView->IsVisible());
+    EXPECT_EQ(offersView->GetTransform().GetSiblingIndex(), 1); // ahead of the window made after it
+    EXPECT_FALSE(root.ActiveSelf());
+
+    Game().Set<game::CAvailableShowViews>(TutorialViewType::Offers | TutorialViewType::Settings);
+    EXPECT_TRUE(root.ActiveSelf());
+    Game().Set<game::CAvailableShowViews>(~TutorialViewType::Offers);
+    EXPECT_FALSE(root.ActiveSelf());
+    Game().Set<game::CAvailableShowViews>(TutorialViewType::Offers);
+    EXPECT_TRUE(root.ActiveSelf());
+
+    auto hidden = main_->HideAsync();
+    Frames(2);
+    ASSERT_TRUE(hidden.IsCompletedSuccessfully());
+    EXPECT_FALSE(offersView->IsVisible());
+    EXPECT_FALSE(mainView->IsVisible());
+    Game().Set<game::CAvailableShowViews>(TutorialViewType::None); // hidden: no longer listening
+    EXPECT_TRUE(root.ActiveSelf());
 }
 
 TEST_F(HubTest, TheLivesLineShowsUnlimitedTimeTheNextLifeOrFull) {
