@@ -289,8 +289,13 @@ protected:
         case Moment::MidWalk:
             if (!IntoMission())
                 return false;
-            host->Tap("MissionArea/Tulips");
-            return Until([&] { return Florist() && Florist()->Has<game::CTraversal>(); }, 60);
+            // The counters open a moment after the mission starts; a tap before then goes nowhere.
+            for (int tries = 0; tries < 10; ++tries) {
+                host->Tap("MissionArea/Tulips");
+                if (Until([&] { return Florist() && Florist()->Has<game::CTraversal>(); }, 60))
+                    return true;
+            }
+            return false;
         case Moment::MidProduction:
             if (!IntoMission())
                 return false;

@@ -195,6 +195,10 @@ void PlayMissionController::CreateLogicEntities() {
     const auto pos = transform->Position();
     playerEntity.Set<CLogicPosition>(engine::Vector2{pos.x, pos.y});
 
+    // A station the location has not opened yet stays out of sight; the open ones show again below.
+    for (ecs::Entity* v : visual.AllOf<VStation>().ToArray())
+        if (auto* view = v->Get<VStation>()->GetValue())
+            view->SetHideView(true);
     for (StationRuntimeModel* station : data.Rows<StationRuntimeModel>()) {
         ecs::Entity& entity = _s.Factory.CreateStation(*station);
         try {

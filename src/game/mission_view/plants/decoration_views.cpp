@@ -38,6 +38,11 @@ void WateringCanEcsComponent::SetBlockedByBooster(bool isBlocked) {
     ShowObject(NormalCan.Get(), !isBlocked);
 }
 
+void WateringCanEcsComponent::Hide() {
+    ShowObject(GoldenCan.Get(), false);
+    ShowObject(NormalCan.Get(), false);
+}
+
 void CatEcsComponent::AddToEntity(ecs::Entity& entity) {
     entity.Set<VCatEcsComponent>(this);
 }

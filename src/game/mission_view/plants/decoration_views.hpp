@@ -30,6 +30,8 @@ public:
     void SetIndicatorState(bool isOn);
     /// The golden can while blocked, the normal one otherwise.
     void SetBlockedByBooster(bool isBlocked);
+    /// Neither can shows (its station is not open).
+    void Hide();
     void SetIndicatorViews(const std::map<ProductionIndicatorStatus, SpritePtr>&) {}
     bool RequireViews() const { return false; }
 };

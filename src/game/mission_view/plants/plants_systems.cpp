@@ -1,11 +1,13 @@
 #include "game/mission_view/plants/plants_systems.hpp"
 
 #include "ecs/entity.hpp"
+#include "engine/scene/scene_object.hpp"
 #include "game/mission/api/mission_components.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission/api/station_group_controller.hpp"
 #include "game/mission_view/api/visual_components.hpp"
 #include "game/mission_view/plants/decoration_views.hpp"
+#include "game/mission_view/stations/station_views.hpp"
 #include "game/shell/api/binding_components.hpp"
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -67,14 +69,20 @@ void WateringCanVisualSystem::Execute() {
     WateringCanEcsComponent* can = FindCan();
     if (!can)
         return;
-    can->SetIndicatorState(!inUse && _watering.ToArray().empty());
+    // The can belongs to its station: while the station is not open, neither the can nor its mark shows.
+    const auto* station = can->Owner().GetComponent<StationEcsComponent>();
+    const bool shown = !station || !station->HideView();
+    can->SetIndicatorState(shown && !inUse && _watering.ToArray().empty());
     const app::DbEntityId autoWatering(AutoWateringBoosterId);
     bool blocked = false;
     for (ecs::Entity* booster : _boosters.ToArray()) {
         const BoosterModel* model = booster->Get<CActiveBooster>()->GetValue();
         blocked = blocked || (model && model->Id() == autoWatering);
     }
-    can->SetBlockedByBooster(blocked);
+    if (shown)
+        can->SetBlockedByBooster(blocked);
+    else
+        can->Hide();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/mission_view/plants/decoration_views.hpp"
 #include "game/mission_view/plants/plants_systems.hpp"
 #include "game/mission_view/plants/plants_view.hpp"
+#include "game/mission_view/stations/station_views.hpp"
 #include "game/shell/api/booster_models.hpp"
 
 using namespace game;
@@ -138,6 +139,30 @@ TEST_F(PlantViewsTest, TheCanIsMarkedWhileFreeAndGoldenWhileTheBoosterWaters) {
     EXPECT_FALSE(marked());
     EXPECT_TRUE(can.GoldenCan->Owner().ActiveSelf());
     EXPECT_FALSE(can.NormalCan->Owner().ActiveSelf());
+}
+
+TEST_F(PlantViewsTest, TheCanHidesWithItsStationWhileThatIsNotOpen) {
+    engine::SceneObject& stand = Object("CanStation");
+    auto& station = stand.AddComponent<StationEcsComponent>();
+    station.ViewRoot = &Object("StationView");
+    auto& can = stand.AddComponent<WateringCanEcsComponent>();
+    can.NormalCan = &Object("Normal").GetTransform();
+    can.GoldenCan = &Object("Golden").GetTransform();
+    can.Indicator = &Object("Mark").AddComponent<engine::SpriteRenderer>();
+    Bind(can).Set<VLogicRefId>(app::DbEntityId("wateringCan_1"));
+    WateringCanVisualSystem system(Mission(), Visual());
+    auto shows = [](const auto* part) { return part->Owner().ActiveSelf(); };
+
+    station.SetHideView(true);
+    system.Execute();
+    EXPECT_FALSE(shows(can.NormalCan.Get()));
+    EXPECT_FALSE(shows(can.GoldenCan.Get()));
+    EXPECT_FALSE(shows(can.Indicator.Get()));
+
+    station.SetHideView(false);
+    system.Execute();
+    EXPECT_TRUE(shows(can.NormalCan.Get()));
+    EXPECT_TRUE(shows(can.Indicator.Get()));
 }
 
 } // namespace
