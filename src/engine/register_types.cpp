@@ -2,6 +2,7 @@
 
 #include "engine/animation/animated_figure.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/animation/timeline.hpp"
 #include "engine/input/pointer/base_input_module.hpp"
 #include "engine/input/pointer/collider_2d.hpp"
 #include "engine/input/pointer/event_system.hpp"
@@ -155,6 +156,16 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Class<ParticleRenderer>("Engine.ParticleRenderer").Base<Behaviour>();
     m.Class<AnimatedFigure>("Engine.AnimatedFigure").Base<Behaviour>();
     m.Class<Animator>("Engine.Animator").Base<Behaviour>();
+    m.Class<TimelineTrack>("Engine.TimelineTrack")
+        .Field("clip", &TimelineTrack::clipName)
+        .Field("start", &TimelineTrack::start)
+        .Field("path", &TimelineTrack::path);
+    m.Class<Timeline>("Engine.Timeline")
+        .Base<Behaviour>()
+        .Field("tracks", &Timeline::tracks)
+        .Field("loop", &Timeline::loop)
+        .Field("playOnAwake", &Timeline::playOnAwake)
+        .Field("unscaledTime", &Timeline::unscaledTime);
     RegisterRoutineTypes(registry);
 }
 

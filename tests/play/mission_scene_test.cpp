@@ -4,6 +4,7 @@
 // test renders the shop with customers waiting and the florist carrying, into shots/, for a person to look
 // at.
 #include "engine/animation/animator.hpp"
+#include "engine/animation/timeline.hpp"
 #include "engine/navigation/nav_grid.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -116,6 +117,26 @@ TEST_F(MissionScenePlayTest, EveryStationGroupAndCounterHasTheViewsAMissionReads
     for (const engine::Animator* animator : Area()->GetComponentsInChildren<engine::Animator>(false))
         EXPECT_NE(animator->Controller(), nullptr) << animator->Owner().Name();
 
+    // The cat's timelines find their clips in the content and reach the objects their tracks name.
+    auto* cat = Area()->GetComponentInChildren<game::CatEcsComponent>(true);
+    ASSERT_NE(cat, nullptr);
+    ASSERT_NE(cat->Cat.Get(), nullptr);
+    EXPECT_FALSE(cat->Timelines.empty());
+    for (const auto& ref : cat->Timelines) {
+        engine::Timeline* timeline = ref.Get();
+        ASSERT_NE(timeline, nullptr);
+        const std::string name = timeline->Owner().Name();
+        timeline->Play();
+        EXPECT_FALSE(timeline->tracks.empty()) << name;
+        for (const auto& track : timeline->tracks) {
+            EXPECT_NE(track.clip, nullptr) << name << " " << track.clipName;
+            EXPECT_TRUE(track.path.empty() || timeline->GetTransform().Find(track.path))
+                << name << " " << track.path;
+        }
+        EXPECT_GT(timeline->Duration(), 0) << name;
+        timeline->Stop();
+    }
+
     for (const game::SceneEcsEntity* entity : game::SceneView::Collect(*Area()))
         if (const auto* prop = entity->Owner().GetComponent<game::PropSkinEcsComponent>()) {
             const auto* upgrade = data.All<game::UpgradeModel>().TryFind(entity->LogicId);
@@ -182,6 +203,8 @@ TEST_F(MissionScenePlayTest, ShotsOfTheShopDuringAMission) {
         auto* timer = ring->GetComponent<game::TimerEcsComponent>();
         timer->InitPosition(wrap->GetTransform().Position());
         timer->SetTimeoutState(0.4f);
+        // The cat (shown once it is bought) at one of its timelines.
+        Area()->GetComponentInChildren<game::CatEcsComponent>(true)->SetAnimation(true);
         host->Step(30);
         host->SaveScreenshot(
             (shots / ("mission_" + std::to_string(width) + "x" + std::to_string(height) + ".png")).string());

@@ -1,6 +1,7 @@
 #include "engine/animation/animator_catalog.hpp"
 
 #include "engine/animation/animator_controller.hpp"
+#include "engine/animation/clip.hpp"
 #include "runtime/log.hpp"
 
 #include <string>
@@ -12,6 +13,13 @@ std::shared_ptr<const AnimatorController> AnimatorCatalog::Find(std::string_view
     if (!controller)
         runtime::Log::Warning("[Animation] No controller '" + std::string(name) + "'");
     return controller;
+}
+
+std::shared_ptr<const AnimationClip> AnimatorCatalog::FindClip(std::string_view name) const {
+    auto clip = findClip ? findClip(name) : nullptr;
+    if (!clip)
+        runtime::Log::Warning("[Animation] No clip '" + std::string(name) + "'");
+    return clip;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/animation/timeline.hpp"
 
+#include "engine/animation/animator_catalog.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "runtime/log.hpp"
@@ -30,6 +31,8 @@ float Timeline::Duration() const {
 void Timeline::Bind() {
     _bindings.assign(tracks.size(), ClipBindings());
     for (size_t i = 0; i < tracks.size(); ++i) {
+        if (!tracks[i].clip && !tracks[i].clipName.empty())
+            tracks[i].clip = GetWorld().Extension<AnimatorCatalog>().FindClip(tracks[i].clipName);
         Transform* root = tracks[i].path.empty() ? &GetTransform() : GetTransform().Find(tracks[i].path);
         if (!root)
             runtime::Log::Warning("Timeline track path \"" + tracks[i].path + "\" not found under \"" +

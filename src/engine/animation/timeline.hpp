@@ -1,7 +1,8 @@
 // Plays clip tracks side by side on one time line: each track starts its clip at its start time and
 // drives the objects below the timeline's object (or below the child its path names). Between tracks
 // and after a track ends, its objects keep their last sampled values. At the end the timeline stops
-// (raising `Stopped`) or, with `loop`, starts over.
+// (raising `Stopped`) or, with `loop`, starts over. Scene files name a track's clip as
+// "<animation file>/<clip>"; the timeline asks the world's `AnimatorCatalog` for it when it binds.
 #pragma once
 
 #include "engine/animation/clip.hpp"
@@ -19,6 +20,9 @@ struct TimelineTrack {
     std::shared_ptr<const AnimationClip> clip;
     float start = 0;  ///< seconds on the time line
     std::string path; ///< the track's root below the timeline's object; "" is the object itself
+    /// Looked up in the world's `AnimatorCatalog` on binding when `clip` is not set; scene files write it
+    /// as "clip".
+    std::string clipName;
 };
 
 class Timeline final : public Behaviour {

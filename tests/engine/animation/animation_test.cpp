@@ -274,6 +274,40 @@ TEST(AnimatorCatalog, AnAnimatorOfASceneFileTakesItsNamedControllerWhenItWakes) 
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning, "ghost"));
 }
 
+TEST(AnimatorCatalog, ATimelineOfASceneFileBindsItsNamedClipsAndPlaysThem) {
+    runtime::ScopedTypeRegistry registry;
+    RegisterTypes(*registry);
+    World world;
+    const AnimationFile file = ParseAnimationFile(FloristFile, "florist.anim.json");
+    const auto walk = file.clips.at(1);
+    ASSERT_EQ(walk->name, "walk");
+    world.Extension<AnimatorCatalog>().findClip = [&](std::string_view name) {
+        return name == "florist/walk" ? walk : nullptr;
+    };
+    runtime::LogCapture log;
+    SceneLoader loader(world);
+    const auto roots = loader.Load("stage.json", R"({"objects": [{"name": "Stage",
+        "components": [{"type": "Engine.Timeline", "loop": true, "unscaledTime": true, "tracks": [
+            {"clip": "florist/walk", "start": 0.5, "path": "Figure"}, {"clip": "florist/ghost"}]}],
+        "children": [{"name": "Figure", "children": [{"name": "Body", "children": [{"name": "ArmL"}]}]}]}]})");
+    ASSERT_EQ(roots.size(), 1u);
+    auto* timeline = roots[0]->GetComponent<Timeline>();
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_TRUE(timeline->loop && timeline->unscaledTime && !timeline->playOnAwake);
+    ASSERT_EQ(timeline->tracks.size(), 2u);
+    timeline->Play();
+    EXPECT_EQ(timeline->tracks[0].clip, walk);
+    EXPECT_EQ(timeline->tracks[1].clip, nullptr);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning, "florist/ghost"));
+    EXPECT_FLOAT_EQ(timeline->Duration(), 0.5f + walk->length);
+    // The clip drives the objects below "Figure" once its track has started.
+    Transform& arm = *roots[0]->GetTransform().Find("Figure/Body/ArmL");
+    timeline->Step(0.25f);
+    EXPECT_NEAR(arm.LocalEulerAngles().z, 0, 1e-2);
+    timeline->Step(0.75f);
+    EXPECT_NEAR(arm.LocalEulerAngles().z, 20, 1e-2);
+}
+
 TEST(AnimationFile, ErrorsNameTheFileAndField) {
     struct Case {
         const char* json;
@@ -309,8 +343,8 @@ TEST(AnimationFile, ErrorsNameTheFileAndField) {
 
 TEST_F(AnimatorTest, TimelinePlaysPausesResumesAndStops) {
     auto& timeline = root->AddComponent<Timeline>();
-    timeline.tracks.push_back({file.clips[2], 1.0f, ""}); // cheer from 1 s to 1.5 s
-    timeline.tracks.push_back({file.clips[1], 0.0f, ""}); // walk from 0 to 1 s
+    timeline.tracks.push_back({file.clips[2], 1.0f, "", {}}); // cheer from 1 s to 1.5 s
+    timeline.tracks.push_back({file.clips[1], 0.0f, "", {}}); // walk from 0 to 1 s
     EXPECT_EQ(timeline.Duration(), 1.5f);
     int stopped = 0;
     auto c = timeline.Stopped.Subscribe([&] { ++stopped; });

@@ -1,6 +1,7 @@
 #include "game/mission_view/plants/register_plant_types.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/animation/timeline.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/mission/api/station_group_controller.hpp"
@@ -31,7 +32,9 @@ void RegisterPlantTypes(runtime::ModuleBuilder& m) {
     m.Class<CatEcsComponent>("Game.MissionView.CatEcsComponent")
         .Base<engine::Behaviour>()
         .Implements<IEcsComponent>()
-        .Field("Cat", &CatEcsComponent::Cat);
+        .Field("Timelines", &CatEcsComponent::Timelines)
+        .Field("Cat", &CatEcsComponent::Cat)
+        .Field("StateMachine", &CatEcsComponent::StateMachine);
     m.Class<SkinEcsComponent>("Game.MissionView.SkinEcsComponent")
         .Base<engine::Behaviour>()
         .Implements<IEcsComponent>()

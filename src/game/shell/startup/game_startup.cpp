@@ -55,7 +55,7 @@ struct GameStartup::Impl {
     runtime::Connection drawing;
     runtime::Connection pause;
     runtime::Connection languageChanged;
-    std::map<std::string, std::shared_ptr<const engine::AnimatorController>, std::less<>> controllers;
+    std::map<std::string, engine::AnimationFile, std::less<>> animationFiles;
 
     Impl(engine::Application& application, const StartupOptions& options)
         : app(application)
@@ -81,12 +81,24 @@ struct GameStartup::Impl {
         };
         text.Install(world);
         // Animation keys swap sprites by "atlas/name"; animators named in scene files find their
-        // controllers among the content's animation files ("anim/<name>").
+        // controllers among the content's animation files ("anim/<name>"), timelines their clips as
+        // "<name>/<clip>".
         world.Extension<engine::SpriteCatalog>().find = [this](std::string_view name) {
             return std::static_pointer_cast<const engine::Sprite>(sceneAssets.ResolveSprite(name));
         };
         world.Extension<engine::AnimatorCatalog>().find = [this](std::string_view name) {
-            return Controller(name);
+            return AnimationFileNamed(name).controller;
+        };
+        world.Extension<engine::AnimatorCatalog>().findClip =
+            [this](std::string_view name) -> std::shared_ptr<const engine::AnimationClip> {
+            const auto slash = name.rfind('/');
+            if (slash == std::string_view::npos)
+                return nullptr;
+            const std::string_view clipName = name.substr(slash + 1);
+            for (const auto& clip : AnimationFileNamed(name.substr(0, slash)).clips)
+                if (clip->name == clipName)
+                    return clip;
+            return nullptr;
         };
         // Taps reach the interface through one event system that lives as long as the application.
         engine::SceneObject& events = world.CreateObject("EventSystem");
@@ -130,19 +142,18 @@ struct GameStartup::Impl {
         });
     }
 
-    /// The controller of the animation file "anim/<name>", read once; null when there is none.
-    std::shared_ptr<const engine::AnimatorController> Controller(std::string_view name) {
-        if (auto known = controllers.find(name); known != controllers.end())
+    /// The animation file "anim/<name>", read once; empty when there is none.
+    const engine::AnimationFile& AnimationFileNamed(std::string_view name) {
+        if (auto known = animationFiles.find(name); known != animationFiles.end())
             return known->second;
         const std::string address = "anim/" + std::string(name);
-        std::shared_ptr<const engine::AnimatorController> controller;
+        engine::AnimationFile file;
         if (assets.LoadsAs<engine::TextAsset>(address)) {
             auto text = assets.Load<engine::TextAsset>(address);
-            controller = engine::ParseAnimationFile(text.asset->text, address + ".anim.json").controller;
+            file = engine::ParseAnimationFile(text.asset->text, address + ".anim.json");
             assets.Release(text.handle);
         }
-        controllers.emplace(std::string(name), controller);
-        return controller;
+        return animationFiles.emplace(std::string(name), std::move(file)).first->second;
     }
 
     /// The device preferences live in the data folder, so the trusted clock's last time and the chosen
