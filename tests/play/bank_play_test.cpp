@@ -29,9 +29,6 @@ class BankPlayTest : public play::PlayFixture {
 protected:
     game::GameContext& Game() { return *App().Resolve<game::GameContext>(); }
     double Balance(GameResourceId id) { return Res::Get(Game(), id); }
-    bool InShop() {
-        return Reach<game::PlayLocationGameState>() && Until([&] { return !LoaderVisible(); }, 120);
-    }
     bool LoaderVisible() { return App().Resolve<game::LoaderController>()->LoaderVisible(); }
     /// Steps until the autosave has written the profile again.
     bool Autosaved() {
@@ -49,8 +46,7 @@ protected:
 TEST_F(BankPlayTest, CoinsBoughtWithGemsThroughTapsAreKeptOverARestart) {
     if (!Start())
         GTEST_SKIP() << "no off-screen GLES context";
-    ASSERT_TRUE(Until([&] { return Shown<game::GDPRScreen>(); }, 600)) << startup->Failure().value_or("");
-    host->Tap("UiRoot/GDPR/Popup/Accept");
+    ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
     ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
     const double soft = Balance(GameResourceId::SoftCurrency);
     const double hard = Balance(GameResourceId::HardCurrency);
@@ -87,8 +83,7 @@ TEST_F(BankPlayTest, ShotsOfTheShopTheBankAndItsPopups) {
         std::filesystem::remove_all(data); // a first start at each size
         if (!Start({.width = width, .height = height}))
             GTEST_SKIP() << "no off-screen GLES context";
-        ASSERT_TRUE(Until([&] { return Shown<game::GDPRScreen>(); }, 600)) << startup->Failure().value_or("");
-        host->Tap("UiRoot/GDPR/Popup/Accept");
+        ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
         ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
         for (const std::string language : {"English", "Russian"}) {
             App().Resolve<engine::Localization>()->SetCurrentLanguage(language);

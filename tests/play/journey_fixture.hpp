@@ -78,12 +78,7 @@ protected:
     std::string Why() { return startup->Failure().value_or(""); }
 
     /// From a first start: consent given by a tap, then the hub with the loader gone.
-    bool ConsentAndHub() {
-        if (!Until([&] { return Shown<game::GDPRScreen>(); }, 600))
-            return false;
-        host->Tap("UiRoot/GDPR/Popup/Accept");
-        return AtHub();
-    }
+    bool ConsentAndHub() { return AcceptConsent() && AtHub(); }
     /// The location is played and its hub shown, the loader gone.
     bool AtHub(int frames = 900) {
         return Reach<game::PlayLocationGameState>(frames) &&

@@ -111,8 +111,7 @@ TEST_F(LocationScreensPlayTest, ShotsOfTheHubTheShopAndTheDeliveryPopup) {
         std::filesystem::remove_all(data);
         if (!Start({.width = width, .height = 720}))
             GTEST_SKIP() << "no off-screen GLES context";
-        ASSERT_TRUE(Until([&] { return Shown<game::GDPRScreen>(); }, 600)) << startup->Failure().value_or("");
-        host->Tap("UiRoot/GDPR/Popup/Accept");
+        ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
         ASSERT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
         host->Step(120);
         Prepare();

@@ -48,9 +48,8 @@ protected:
 
     /// From a new profile to the hub, ready for taps.
     bool InShop() {
-        if (!Until([&] { return Shown<game::GDPRScreen>(); }, 600))
+        if (!AcceptConsent())
             return false;
-        host->Tap("UiRoot/GDPR/Popup/Accept");
         return Until(
             [&] {
                 return Machine().IsActive<game::PlayLocationGameState>() &&

@@ -31,13 +31,8 @@ namespace {
 
 class MissionScenePlayTest : public play::PlayFixture {
 protected:
-    bool InShop() {
-        if (!Until([&] { return Shown<game::GDPRScreen>(); }, 600))
-            return false;
-        host->Tap("UiRoot/GDPR/Popup/Accept");
-        return Reach<game::PlayLocationGameState>() &&
-               Until([&] { return !App().Resolve<game::LoaderController>()->LoaderVisible(); }, 120);
-    }
+    /// From a first start, consent given, to the hub.
+    bool InShop() { return AcceptConsent() && PlayFixture::InShop(); }
     engine::SceneObject* Area() { return host->GetWorld().Find("MissionArea"); }
 
     /// The entity objects of the area by "type id" (by id alone for objects of no logic type).

@@ -8,7 +8,9 @@
 #include "engine/device/stepped_device_clock.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
+#include "game/consent/gdpr_screen.hpp"
 #include "game/shell/startup/game_startup.hpp"
+#include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/states/game_states.hpp"
 #include "main/catalogue.hpp"
 #include "runtime/di/container.hpp"
@@ -83,6 +85,20 @@ protected:
     }
     bool Until(const std::function<bool()>& done, int frames = 240) {
         return host->StepUntil([&] { return done() || startup->Failure(); }, frames) && done();
+    }
+
+    /// Waits for the consent window of a first start and accepts it by a tap; false when it does not
+    /// come.
+    bool AcceptConsent() {
+        if (!Until([&] { return Shown<game::GDPRScreen>(); }, 600))
+            return false;
+        host->Tap("UiRoot/GDPR/Popup/Accept");
+        return true;
+    }
+    /// The location is played and the loader gone: the hub takes taps.
+    bool InShop() {
+        return Reach<game::PlayLocationGameState>() &&
+               Until([&] { return !App().Resolve<game::LoaderController>()->LoaderVisible(); }, 120);
     }
 
     /// Taps the object at `path` once it is there and active; false when it does not come.

@@ -65,12 +65,7 @@ protected:
         std::filesystem::remove_all(data);
         if (!Restart(options))
             return false;
-        if (!Until([&] { return Shown<game::GDPRScreen>(); }, 600))
-            return false;
-        host->Tap("UiRoot/GDPR/Popup/Accept");
-        return Reach<game::PlayLocationGameState>() &&
-               Until([&] { return !App().Resolve<game::LoaderController>()->LoaderVisible(); }, 120) &&
-               Until([&] { return Shown<game::LocationScreen>(); });
+        return AcceptConsent() && InShop() && Until([&] { return Shown<game::LocationScreen>(); });
     }
 
     /// Taps `path` once it is there and waits for the stack to end in `top` and settle.
