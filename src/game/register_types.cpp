@@ -26,6 +26,7 @@
 #include "game/mission_view/booster_purchase/booster_purchase_window.hpp"
 #include "game/mission_view/continuation/continuation_screens.hpp"
 #include "game/mission_view/screens/mission_screens_module.hpp"
+#include "game/monetization/register_monetization_types.hpp"
 #include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
@@ -137,6 +138,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterLocationTypes(m);
     RegisterLocationWindowTypes(m);
     RegisterMissionModule(m);
+    RegisterMonetizationTypes(m);
 }
 
 } // namespace game

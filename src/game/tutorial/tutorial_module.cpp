@@ -6,6 +6,7 @@
 #include "engine/scene/world.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_contexts.hpp"
+#include "game/tutorial/actions/register_tutorial_actions.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "game/tutorial/api/tutorial_global_data.hpp"
@@ -95,6 +96,16 @@ void RegisterTutorialTypes(runtime::ModuleBuilder& m) {
             [](TutorialGlobalData& d, const std::optional<std::vector<std::int32_t>>& steps) {
                 d.SetLegacyStepsPassed(steps);
             });
+
+    RegisterTutorialEngineTypes(m);
+    RegisterFlowActionTypes(m);
+    RegisterBubbleActionTypes(m);
+    RegisterPointingActionTypes(m);
+    RegisterScreenActionTypes(m);
+    RegisterStationActionTypes(m);
+    RegisterMissionStateActionTypes(m);
+    RegisterProgressActionTypes(m);
+    RegisterTutorialViewTypes(m);
 
     m.Class<TutorialEventTrigger>("Game.Tutorial.TutorialEventTrigger").Base<engine::Behaviour>();
     m.Class<LockScreenView>("Game.Tutorial.LockScreenView").Base<engine::Behaviour>();

@@ -30,5 +30,8 @@ public:
 /// The tutorial's game-context components alone.
 void RegisterTutorialComponents(runtime::ModuleBuilder& module);
 void RegisterTutorialTypes(runtime::ModuleBuilder& module);
+/// The engine's document, node and trigger types, and the views' types.
+void RegisterTutorialEngineTypes(runtime::ModuleBuilder& module);
+void RegisterTutorialViewTypes(runtime::ModuleBuilder& module);
 
 } // namespace game

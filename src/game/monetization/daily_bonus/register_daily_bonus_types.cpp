@@ -1,0 +1,8 @@
+#include "game/monetization/register_monetization_types.hpp"
+#include "runtime/types/type_registry.hpp"
+
+namespace game {
+
+void RegisterDailyBonusTypes(runtime::ModuleBuilder&) {}
+
+} // namespace game

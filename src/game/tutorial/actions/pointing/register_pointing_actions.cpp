@@ -1,0 +1,8 @@
+#include "game/tutorial/actions/register_tutorial_actions.hpp"
+#include "runtime/types/type_registry.hpp"
+
+namespace game {
+
+void RegisterPointingActionTypes(runtime::ModuleBuilder&) {}
+
+} // namespace game
