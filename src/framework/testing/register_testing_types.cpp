@@ -5,7 +5,11 @@
 #include "framework/testing/fake_fingers.hpp"
 #include "framework/testing/iam_a_button.hpp"
 #include "framework/testing/image_comparer.hpp"
+#include "framework/testing/object_finders.hpp"
 #include "framework/testing/performance_collector.hpp"
+#include "framework/testing/test_case.hpp"
+#include "framework/testing/test_commands.hpp"
+#include "framework/testing/test_framework_exceptions.hpp"
 #include "framework/testing/test_input.hpp"
 #include "framework/testing/test_input_module.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -22,6 +26,34 @@ void RegisterTestingTypes(runtime::TypeRegistry& registry) {
     m.Class<IamAButton>("Framework.Testing.IamAButton").Base<engine::Behaviour>();
     m.Class<PerformanceCollector>("Framework.Testing.PerformanceCollector").Base<engine::Behaviour>();
     m.Class<ImageComparsionException>("Framework.Testing.ImageComparsionException");
+    RegisterTestCaseTypes(registry);
+    m.Interface<ITestCommand>("Framework.Testing.ITestCommand");
+    m.Class<ClickObjectTestCommand>("Framework.Testing.ClickObjectTestCommand").Implements<ITestCommand>();
+    m.Class<WaitActiveObjectTestCommand>("Framework.Testing.WaitActiveObjectTestCommand")
+        .Implements<ITestCommand>();
+    m.Class<WaitInActiveObjectTestCommand>("Framework.Testing.WaitInActiveObjectTestCommand")
+        .Implements<ITestCommand>();
+    m.Class<WaitCreateObjectTestCommand>("Framework.Testing.WaitCreateObjectTestCommand")
+        .Implements<ITestCommand>();
+    m.Class<WaitForEndOfFramesTestCommand>("Framework.Testing.WaitForEndOfFramesTestCommand")
+        .Implements<ITestCommand>();
+    m.Class<WaitForSecondsTestCommand>("Framework.Testing.WaitForSecondsTestCommand")
+        .Implements<ITestCommand>();
+    m.Interface<IObjectFinder>("Framework.Testing.IObjectFinder");
+    m.Class<HierarchyObjectFinder>("Framework.Testing.HierarchyObjectFinder").Implements<IObjectFinder>();
+    m.Class<TestLabelObjectFinder>("Framework.Testing.TestLabelObjectFinder").Implements<IObjectFinder>();
+    m.Class<TestLabelComponent>("Framework.Testing.TestLabelComponent")
+        .Base<engine::Behaviour>()
+        .Field("_label", &TestLabelComponent::_label);
+    m.Class<TestFrameworkException>("Framework.Testing.TestFrameworkException");
+    m.Class<TestFrameworkObjectException>("Framework.Testing.TestFrameworkObjectException")
+        .Base<TestFrameworkException>();
+    m.Class<TestFrameworkNullObjectException>("Framework.Testing.TestFrameworkNullObjectException")
+        .Base<TestFrameworkObjectException>();
+    m.Class<TestFrameworkTimeOutException>("Framework.Testing.TestFrameworkTimeOutException")
+        .Base<TestFrameworkObjectException>();
+    m.Class<TestFrameworkDuplicateException>("Framework.Testing.TestFrameworkDuplicateException")
+        .Base<TestFrameworkObjectException>();
 }
 
 } // namespace framework
