@@ -12,6 +12,7 @@
 #include "framework/testing/test_framework_exceptions.hpp"
 #include "framework/testing/test_input.hpp"
 #include "framework/testing/test_input_module.hpp"
+#include "framework/testing/view_test_provider.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace framework {
@@ -54,6 +55,9 @@ void RegisterTestingTypes(runtime::TypeRegistry& registry) {
         .Base<TestFrameworkObjectException>();
     m.Class<TestFrameworkDuplicateException>("Framework.Testing.TestFrameworkDuplicateException")
         .Base<TestFrameworkObjectException>();
+    m.Class<NotFoundTestElementException>("Framework.Testing.NotFoundTestElementException");
+    m.Class<ViewWaitTooLongException>("Framework.Testing.ViewWaitTooLongException");
+    m.Class<ViewWaitDisappearTooLongException>("Framework.Testing.ViewWaitDisappearTooLongException");
 }
 
 } // namespace framework
