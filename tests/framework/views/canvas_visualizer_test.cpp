@@ -8,6 +8,7 @@
 #include "framework/managers/register_manager_types.hpp"
 #include "framework/pools/pool_manager.hpp"
 #include "framework/pools/register_pool_types.hpp"
+#include "framework/resources/resource_storage.hpp"
 #include "framework/views/canvas_layer_collection.hpp"
 #include "framework/views/canvas_view_creator.hpp"
 #include "framework/views/canvas_visualizer.hpp"
@@ -15,6 +16,7 @@
 #include "framework/views/input_blocker.hpp"
 #include "framework/views/register_view_types.hpp"
 #include "framework/views/view_gui_base.hpp"
+#include "framework/views/widget_template_loader.hpp"
 #include "runtime/register_types.hpp"
 #include "runtime/types/type_registry.hpp"
 
@@ -242,6 +244,54 @@ TEST(CanvasViewCreatorTest, PoolSettingsOnATemplatePreloadCopiesParkedInTheConta
     EXPECT_EQ(s.container->GetTransform().ChildCount(), 1);
     s.pools.DestroyPoolsWithTag("menus");
     EXPECT_FALSE(s.pools.ExistPool("Preloaded"));
+}
+
+/// Serves "Widgets://<name>" from a map of template objects.
+class TemplateLoader final : public IResourceLoader {
+public:
+    std::map<std::string, engine::SceneObject*> objects;
+
+    std::string Name() const override { return "Templates"; }
+    BundleManifest& Manifest() override { throw runtime::InvalidOperationException("no manifest"); }
+    void SetResourceStorage(ResourceStorage*) override {}
+    bool Supports(std::string_view uri) const override { return uri.starts_with("Widgets://"); }
+    Resource LoadResourceImmediately(const OwnerPtr&, const std::string& uri, const ResourceType&) override {
+        auto it = objects.find(uri);
+        return it == objects.end() ? nullptr : std::make_shared<WidgetTemplateContent>(uri, *it->second);
+    }
+    std::shared_ptr<ResourceLoadingOperation> LoadResource(const OwnerPtr&, const std::string&,
+                                                           const ResourceType&, bool) override {
+        throw runtime::NotSupportedException();
+    }
+    bool IsCached(const std::string&) const override { return false; }
+    void UnloadForOwner(const ResourceOwner*) override {}
+    void UnloadAll() override {}
+    void UnloadUnused() override {}
+};
+
+TEST(ResourceStorageGuiResourceLoaderTest, TemplatesComeFromTheStorageByAddressAndClass) {
+    Screen s;
+    ResourceStorage storage(nullptr, 1);
+    auto loader = std::make_shared<TemplateLoader>();
+    loader->objects["Widgets://Dialog"] = &s.templates->templates["Dialog"]->Owner();
+    storage.RegisterResourceLoader(loader, ResourceStorage::LoaderType::None);
+    ResourceStorageGuiResourceLoader templates(std::make_shared<ResourceOwner>(), storage);
+
+    auto* dialog = s.templates->templates["Dialog"];
+    EXPECT_EQ(templates.GetResource<ViewCanvasBase>("Widgets://Dialog"), dialog); // "is a" by the registry
+    EXPECT_EQ(templates.GetResource<Dialog>("Widgets://Dialog"), dialog);
+    EXPECT_EQ(templates.GetResource<Sticky>("Widgets://Dialog"), nullptr);
+    EXPECT_EQ(templates.GetResource<Dialog>("Widgets://Missing"), nullptr);
+
+    // A factory on these templates shows the dialog from its pool.
+    auto widgets =
+        std::make_shared<ResourceStorageGuiResourceLoader>(std::make_shared<ResourceOwner>(), storage);
+    GuiFactory factory(GuiFactoryContext(std::make_shared<CanvasViewCreator>(s.pools, *s.container), widgets,
+                                         std::make_shared<CanvasVisualizer>(*s.layers)));
+    auto* shown = factory.CreateDialog<Dialog>("Widgets://Dialog", {"B", ShowFlags::None});
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, dialog);
+    EXPECT_EQ(shown->GetTransform().Parent(), s.layers->GetRoot("B"));
 }
 
 } // namespace
