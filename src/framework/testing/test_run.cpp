@@ -97,6 +97,8 @@ void TestFrameworkPathHelper::Reset() {
 }
 
 engine::Routine TestRun::StartTest(std::string key, ITestCanvas* canvas) {
+    if (!canvas)
+        throw runtime::ArgumentNullException("canvas");
     auto& state = Shared();
     state.serializer = std::make_unique<TestCaseSerializer>();
     co_yield nullptr;

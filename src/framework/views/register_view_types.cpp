@@ -44,7 +44,10 @@ void RegisterViewTypes(runtime::TypeRegistry& registry) {
         .Field("_fadeBackgorund", &CanvasLayerCollection::_fadeBackgorund)
         .With<EditorSetAttribute>();
     m.Class<InputBlocker>("Framework.Views.InputBlocker").Base<engine::Behaviour>();
-    m.Class<GUIViewSettings>("Framework.Views.GUIViewSettings").Base<engine::Behaviour>();
+    m.Class<GUIViewSettings>("Framework.Views.GUIViewSettings")
+        .Base<engine::Behaviour>()
+        .Field("_settings", &GUIViewSettings::_settings)
+        .With<EditorSetAttribute>();
 }
 
 } // namespace framework

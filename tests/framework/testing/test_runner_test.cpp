@@ -3,6 +3,7 @@
 #include "engine/register_types.hpp"
 #include "engine/routines/routine_host.hpp"
 #include "engine/scene/rect_transform.hpp"
+#include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -12,6 +13,7 @@
 #include "framework/debug/runtime_screenshot_maker.hpp"
 #include "framework/register_types.hpp"
 #include "framework/testing/fake_cursor.hpp"
+#include "framework/testing/game_actions_provider.hpp"
 #include "framework/testing/object_finders.hpp"
 #include "framework/testing/test_case.hpp"
 #include "framework/testing/test_commands.hpp"
@@ -21,6 +23,7 @@
 #include "framework/testing/test_screenshot_helper.hpp"
 #include "runtime/log.hpp"
 #include "runtime/register_types.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
 
 #include <chrono>
@@ -416,6 +419,61 @@ TEST_F(TestRunnerTest, PickListsOfferTheRegisteredConcreteClassesWithTheirStored
     const auto args = Step::GetArgs();
     ASSERT_EQ(args.size(), 6u);
     EXPECT_EQ(args.front().Label, "BaseArgs");
+}
+
+class LevelFiles final : public engine::ISceneAssetResolver {
+public:
+    std::shared_ptr<const void> ResolveSprite(std::string_view) override { return nullptr; }
+    std::shared_ptr<const engine::SceneFile> ResolveTemplate(std::string_view name) override {
+        if (name != "Level")
+            return nullptr;
+        return engine::SceneFile::Parse("Level", R"({"objects": [{"name": "Board"}]})");
+    }
+};
+
+class RecordingProvider final : public BaseGameActionsProvider {
+public:
+    using BaseGameActionsProvider::BaseGameActionsProvider;
+    std::vector<std::string> calls;
+    engine::Routine CleanUpGame() override {
+        calls.push_back("clean up");
+        return BaseGameActionsProvider::CleanUpGame();
+    }
+    engine::Routine PostProcessGame() override {
+        calls.push_back("post-process in " + _scenes.GetWorld().ActiveScene().Name());
+        return BaseGameActionsProvider::PostProcessGame();
+    }
+};
+
+TEST_F(TestRunnerTest, AGameActionsProviderLoadsTheTestSceneBesideTheActiveOneAndUnloadsIt) {
+    LevelFiles files;
+    runtime::FrameScheduler frames;
+    engine::SceneLoader loader(world, &files, &frames);
+    RecordingProvider provider(loader);
+    auto run = [&](engine::Routine routine) {
+        auto& host = engine::RoutineHost::Of(world.CreateObject("Provider host", &world.PersistentScene()));
+        const auto handle = host.StartRoutine(std::move(routine));
+        for (int i = 0; i < 20 && host.IsRunning(handle); ++i) {
+            frames.Tick(1.0f / 60, 1.0f / 60);
+            Frame();
+        }
+        return !host.IsRunning(handle);
+    };
+    ASSERT_TRUE(run(provider.StartWithCustomScene("Level")));
+    EXPECT_EQ(world.ActiveScene().Name(), "Level");
+    EXPECT_NE(world.Find("Board"), nullptr);
+    EXPECT_NE(world.Find("Canvas"), nullptr);
+    EXPECT_EQ(provider.calls, (std::vector<std::string>{"clean up", "post-process in Level"}));
+
+    ASSERT_TRUE(run(provider.FinishGame()));
+    EXPECT_EQ(world.ActiveScene().Name(), "Main");
+    EXPECT_EQ(world.FindScene("Level"), nullptr);
+    EXPECT_EQ(world.Find("Board"), nullptr);
+
+    runtime::LogCapture log;
+    EXPECT_TRUE(run(provider.StartWithCustomScene("Missing")));
+    EXPECT_EQ(log.Records().size(), 1u);
+    EXPECT_EQ(world.ActiveScene().Name(), "Main");
 }
 
 } // namespace
