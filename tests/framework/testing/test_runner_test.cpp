@@ -219,6 +219,16 @@ TEST_F(TestRunnerTest, ATestThatIsOverBeforeItsFirstWaitStopsAtOnce) {
         {"other module", R"({"Steps":[{"Command":"Framework.Testing.WaitForSecondsTestCommand, Game"}]})",
          "Could not load type"},
         {"wrong arguments", CaseOf({StepOf("WaitForSecondsTestCommand")}), "WaitForSecondsTestCommand needs"},
+        {"camera object without a camera",
+         CaseOf({StepOf("ClickObjectTestCommand",
+                        R"({"$type":"Framework.Testing.ClickArgs, Framework","Target":)" +
+                            Target("Play", "TestLabelObjectFinder") + R"(,"Camera":"Canvas"})")}),
+         "Step: 0. Object is null in ClickObjectTestCommand. Object id: Canvas"},
+        {"missing click target",
+         CaseOf({StepOf("ClickObjectTestCommand",
+                        R"({"$type":"Framework.Testing.ClickArgs, Framework","Target":)" +
+                            Target("Stop", "TestLabelObjectFinder") + "}")}),
+         "Object is null in ClickObjectTestCommand. Object id: Stop"},
         {"bad hierarchy key",
          CaseOf({StepOf("WaitCreateObjectTestCommand",
                         R"({"$type":")" + std::string(Waits) + R"(","Target":)" +
