@@ -82,6 +82,29 @@ protected:
                     "goals", "reached", "result", "coins", "time s", "taps", "upgrades bought after");
         for (const Row& row : rows)
             PrintRow(row);
+        PrintSummary(rows);
+    }
+
+    /// One line a mission: its attempts, how the last ended, the coins after it, and the time, taps and
+    /// upgrades of all its attempts together.
+    void PrintSummary(const std::vector<Row>& rows) const {
+        std::printf("\n%-7s | %8s | %-6s | %6s | %7s | %5s | %s\n", "mission", "attempts", "result", "coins",
+                    "time s", "taps", "upgrades bought");
+        for (std::size_t i = 0; i < rows.size();) {
+            std::size_t j = i;
+            int taps = 0, bought = 0;
+            double seconds = 0;
+            for (; j < rows.size() && rows[j].record.mission == rows[i].record.mission; ++j) {
+                taps += rows[j].record.taps;
+                bought += rows[j].bought;
+                seconds += rows[j].record.seconds;
+            }
+            const Row& last = rows[j - 1];
+            std::printf("%-7s | %8zu | %-6s | %6lld | %7.1f | %5d | %d\n", last.record.mission.c_str(), j - i,
+                        last.record.won ? "won" : "lost", last.record.coins, seconds, taps, bought);
+            i = j;
+        }
+        std::fflush(stdout);
     }
 
     /// Plays until the twentieth mission is won (or, with `stopAfterIdle`, until the last of `idleAt`

@@ -87,6 +87,8 @@ private:
     bool TapWhenThere(const std::string& path, int frames = 600);
     void TapObject(const engine::SceneObject& object);
     bool AnswerPopups();
+    /// Slides the list under `viewport` with a finger until `row` shows whole; false when it cannot.
+    bool ScrollIntoView(const engine::SceneObject& row, const std::string& viewport);
 
     /// Item ids shown by the pictures under `root` (what a hand holds, what stands on a station).
     std::vector<std::string> ItemsUnder(const engine::SceneObject* root) const;
@@ -95,6 +97,10 @@ private:
     bool RingShown(const Station& station) const;
     /// What she holds is out of sight: she works with her hands.
     bool HandsHidden() const;
+    /// It was tapped a moment ago to no effect, or still grows: not worth a tap yet.
+    bool Resting(const Station& station) const;
+    /// What the station at `path` shows: its picture, what stands on it, coins on a counter.
+    std::string LookOf(const std::string& path) const;
     /// The station stands in the shop (not locked away).
     bool Shown(const Station& station) const;
     void LearnStations();
@@ -114,6 +120,8 @@ private:
     std::uint64_t _lastTap = 0;
     std::string _lastStation; ///< the station of the last tap
     std::vector<std::string> _heldAtTap;
+    std::string _lookAtTap;                        ///< the look of the last tapped station at the tap
+    bool _judged = true;                           ///< the last tap's effect was looked at
     std::map<std::string, std::uint64_t> _retryAt; ///< growing stations: when to look again
     std::uint64_t _stillSince = 0;
     float _lastX = 0, _lastY = 0;
