@@ -304,8 +304,15 @@ bool TestPlayer::PlayFromHub() {
     for (int waited = 0; waited < 60 * FramesPerSecond; ++waited) {
         if (Active("UiRoot/MissionHud/Main/Pause"))
             return true;
-        if (Active("UiRoot/BuyHearts/Window/Close"))
-            return false; // no lives, and no store or video to get one
+        if (Active("UiRoot/BuyHearts/Window/Close")) {
+            // No lives, and no store or video to get one: the window is closed.
+            TapWhenThere("UiRoot/BuyHearts/Window/Close");
+            for (int closing = 0; closing < 2 * FramesPerSecond && Active("UiRoot/BuyHearts/Window/Close");
+                 ++closing)
+                Step(1);
+            Step(TapPause);
+            return false;
+        }
         if (AnswerPopups())
             continue;
         // A difficult mission has a button of its own.
@@ -324,6 +331,14 @@ bool TestPlayer::PlayFromHub() {
             return false;
     }
     return false;
+}
+
+void TestPlayer::WaitAtHub(double seconds) {
+    const auto frames = static_cast<std::uint64_t>(seconds * FramesPerSecond);
+    for (std::uint64_t waited = 0; waited < frames; waited += FramesPerSecond) {
+        if (!AnswerPopups() && !Step(FramesPerSecond))
+            return;
+    }
 }
 
 MissionRecord TestPlayer::PlayMission(Options options) {

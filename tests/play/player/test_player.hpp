@@ -49,8 +49,12 @@ public:
     /// Accepts the consent window when it comes; false when it does not.
     bool AcceptConsent();
     /// From the hub: taps Play and the briefing's Play, answering popups on the way; true once the
-    /// mission's heads-up display is up. False when it cannot (no Play button, or no lives left).
+    /// mission's heads-up display is up. False when it cannot (no Play button, or no lives left: it
+    /// closes the window that offers them).
     bool PlayFromHub();
+    /// Stays at the hub for `seconds` of game time, closing what pops up: someone who comes back later,
+    /// when the lives have filled up again.
+    void WaitAtHub(double seconds);
     /// Plays the running mission to its end, then presses the button of the window that ends it: the
     /// win window's Continue, or leaves the continuation offers and the lose window for the hub.
     MissionRecord PlayMission(Options options);
