@@ -11,6 +11,8 @@
 #include "runtime/log.hpp"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <set>
 
@@ -120,6 +122,10 @@ protected:
         bool stopAfterIdle = false; ///< ends once the last of `idleAt` was tried
         /// Out of lives, it comes back once they have filled up (else the run ends there).
         bool waitForLives = true;
+        /// A screenshot of this mission, `shotAfter` seconds in, into `shotPath`; the run ends there.
+        int shotMission = 0;
+        double shotAfter = 0;
+        std::string shotPath;
     };
 
     std::vector<Row> Campaign(const Plan& plan) {
@@ -149,6 +155,10 @@ protected:
                     ADD_FAILURE() << "no way into mission " << won + 1;
                 else
                     std::printf("out of lives before mission %d\n", won + 1);
+                break;
+            }
+            if (won + 1 == plan.shotMission) {
+                player.PlayMission({.shotPath = plan.shotPath, .shotAfter = plan.shotAfter});
                 break;
             }
             Row row{player.PlayMission({.idle = idle}), idle, 0};
@@ -182,6 +192,20 @@ protected:
 };
 
 using CampaignLongTest = CampaignPlayTest;
+
+// Not a check: the picture of a busy mission for the README, from a campaign with upgrades, taken
+// when PETAL_SHOTS is set (PETAL_SHOTS=1 play_tests --gtest_filter='*ABusyMission*'), into shots/.
+TEST_F(CampaignPlayTest, ABusyMissionForTheReadme) {
+    if (!std::getenv("PETAL_SHOTS"))
+        GTEST_SKIP() << "set PETAL_SHOTS=1 to take the picture";
+    const std::filesystem::path shots = std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots";
+    std::filesystem::create_directories(shots);
+    const auto rows =
+        Campaign({.shotMission = 14, .shotAfter = 42, .shotPath = (shots / "busy-mission.png").string()});
+    if (rows.empty())
+        GTEST_SKIP() << "no off-screen GLES context";
+    EXPECT_TRUE(std::filesystem::exists(shots / "busy-mission.png"));
+}
 
 TEST_F(CampaignPlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirstTwo) {
     if (!Start({.drawing = false}))

@@ -375,6 +375,11 @@ MissionRecord TestPlayer::PlayMission(Options options) {
         }
         if ((_frame - start) % 30 == 0)
             record.progress = HudProgress();
+        if (!options.shotPath.empty() &&
+            _frame - start >= static_cast<std::uint64_t>(options.shotAfter * FramesPerSecond)) {
+            _host.SaveScreenshot(options.shotPath);
+            options.shotPath.clear();
+        }
         if (options.idle || !Think())
             Step(6);
     }

@@ -41,6 +41,9 @@ public:
         double maxSeconds = 900;
         /// Leaves the window that ends the mission as it is (the game stays on it).
         bool stayOnWindow = false;
+        /// A screenshot into this file `shotAfter` game seconds into the mission (none when empty).
+        std::string shotPath;
+        double shotAfter = 0;
     };
 
     /// `data` is the game's tables, read for the recipes only.
