@@ -9,6 +9,8 @@
 #include "runtime/di/container.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
 
+#include <set>
+
 namespace game {
 
 namespace {
@@ -41,10 +43,9 @@ runtime::Task<> SetTimersTutorialAction::ExecuteAsync() {
         CTimeoutTimer& timer = EntityEx::GetOrAdd<CTimeoutTimer>(*group);
         timer.Current = _isCustomTimer ? _timer : timer.Max;
         group->CommitChanges<CTimeoutTimer>();
-        return runtime::Task<>::CompletedTask();
+        co_return;
     }
-    return runtime::Task<>::FromException(std::make_exception_ptr(
-        runtime::InvalidOperationException("No group with id: " + _groupId.ToString())));
+    throw runtime::InvalidOperationException("No group with id: " + _groupId.ToString());
 }
 
 // Customers --------------------------------------------------------------------------------------------
@@ -52,6 +53,9 @@ runtime::Task<> SetTimersTutorialAction::ExecuteAsync() {
 struct AwaitClientsTutorialAction::Run {
     int clientCounter = 0;
     runtime::TaskCompletionSource<> ev;
+    /// Customers waiting now that were counted, or were waiting before the run: a commit of their
+    /// component raises "added" again and must not count them twice.
+    std::set<const ecs::Entity*> waiting; // membership only
 };
 
 AwaitClientsTutorialAction::AwaitClientsTutorialAction(int desiredCount)
@@ -77,25 +81,34 @@ void AwaitClientsTutorialAction::Dispose() {
 
 runtime::Task<> AwaitClientsTutorialAction::ExecuteAsync() {
     MissionContext& mission = NeedMission(_missionContext);
+    ecs::Group& customers = mission.AllOf<CAwaitingService>();
     // A run of its own: a handler of an earlier run that is still being raised changes nothing here.
     auto run = std::make_shared<Run>();
     _run = run;
+    for (ecs::Entity* entity : customers.ToArray())
+        run->waiting.insert(entity);
     const int desired = _desiredCount;
     std::weak_ptr<Run> weak = run;
-    runtime::Connection listening = mission.AllOf<CAwaitingService>().OnEntityAdded.Subscribe(
-        [weak, desired](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&) {
+    runtime::Connection arriving = customers.OnEntityAdded.Subscribe(
+        [weak, desired](ecs::Group&, ecs::Entity& entity, int, const ecs::ComponentPtr&) {
             auto current = weak.lock();
-            if (!current || current->ev.GetTask().IsCompleted())
+            if (!current || current->ev.GetTask().IsCompleted() || !current->waiting.insert(&entity).second)
                 return;
             if (++current->clientCounter >= desired)
                 current->ev.TrySetResult();
+        });
+    runtime::Connection leaving = customers.OnEntityRemoved.Subscribe(
+        [weak](ecs::Group& group, ecs::Entity& entity, int, const ecs::ComponentPtr&) {
+            auto current = weak.lock();
+            if (current && !group.ContainsEntity(entity))
+                current->waiting.erase(&entity);
         });
     MissionEndWatch watch(_missions.get(), [weak] {
         if (auto current = weak.lock())
             current->ev.TrySetException(std::make_exception_ptr(
                 runtime::InvalidOperationException("The mission ended while waiting for customers")));
     });
-    // Leaving this frame, in any way, ends the subscription.
+    // Leaving this frame, in any way, ends both subscriptions.
     co_await run->ev.GetTask();
 }
 
@@ -113,7 +126,7 @@ runtime::Task<> CustomerStateAction::ExecuteAsync() {
     const State state = _generationEnabled ? State::Complete : State::Disabled;
     for (ecs::Entity* counter : mission.AllOf<CCustomer>().ToArray())
         counter->Set<CState>(state);
-    return runtime::Task<>::CompletedTask();
+    co_return;
 }
 
 // Pause ------------------------------------------------------------------------------------------------
@@ -138,7 +151,7 @@ runtime::Task<> PauseGameAction::ExecuteAsync() {
             entity->Remove<CTimerPaused>(true);
     }
     _cache.clear();
-    return runtime::Task<>::CompletedTask();
+    co_return;
 }
 
 // Time limit -------------------------------------------------------------------------------------------
@@ -159,7 +172,7 @@ runtime::Task<> MissionTimerActive::ExecuteAsync() {
         for (ecs::Entity* limit : mission.AllOf<CMissionTimeLimit, CTimeoutTimer>().ToArray())
             limit->Add<CTimerPaused>(true);
     }
-    return runtime::Task<>::CompletedTask();
+    co_return;
 }
 
 // Win --------------------------------------------------------------------------------------------------
@@ -172,7 +185,7 @@ runtime::Task<> WinMission::ExecuteAsync() {
     MissionContext& mission = NeedMission(_missionContext);
     mission.Set<CQuestsLeftToCompleteMission>(0);
     mission.Set<CQuestsLeftToEndMission>(0);
-    return runtime::Task<>::CompletedTask();
+    co_return;
 }
 
 // Nodes ------------------------------------------------------------------------------------------------

@@ -166,12 +166,12 @@ runtime::Task<> CollectItemTutorialAction::ExecuteAsync() {
     ecs::Entity* station = FindStation(mission, _stationId);
     if (!station) {
         runtime::Log::Error("Failed to locate a station with id " + _stationId.ToString());
-        return runtime::Task<>::CompletedTask();
+        co_return;
     }
     ecs::Entity* group = Need(_groupController, "station groups").GetGroup(*station);
     Need(_commandDispatcher, "command dispatcher")
         .Dispatch(RequestItemCommand(station, group, &player), player);
-    return runtime::Task<>::CompletedTask();
+    co_return;
 }
 
 // Transfer ---------------------------------------------------------------------------------------------
@@ -190,10 +190,10 @@ runtime::Task<> TransferItemAction::ExecuteAsync() {
     ecs::Entity* station = FindStation(mission, _itemId);
     if (!station) {
         runtime::Log::Error("Failed to locate a station with id: " + _itemId.ToString());
-        return runtime::Task<>::CompletedTask();
+        co_return;
     }
     Need(_commandDispatcher, "command dispatcher").Dispatch(InteractionCommand(station), player);
-    return runtime::Task<>::CompletedTask();
+    co_return;
 }
 
 // Remove -----------------------------------------------------------------------------------------------
@@ -214,7 +214,7 @@ runtime::Task<> RemoveItemWithId::ExecuteAsync() {
             break;
         }
     }
-    return runtime::Task<>::CompletedTask();
+    co_return;
 }
 
 // Nodes ------------------------------------------------------------------------------------------------
