@@ -4,6 +4,7 @@
 #include "runtime/time/clock.hpp"
 #include "runtime/time/date_time.hpp"
 
+#include <charconv>
 #include <cmath>
 
 namespace game {
@@ -13,14 +14,32 @@ constexpr std::int64_t TicksPerMinute = 60LL * 10'000'000LL;
 }
 
 AnalyticsTimerService::AnalyticsTimerService(engine::IPreferences& preferences)
-    : _firstRunDate(preferences, "AnalyticsTimerService.firstRunDate", 0)
-    , _totalTimeStorage(preferences, "AnalyticsTimerService.totalTime", 0.0)
+    : _firstRunDate(preferences, "AnalyticsTimerService.firstRunDate")
+    , _totalTimeStorage(preferences, "AnalyticsTimerService.totalTime")
     , _lastReportedMinutes(preferences, "AnalyticsTimerService.lastReportedMinutes", 0)
     , _sessionsNum(preferences, "AnalyticsTimerService.numSessions", 0)
     , _lastReportedDay(preferences, "AnalyticsTimerService.lastReportedDay", 0)
-    , _lastSessionTimeStorage(preferences, "AnalyticsTimerService.lastSessionTimeStorage", 0) {
+    , _lastSessionTimeStorage(preferences, "AnalyticsTimerService.lastSessionTimeStorage") {
     runtime::Log::Info("[AnalyticsTimerService] SetDayInterval " + std::to_string(_interval));
 }
+
+template <typename T>
+T AnalyticsTimerService::StoredNumber<T>::Value() const {
+    const std::string text = _preferences.GetString(_key);
+    T value{};
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() ? value : T{};
+}
+
+template <typename T>
+void AnalyticsTimerService::StoredNumber<T>::SetValue(T value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    _preferences.SetString(_key, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+template class AnalyticsTimerService::StoredNumber<std::int64_t>;
+template class AnalyticsTimerService::StoredNumber<double>;
 
 std::int64_t AnalyticsTimerService::NowTicks() const {
     return _clock->UtcNow().Ticks();

@@ -54,13 +54,28 @@ private:
     void ReportDays();
     std::int64_t NowTicks() const;
 
+    /// A 64-bit or floating value kept as exact decimal text under one key (default 0).
+    template <typename T>
+    class StoredNumber {
+    public:
+        StoredNumber(engine::IPreferences& preferences, std::string key)
+            : _preferences(preferences)
+            , _key(std::move(key)) {}
+        T Value() const;
+        void SetValue(T value);
+
+    private:
+        engine::IPreferences& _preferences;
+        std::string _key;
+    };
+
     const runtime::IClock* _clock = nullptr;
-    toolkit::StoredValue<std::int64_t> _firstRunDate;
-    toolkit::StoredValue<double> _totalTimeStorage;
+    StoredNumber<std::int64_t> _firstRunDate;
+    StoredNumber<double> _totalTimeStorage;
     toolkit::StoredValue<int> _lastReportedMinutes;
     toolkit::StoredValue<int> _sessionsNum;
     toolkit::StoredValue<int> _lastReportedDay;
-    toolkit::StoredValue<std::int64_t> _lastSessionTimeStorage;
+    StoredNumber<std::int64_t> _lastSessionTimeStorage;
     double _totalTime = 0;
     double _prevTime = 0;
     std::int64_t _lastSessionTime = 0;
