@@ -18,14 +18,9 @@ namespace K = AnalyticsKeys;
 
 namespace {
 
-void AddProgress(AnalyticsParams& params, const GameProgressData& progress) {
-    params.emplace_back(K::LocationId, progress.LocationId.ToString());
-    params.emplace_back(K::MissionId, progress.MissionId.ToString());
-    params.emplace_back(K::MissionIndex, std::to_string(progress.MissionIndex));
-    params.emplace_back(K::InfiniteMission, AnalyticsFormats::Bool(progress.IsInfiniteMission));
-}
-
-void AddProgress(MetricsParams& params, const GameProgressData& progress) {
+/// The progress parameters in their order; both back ends send them as text.
+template <typename Params>
+void AddProgress(Params& params, const GameProgressData& progress) {
     params.emplace_back(K::LocationId, progress.LocationId.ToString());
     params.emplace_back(K::MissionId, progress.MissionId.ToString());
     params.emplace_back(K::MissionIndex, std::to_string(progress.MissionIndex));
