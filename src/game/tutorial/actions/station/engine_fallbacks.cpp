@@ -7,6 +7,8 @@
 namespace game {
 
 void EnsureActionNodeBases(runtime::ModuleBuilder& m) {
+    if (!runtime::TypeRegistry::HasCurrent())
+        return;
     auto& registry = runtime::TypeRegistry::Current();
     if (!registry.TryGet<TutorialNode>())
         m.Class<TutorialNode>("Game.Tutorial.TutorialNode").Field("_key", &TutorialNode::_key);

@@ -10,7 +10,8 @@ class ModuleBuilder;
 
 namespace game {
 
-/// Registers `TutorialNode` and `TutorialActionNode` unless the current registry has them already.
+/// Registers `TutorialNode` and `TutorialActionNode` unless the current registry has them already;
+/// nothing without a current registry.
 void EnsureActionNodeBases(runtime::ModuleBuilder& module);
 
 } // namespace game
