@@ -2,7 +2,8 @@
 // video events, the purchase tracker's reports, the mission bookkeeping, boosters and the tutorial's
 // steps into reports of the analytics facade, and it passes custom events on. Each load starts an
 // analytics session; unloading ends every subscription, so nothing is reported between locations.
-// Sources missing from the container are not listened to.
+// Sources missing from the container are not listened to. A failing report is logged and skipped, so
+// analytics never break the subsystem that raised the event.
 #pragma once
 
 #include "game/monetization/api/analytics_service.hpp"

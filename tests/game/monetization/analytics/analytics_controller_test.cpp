@@ -162,5 +162,25 @@ TEST_F(AnalyticsControllerTest, CustomEventsArePassedOnUnchanged) {
     EXPECT_EQ(calls, (Calls{"R:TrackAnalyticsEvent SkipDialog s0 DialogId=intro Step=3"}));
 }
 
+TEST_F(AnalyticsControllerTest, AFailingBackEndIsLoggedAndDoesNotReachTheRaiser) {
+    struct Throwing final : RecordingReporter {
+        using RecordingReporter::RecordingReporter;
+        void TrackRevenue(const RevenueData&, const GameProgressData&, int) override {
+            throw runtime::InvalidOperationException("disk full");
+        }
+    };
+    AnalyticsService::Services services{
+        Game(), {std::make_shared<Throwing>("T", calls)}, clock, preferences, nullptr, {}, {}};
+    analytics = std::make_shared<AnalyticsService>(std::move(services));
+    auto controller = Controller();
+    int later = 0;
+    auto after = inApp.OnResultPurchase.Subscribe([&](const ResultPurchaseEx&) { ++later; });
+    app::StoreProduct product;
+    product.definitionId = "pack";
+    EXPECT_NO_THROW(inApp.OnResultPurchase.Raise(ResultPurchaseEx{ResultPurchase(product), false}));
+    EXPECT_EQ(later, 1);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "Analytics report failed: disk full"));
+}
+
 } // namespace
 } // namespace analytics_test

@@ -17,7 +17,7 @@ namespace analytics_test {
 using Calls = std::vector<std::string>;
 
 /// Writes "<reporter>:<operation> <arguments>" for every call into a shared list.
-class RecordingReporter final : public game::IAnalyticsReporter {
+class RecordingReporter : public game::IAnalyticsReporter {
 public:
     RecordingReporter(std::string name, Calls& calls)
         : _name(std::move(name))
