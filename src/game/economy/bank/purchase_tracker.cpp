@@ -32,9 +32,8 @@ runtime::Task<> PurchaseTracker::ProcessBankItemAsync(const BankItemModel* model
     if (!model)
         throw runtime::ArgumentNullException("model");
     co_await _finance.ProcessAsync(model->_price);
-    co_await _finance.ProcessAsync(model->_reward, std::move(data));
-    RecordPurchase(*model);
-    Report(*model);
+    // Once paid, the same as an item paid elsewhere: recorded in the frame the reward is credited.
+    co_await ProcessPaidBankItemAsync(model, std::move(data), {});
 }
 
 runtime::Task<> PurchaseTracker::ProcessPaidBankItemAsync(const BankItemModel* model, RewardViewData data,
