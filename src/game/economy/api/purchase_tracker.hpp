@@ -71,6 +71,13 @@ public:
     virtual runtime::Task<> ProcessPaidBankItemAsync(const BankItemModel* model, RewardViewData data,
                                                      std::function<void()> onRecorded = {}) = 0;
 
+    /// Adds a listener called in the frame a bank item's purchase is recorded (its reward credited),
+    /// before the reward popups are awaited. Trackers that cannot tell return an empty connection.
+    virtual runtime::Connection SubscribeBankItemRecorded(std::function<void(const BankItemModel&)> listener) {
+        (void)listener;
+        return {};
+    }
+
     /// Pays any other price at `pricePlacementId` and reports it.
     virtual runtime::Task<> ProcessAsync(std::shared_ptr<IPrice> price,
                                          PricePlacementId pricePlacementId) = 0;

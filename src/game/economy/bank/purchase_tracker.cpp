@@ -48,8 +48,14 @@ runtime::Task<> PurchaseTracker::ProcessPaidBankItemAsync(const BankItemModel* m
     RecordPurchase(*model);
     if (onRecorded)
         onRecorded();
+    _onRecorded.Raise(*model);
     co_await grant;
     Report(*model);
+}
+
+runtime::Connection
+PurchaseTracker::SubscribeBankItemRecorded(std::function<void(const BankItemModel&)> listener) {
+    return _onRecorded.Subscribe(std::move(listener));
 }
 
 runtime::Task<> PurchaseTracker::ProcessAsync(std::shared_ptr<IPrice> price,

@@ -37,11 +37,14 @@ InappPriceProcessor::InappPriceProcessor(IGameData& data, IInAppController& inap
     , _texts(std::move(texts)) {
     _results = _inappController.OnResultPurchase.Subscribe(
         [this](const ResultPurchaseEx& result) { OnResultPurchase(result); });
+    _recorded = _purchaseTracker.SubscribeBankItemRecorded(
+        [this](const BankItemModel& model) { OnBankItemRecorded(model); });
 }
 
 InappPriceProcessor::~InappPriceProcessor() {
     _tasks.Cancel();
     _results.Disconnect();
+    _recorded.Disconnect();
 }
 
 runtime::Task<> InappPriceProcessor::DoProcessAsync(std::shared_ptr<InappPrice> price) {
@@ -91,13 +94,27 @@ void InappPriceProcessor::OnResultPurchase(const ResultPurchaseEx& result) {
         return;
     }
     if (waiter) {
-        // The paying pipeline resumes inside this call and credits the item before it waits for the
-        // reward popups, so the save below holds the grant.
+        // Saved and confirmed once the paying pipeline has recorded the item (its grant credited),
+        // which may happen inside this call or after the store's answer returns from `Buy`.
+        _paid[id].push_back(purchase);
         waiter->TrySetResult();
-        SaveAndConfirm(purchase);
         return;
     }
     CollectInapp(purchase);
+}
+
+void InappPriceProcessor::OnBankItemRecorded(const BankItemModel& model) {
+    const auto* store = dynamic_cast<const InappPrice*>(model._price.get());
+    if (!store)
+        return;
+    auto it = _paid.find(store->ProductId());
+    if (it == _paid.end() || it->second.empty())
+        return;
+    const app::StoreProduct purchase = it->second.front();
+    it->second.pop_front();
+    if (it->second.empty())
+        _paid.erase(it);
+    SaveAndConfirm(purchase);
 }
 
 void InappPriceProcessor::CollectInapp(const app::StoreProduct& purchase) {

@@ -17,6 +17,7 @@
 #include "runtime/tasks/task_completion_source.hpp"
 #include "runtime/tasks/task_scope.hpp"
 
+#include <deque>
 #include <map>
 #include <string>
 
@@ -58,6 +59,7 @@ protected:
 private:
     void OnResultPurchase(const ResultPurchaseEx& result);
     void CollectInapp(const app::StoreProduct& purchase);
+    void OnBankItemRecorded(const BankItemModel& model);
     runtime::Task<> CollectAsync(const BankItemModel* model, RewardViewData data, app::StoreProduct purchase);
     /// Records the transaction as granted, saves, and confirms when the save reached the disk.
     void SaveAndConfirm(const app::StoreProduct& purchase);
@@ -69,7 +71,10 @@ private:
     app::ISerializationService& _serialization;
     std::shared_ptr<engine::Localization> _texts;
     std::map<std::string, runtime::TaskCompletionSource<>> _transactions;
+    /// Paid purchases whose bank item is not recorded yet, by product, oldest first.
+    std::map<std::string, std::deque<app::StoreProduct>> _paid;
     runtime::Connection _results;
+    runtime::Connection _recorded;
     runtime::TaskScope _tasks; // last: ends before the members its tasks use
 };
 
