@@ -42,9 +42,22 @@ InappPriceProcessor::InappPriceProcessor(IGameData& data, IInAppController& inap
 }
 
 InappPriceProcessor::~InappPriceProcessor() {
-    _tasks.Cancel();
+    EndWaiting();
     _results.Disconnect();
     _recorded.Disconnect();
+}
+
+void InappPriceProcessor::Dispose() {
+    EndWaiting();
+    PriceProcessor::Dispose();
+}
+
+void InappPriceProcessor::EndWaiting() {
+    _tasks.Cancel();
+    auto waiting = std::move(_transactions);
+    _transactions.clear();
+    for (auto& [id, waiter] : waiting)
+        waiter.TrySetCanceled();
 }
 
 runtime::Task<> InappPriceProcessor::DoProcessAsync(std::shared_ptr<InappPrice> price) {
@@ -58,10 +71,16 @@ runtime::Task<> InappPriceProcessor::DoProcessAsync(std::shared_ptr<InappPrice> 
         older.TrySetException(std::make_exception_ptr(
             runtime::OperationCanceledException("A newer payment of " + id + " replaced this one.")));
     }
-    runtime::TaskCompletionSource<> waiter;
-    _transactions.emplace(id, waiter);
+    // Only the map holds the source, so a processor that goes away ends the payment.
+    runtime::Task<> answered = Enlist(id);
     _inappController.Buy(id);
-    co_await waiter.GetTask();
+    co_await answered;
+}
+
+runtime::Task<> InappPriceProcessor::Enlist(const std::string& productId) {
+    runtime::TaskCompletionSource<> waiter;
+    _transactions.emplace(productId, waiter);
+    return waiter.GetTask();
 }
 
 runtime::Task<std::string> InappPriceProcessor::DoGetLabelAsync(std::shared_ptr<InappPrice> price,

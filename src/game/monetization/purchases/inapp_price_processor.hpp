@@ -46,6 +46,8 @@ public:
                         GameContext& game, app::ISerializationService& serialization,
                         std::shared_ptr<engine::Localization> texts);
     ~InappPriceProcessor() override;
+    /// Ends the payments still waiting, as cancelled.
+    void Dispose() override;
 
     /// Payments waiting for the store.
     std::size_t WaitingPayments() const { return _transactions.size(); }
@@ -57,6 +59,8 @@ protected:
                                                LabelOptions options) override;
 
 private:
+    void EndWaiting();
+    runtime::Task<> Enlist(const std::string& productId);
     void OnResultPurchase(const ResultPurchaseEx& result);
     void CollectInapp(const app::StoreProduct& purchase);
     void OnBankItemRecorded(const BankItemModel& model);
