@@ -1,5 +1,7 @@
 #include "game/location/windows/install_location_windows.hpp"
 
+#include "game/monetization/api/inapp_controller.hpp"
+
 #include "app/assets/asset_provider.hpp"
 #include "app/persistence/build_version.hpp"
 #include "app/persistence/file_storage_location.hpp"
@@ -110,7 +112,8 @@ void InstallLocationWindowBindings(di::Container& c) {
                 auto mediator = std::make_shared<SettingsMediator>(SettingsMediator::Services{
                     *k.Resolve<SettingsView>(), *k.Resolve<ClientConfig>(), *k.Resolve<ISoundService>(),
                     *k.Resolve<ILocationsService>(), *links, mail.get(), texts.get(), preferences.get(),
-                    device.get(), ids, [storage] { return SaveFilePath(storage); }});
+                    device.get(), ids, [storage] { return SaveFilePath(storage); },
+                    k.TryResolve<IInAppController>().get()});
                 // The mediator keeps the opener and composer it was given.
                 struct Holder {
                     std::shared_ptr<engine::ILinkOpener> links;

@@ -1,5 +1,7 @@
 #include "game/location/windows/settings_window.hpp"
 
+#include "game/monetization/api/inapp_controller.hpp"
+
 #include "app/persistence/build_version.hpp"
 #include "app/persistence/save_game_utils.hpp"
 #include "engine/device/device_info.hpp"
@@ -96,7 +98,10 @@ runtime::Task<> SettingsMediator::ShowAsync(std::function<void()> onClose) {
     view.ClickPrivacyPolicy = [this] { OpenPrivacy(); };
     view.ClickLicenseAgreement = [this] { OpenLicence(); };
     view.ClickRate = [this] { OpenRate(); };
-    view.ClickRestore = [] { runtime::Log::Info("[Settings] Restoring purchases waits for the store"); };
+    view.ClickRestore = [this] {
+        if (_s.InApp)
+            _s.InApp->RestorePurchases();
+    };
     view.ClickLanguages = [this] { ChangeLanguage(); };
     view.ClickSaveProgress = [this] { SaveProgress(); };
     std::optional<std::string> attribution;
