@@ -93,6 +93,7 @@ void DesktopStoreService::InitiatePurchase(const app::StoreProduct& product) {
     }
     if (!_dialog) {
         runtime::Log::Warning("[DesktopStore] No panel to ask about " + product.definitionId);
+        Answer(product, StoreAnswer::Cancel);
         return;
     }
     ++_asking;

@@ -59,7 +59,7 @@ public:
                         std::vector<std::pair<std::string, app::StoreProductMetadata>> prices);
 
     DesktopStoreScript& Script() { return _script; }
-    /// The panel that asks the player; none = every unscripted purchase gets no answer.
+    /// The panel that asks the player; without one an unscripted purchase is cancelled.
     void SetDialog(IStorePurchaseDialog* dialog) { _dialog = dialog; }
 
     void Initialize(app::IStoreListener& listener, app::StoreConfiguration configuration) override;

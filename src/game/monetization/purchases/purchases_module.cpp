@@ -13,6 +13,10 @@
 #include "game/monetization/purchases/granted_purchases.hpp"
 #include "game/monetization/purchases/inapp_price_processor.hpp"
 #include "game/monetization/purchases/store_inapp_controller.hpp"
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/label.hpp"
+#include "game/monetization/purchases/store_purchase_panel.hpp"
+#include "engine/scene/world.hpp"
 #include "game/shell/states/game_state.hpp"
 #include "game/shell/states/game_states.hpp"
 #include "runtime/di/container.hpp"
@@ -81,7 +85,36 @@ runtime::Task<> InAppPurchasesDynamicModuleInitializer::ShutdownAsync() {
     return runtime::Task<>::CompletedTask();
 }
 
+StorePanelBinder::StorePanelBinder(engine::World& world, std::shared_ptr<app::IStoreService> store)
+    : _world(world)
+    , _store(std::move(store)) {}
+
+runtime::Task<> StorePanelBinder::InitializeAsync() {
+    if (auto* desktop = dynamic_cast<DesktopStoreService*>(_store.get())) {
+        auto panels = _world.FindObjectsOfType<StorePurchasePanel>(true);
+        desktop->SetDialog(panels.empty() ? nullptr : panels.front());
+    }
+    return runtime::Task<>::CompletedTask();
+}
+
+runtime::Task<> StorePanelBinder::ShutdownAsync() {
+    if (auto* desktop = dynamic_cast<DesktopStoreService*>(_store.get()))
+        desktop->SetDialog(nullptr);
+    return runtime::Task<>::CompletedTask();
+}
+
 void RegisterPurchaseModules(runtime::ModuleBuilder& m) {
+    m.Class<StorePurchasePanel>("Game.Monetization.Purchases.StorePurchasePanel")
+        .Base<engine::Behaviour>()
+        .Field("_panel", &StorePurchasePanel::_panel)
+        .Field("_product", &StorePurchasePanel::_product)
+        .Field("_price", &StorePurchasePanel::_price)
+        .Field("_buyButton", &StorePurchasePanel::_buyButton)
+        .Field("_cancelButton", &StorePurchasePanel::_cancelButton);
+    m.Class<StorePanelBinder>("Game.Monetization.Purchases.StorePanelBinder")
+        .Implements<app::IModuleInitializer>()
+        .Attr<app::DynamicModule>()
+        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<StorePanelBinder>());
     m.Class<InAppPurchasesModuleInstaller>("Game.Monetization.Purchases.InAppPurchasesModuleInstaller")
         .Implements<app::IModuleInstaller>()
         .Attr<app::StaticModule>();

@@ -11,6 +11,12 @@
 
 #include <memory>
 
+namespace app {
+class IStoreService;
+}
+namespace engine {
+class World;
+}
 namespace runtime {
 class ModuleBuilder;
 }
@@ -39,6 +45,19 @@ private:
     IGameStateMachine& _machine;
     runtime::Connection _before;
     runtime::Connection _after;
+};
+
+/// Lends the location's store panel to the desktop store while the location is loaded.
+class StorePanelBinder final : public app::IModuleInitializer {
+public:
+    using Inject = runtime::di::Inject<engine::World&, std::shared_ptr<app::IStoreService>>;
+    StorePanelBinder(engine::World& world, std::shared_ptr<app::IStoreService> store);
+    runtime::Task<> InitializeAsync() override;
+    runtime::Task<> ShutdownAsync() override;
+
+private:
+    engine::World& _world;
+    std::shared_ptr<app::IStoreService> _store;
 };
 
 void RegisterPurchaseModules(runtime::ModuleBuilder& module);
