@@ -15,6 +15,7 @@
 #include "game/monetization/purchases/store_inapp_controller.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
+#include "engine/widgets/localized_label.hpp"
 #include "game/monetization/purchases/store_purchase_panel.hpp"
 #include "engine/scene/world.hpp"
 #include "game/shell/states/game_state.hpp"

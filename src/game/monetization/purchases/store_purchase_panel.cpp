@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
+#include "engine/widgets/localized_label.hpp"
 
 namespace game {
 
@@ -20,8 +21,7 @@ void StorePurchasePanel::OnDestroy() {
 void StorePurchasePanel::Ask(const app::StoreProduct& product, std::function<void(StoreAnswer)> answered) {
     Answer(StoreAnswer::Cancel);
     _answered = std::move(answered);
-    _product->SetText(product.metadata.localizedTitle.empty() ? product.definitionId
-                                                              : product.metadata.localizedTitle);
+    _product->SetTerm(std::string(ProductTermPrefix) + product.definitionId);
     _price->SetText(product.metadata.localizedPriceString);
     _panel->SetActive(true);
 }

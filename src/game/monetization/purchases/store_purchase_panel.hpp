@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Label;
+class LocalizedLabel;
 class SceneObject;
 } // namespace engine
 
@@ -17,8 +18,11 @@ namespace game {
 
 class StorePurchasePanel final : public engine::Behaviour, public IStorePurchaseDialog {
 public:
+    static constexpr const char* ProductTermPrefix = "Store/Desktop/Product/";
+
     engine::Ref<engine::SceneObject> _panel;
-    engine::Ref<engine::Label> _product;
+    /// Shows the term "Store/Desktop/Product/<product id>".
+    engine::Ref<engine::LocalizedLabel> _product;
     engine::Ref<engine::Label> _price;
     engine::Ref<engine::Button> _buyButton;
     engine::Ref<engine::Button> _cancelButton;
