@@ -6,13 +6,13 @@
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
 #include "game/economy/api/bank_screen.hpp"
+#include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/popups/get_rewards_screen.hpp"
-#include "game/economy/api/finance_processor.hpp"
 #include "game/monetization/ads/desktop_video_service.hpp"
 #include "game/monetization/ads/rewarded_ads.hpp"
-#include "game/monetization/api/monetization_prices.hpp"
 #include "game/monetization/api/ads_controller.hpp"
+#include "game/monetization/api/monetization_prices.hpp"
 #include "game/monetization/purchases/desktop_store_service.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "play_fixture.hpp"
@@ -66,7 +66,8 @@ TEST_F(PurchaseStoreTest, KilledBetweenTapAndConfirmationThePlayerGetsThePackOnc
         std::size_t charged = 0;
         if (kill != Kill::PanelOpen) {
             host->Tap(StorePanel + "/Window/Buy");
-            ASSERT_TRUE(Until([&] { return Shown<game::GetRewardsScreen>(); })) << startup->Failure().value_or("");
+            ASSERT_TRUE(Until([&] { return Shown<game::GetRewardsScreen>(); }))
+                << startup->Failure().value_or("");
             charged = 1;
             EXPECT_TRUE(Store().Pending().empty()) << "confirmed once the grant was saved";
             if (kill == Kill::Finished) {

@@ -19,10 +19,12 @@ inline constexpr std::string_view ProfileLocationJsonData = "Data.ProfileLocatio
 
 /// The records of the game, in the order of their features' saving priorities.
 inline constexpr std::array<std::string_view, 11> Records = {
-    "Serialization.SystemData",         "Serialization.GlobalData",      "Serialization.LocationsGlobalData",
-    "Serialization.FinanceGlobalData",  "Serialization.CollectionsData", "Serialization.TutorialGlobalData",
-    "Serialization.RewardedAdsData",    "Serialization.DailyBonusData",  "Serialization.LocationData",
-    "Serialization.ProgressRewardData", "Serialization.InappPurchasesData",
+    "Serialization.SystemData",          "Serialization.GlobalData",
+    "Serialization.LocationsGlobalData", "Serialization.FinanceGlobalData",
+    "Serialization.CollectionsData",     "Serialization.TutorialGlobalData",
+    "Serialization.RewardedAdsData",     "Serialization.DailyBonusData",
+    "Serialization.LocationData",        "Serialization.ProgressRewardData",
+    "Serialization.InappPurchasesData",
 };
 
 /// The record keys of `Records` that no class of `registry` carries; start-up fails on any.

@@ -73,7 +73,8 @@ public:
 
     /// Adds a listener called in the frame a bank item's purchase is recorded (its reward credited),
     /// before the reward popups are awaited. Trackers that cannot tell return an empty connection.
-    virtual runtime::Connection SubscribeBankItemRecorded(std::function<void(const BankItemModel&)> listener) {
+    virtual runtime::Connection
+    SubscribeBankItemRecorded(std::function<void(const BankItemModel&)> listener) {
         (void)listener;
         return {};
     }

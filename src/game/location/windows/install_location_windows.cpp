@@ -1,7 +1,5 @@
 #include "game/location/windows/install_location_windows.hpp"
 
-#include "game/monetization/api/inapp_controller.hpp"
-
 #include "app/assets/asset_provider.hpp"
 #include "app/persistence/build_version.hpp"
 #include "app/persistence/file_storage_location.hpp"
@@ -21,6 +19,7 @@
 #include "game/location/windows/buy_hearts_window.hpp"
 #include "game/location/windows/change_location_window.hpp"
 #include "game/location/windows/settings_window.hpp"
+#include "game/monetization/api/inapp_controller.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/loaded_views.hpp"

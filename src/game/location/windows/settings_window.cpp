@@ -1,7 +1,5 @@
 #include "game/location/windows/settings_window.hpp"
 
-#include "game/monetization/api/inapp_controller.hpp"
-
 #include "app/persistence/build_version.hpp"
 #include "app/persistence/save_game_utils.hpp"
 #include "engine/device/device_info.hpp"
@@ -10,6 +8,7 @@
 #include "engine/text/localization.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/location/api/locations_service.hpp"
+#include "game/monetization/api/inapp_controller.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "game/shell/startup/game_texts.hpp"

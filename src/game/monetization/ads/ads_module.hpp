@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/modules/module_contracts.hpp"
-
 #include "runtime/di/inject.hpp"
 
 #include <memory>

@@ -6,10 +6,10 @@
 #include "game/monetization/ads/rewarded_video_service.hpp"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <functional>
 
 namespace game {
 

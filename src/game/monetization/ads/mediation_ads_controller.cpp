@@ -6,8 +6,8 @@
 
 namespace game {
 
-MediationAdsController::MediationAdsController(IRewardedVideoService& service, runtime::FrameScheduler& frames,
-                                               const engine::Time* time)
+MediationAdsController::MediationAdsController(IRewardedVideoService& service,
+                                               runtime::FrameScheduler& frames, const engine::Time* time)
     : AdsControllerBase(time)
     , _service(service)
     , _frames(frames) {

@@ -19,7 +19,8 @@ void RewardedVideoPriceProcessor::Initialize() {
     auto& noAds = _ecsContexts.Game().AllOf<CNoAdsPurchased>();
     _subscriptions.Add(noAds.OnEntityAdded.Subscribe(
         [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&) { SourceChanged(); }));
-    _subscriptions.Add(_adsController.OnRewardedVideoStateChanged.Subscribe([this](bool) { SourceChanged(); }));
+    _subscriptions.Add(
+        _adsController.OnRewardedVideoStateChanged.Subscribe([this](bool) { SourceChanged(); }));
     PriceProcessor::Initialize();
 }
 

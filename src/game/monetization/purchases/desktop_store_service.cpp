@@ -41,12 +41,13 @@ app::StoreConfiguration DefaultStoreCatalogue() {
 std::vector<std::pair<std::string, app::StoreProductMetadata>> DefaultStorePrices() {
     std::vector<std::pair<std::string, app::StoreProductMetadata>> prices;
     for (const auto& entry : Catalogue)
-        prices.emplace_back(entry.id, app::StoreProductMetadata{entry.price, entry.title, "", "USD", entry.amount});
+        prices.emplace_back(entry.id,
+                            app::StoreProductMetadata{entry.price, entry.title, "", "USD", entry.amount});
     return prices;
 }
 
-DesktopStoreService::DesktopStoreService(engine::IPreferences& preferences,
-                                         std::vector<std::pair<std::string, app::StoreProductMetadata>> prices)
+DesktopStoreService::DesktopStoreService(
+    engine::IPreferences& preferences, std::vector<std::pair<std::string, app::StoreProductMetadata>> prices)
     : _preferences(preferences)
     , _prices(std::move(prices)) {}
 
@@ -137,7 +138,8 @@ void DesktopStoreService::Answer(const app::StoreProduct& product, StoreAnswer a
 void DesktopStoreService::ConfirmPendingPurchase(const app::StoreProduct& product) {
     auto pending = Pending();
     const auto before = pending.size();
-    std::erase_if(pending, [&](const DesktopStoreTransaction& t) { return t.transactionId == product.transactionId; });
+    std::erase_if(pending,
+                  [&](const DesktopStoreTransaction& t) { return t.transactionId == product.transactionId; });
     if (pending.size() != before) {
         Write(PendingKey, pending);
         Save();

@@ -48,7 +48,9 @@ struct DesktopStoreTransaction {
     friend bool operator==(const DesktopStoreTransaction&, const DesktopStoreTransaction&) = default;
 };
 
-class DesktopStoreService final : public app::IStoreService, public app::IStoreController, public IStoreRestore {
+class DesktopStoreService final : public app::IStoreService,
+                                  public app::IStoreController,
+                                  public IStoreRestore {
 public:
     static constexpr const char* PendingKey = "DesktopStore.pending";
     static constexpr const char* ChargedKey = "DesktopStore.charged";

@@ -8,8 +8,8 @@ namespace game {
 
 bool IsTransactionGranted(GameContext& game, const std::string& transactionId) {
     const auto* granted = game.Get<CGrantedTransactions>();
-    return granted && std::find(granted->Value.begin(), granted->Value.end(), transactionId) !=
-                          granted->Value.end();
+    return granted &&
+           std::find(granted->Value.begin(), granted->Value.end(), transactionId) != granted->Value.end();
 }
 
 void AddGrantedTransaction(GameContext& game, const std::string& transactionId) {

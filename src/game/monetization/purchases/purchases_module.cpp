@@ -1,23 +1,23 @@
 #include "game/monetization/purchases/purchases_module.hpp"
 
 #include "app/modules/module_marks.hpp"
-#include "app/persistence/serialization_types.hpp"
 #include "app/persistence/serialization_service.hpp"
+#include "app/persistence/serialization_types.hpp"
 #include "engine/device/preferences.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
-#include "game/economy/api/purchase_tracker.hpp"
-#include "game/shell/api/game_contexts.hpp"
-#include "game/shell/api/game_data.hpp"
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/label.hpp"
+#include "engine/widgets/localized_label.hpp"
 #include "game/economy/api/finance_processor.hpp"
+#include "game/economy/api/purchase_tracker.hpp"
 #include "game/monetization/purchases/desktop_store_service.hpp"
 #include "game/monetization/purchases/granted_purchases.hpp"
 #include "game/monetization/purchases/inapp_price_processor.hpp"
 #include "game/monetization/purchases/store_inapp_controller.hpp"
-#include "engine/widgets/button.hpp"
-#include "engine/widgets/label.hpp"
-#include "engine/widgets/localized_label.hpp"
 #include "game/monetization/purchases/store_purchase_panel.hpp"
-#include "engine/scene/world.hpp"
+#include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/game_data.hpp"
 #include "game/shell/states/game_state.hpp"
 #include "game/shell/states/game_states.hpp"
 #include "runtime/di/container.hpp"
@@ -51,9 +51,9 @@ void InAppPurchasesModuleInstaller::Bind(di::Container& c) {
     }
     c.Bind<StoreInappController, BaseInappController, IInAppController>()
         .FromMethod([](di::Container& k) {
-            return std::make_shared<StoreInappController>(*k.Resolve<app::IStoreService>(),
-                                                          *k.Resolve<engine::IPreferences>(),
-                                                          DefaultStoreCatalogue(), k.TryResolve<IStoreRestore>());
+            return std::make_shared<StoreInappController>(
+                *k.Resolve<app::IStoreService>(), *k.Resolve<engine::IPreferences>(), DefaultStoreCatalogue(),
+                k.TryResolve<IStoreRestore>());
         })
         .AsSingle();
     c.Bind<InappPriceProcessor, IPriceProcessor>().AsSingle();

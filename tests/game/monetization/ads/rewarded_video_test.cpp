@@ -19,7 +19,8 @@ void RegisterAdsComponents(runtime::TypeRegistry&, runtime::ModuleBuilder& m) {
     ecs::DeclareComponent<game::CNoAdsPurchased>(m, "Tests.Ads.CNoAdsPurchased").Attr<game::GameCtx>();
     ecs::DeclareComponent<game::CShowedAdsCount>(m, "Tests.Ads.CShowedAdsCount").Attr<game::GameCtx>();
     ecs::DeclareComponent<game::CQuestAdViewsCount>(m, "Tests.Ads.CQuestAdViewsCount").Attr<game::GameCtx>();
-    ecs::DeclareComponent<game::CRewardedVideoActive>(m, "Tests.Ads.CRewardedVideoActive").Attr<game::GameCtx>();
+    ecs::DeclareComponent<game::CRewardedVideoActive>(m, "Tests.Ads.CRewardedVideoActive")
+        .Attr<game::GameCtx>();
 }
 
 /// A countdown panel the test ends by hand.
@@ -47,7 +48,8 @@ protected:
         events += ads.OnAdsClosed.Subscribe([this] { journal.push_back("closed"); });
         events += ads.OnAdsFailed.Subscribe(
             [this](const std::string&, int code) { journal.push_back("failed:" + std::to_string(code)); });
-        events += ads.OnAdsTimeout.Subscribe([this](float s) { journal.push_back("timeout:" + std::to_string(int(s))); });
+        events += ads.OnAdsTimeout.Subscribe(
+            [this](float s) { journal.push_back("timeout:" + std::to_string(int(s))); });
         events += ads.OnRewardedVideoStateChanged.Subscribe(
             [this](bool a) { journal.push_back(a ? "ready" : "notReady"); });
         finance->Register(price);
@@ -66,7 +68,9 @@ protected:
             ads.Tick();
         }
     }
-    runtime::Task<> PayVideo() { return finance->ProcessAsync(std::make_shared<game::RewardedVideoPrice>("AdDoubleReward")); }
+    runtime::Task<> PayVideo() {
+        return finance->ProcessAsync(std::make_shared<game::RewardedVideoPrice>("AdDoubleReward"));
+    }
     int Showed() { return Game().GetInt<game::CShowedAdsCount>(); }
 
     runtime::FrameScheduler frames;
@@ -78,7 +82,8 @@ protected:
     game::MuteSoundOnAds mute{ads, audio, frames};
     std::shared_ptr<game::RewardedVideoPriceProcessor> price =
         std::make_shared<game::RewardedVideoPriceProcessor>(ads, *contexts, nullptr);
-    std::shared_ptr<game::NoAdsRewardProcessor> noAds = std::make_shared<game::NoAdsRewardProcessor>(*contexts);
+    std::shared_ptr<game::NoAdsRewardProcessor> noAds =
+        std::make_shared<game::NoAdsRewardProcessor>(*contexts);
     std::vector<std::string> journal;
     runtime::ConnectionSet events;
 };

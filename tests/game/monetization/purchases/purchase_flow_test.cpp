@@ -214,11 +214,16 @@ TEST_F(PurchaseFlowTest, WithoutAStartedStoreOrProductThePaymentFailsInsteadOfHa
     EXPECT_EQ(Charged(), 0u);
 }
 
-
 // Killed at each point between the tap and the store's confirmation, restarted and restored: the
 // player has the gems exactly once and was charged exactly once.
 TEST_F(PurchaseFlowTest, KilledAnywhereBetweenTapAndConfirmationGrantsExactlyOnce) {
-    enum class Kill { BeforeStoreAnswer, StoreAnsweredBeforeLocation, GrantedSaveBlocked, SavedNotConfirmed, Done };
+    enum class Kill {
+        BeforeStoreAnswer,
+        StoreAnsweredBeforeLocation,
+        GrantedSaveBlocked,
+        SavedNotConfirmed,
+        Done
+    };
     struct Case {
         const char* name;
         Kill kill;
@@ -302,7 +307,8 @@ TEST_F(PurchaseFlowTest, ADeliveryForAProductNoBankItemSellsStaysPending) {
     Enter();
     run->store.Script().answers = {StoreAnswer::Confirm};
     run->store.InitiatePurchase(*run->store.FindProduct("petalrush.gems.large"));
-    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "Can't find item with inapp id 'petalrush.gems.large'"));
+    EXPECT_TRUE(
+        log.Contains(runtime::LogLevel::Error, "Can't find item with inapp id 'petalrush.gems.large'"));
     EXPECT_EQ(Pending(), 1u);
     EXPECT_EQ(save.writes, 0);
 }
