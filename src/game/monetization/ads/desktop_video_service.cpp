@@ -30,7 +30,7 @@ bool DesktopVideoService::IsReady(const std::string&) const {
 }
 
 void DesktopVideoService::Show(const std::string&) {
-    std::optional<VideoOutcome> outcome;
+    std::optional<VideoOutcome> outcome = _script.always;
     if (!_script.outcomes.empty()) {
         outcome = _script.outcomes.front();
         _script.outcomes.pop_front();

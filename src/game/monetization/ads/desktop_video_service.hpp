@@ -28,8 +28,10 @@ struct DesktopVideoScript {
     bool unavailable = false;
     /// The next this many loads fail.
     int failingLoads = 0;
-    /// Outcomes of the next shows, in turn; once empty the panel plays.
+    /// Outcomes of the next shows, in turn; once empty `always`, or else the panel, decides.
     std::deque<VideoOutcome> outcomes;
+    /// The outcome of every further show.
+    std::optional<VideoOutcome> always;
 };
 
 class DesktopVideoService final : public IRewardedVideoService {

@@ -25,12 +25,6 @@ std::vector<std::string> SplitIds(const std::string& text) {
     return ids;
 }
 
-std::string Describe(const std::exception& e) {
-    if (auto* ours = dynamic_cast<const runtime::Exception*>(&e))
-        return ours->Describe();
-    return e.what();
-}
-
 } // namespace
 
 BaseInappController::BaseInappController(engine::IPreferences& preferences)
@@ -165,7 +159,7 @@ void BaseInappController::Raise(const ResultPurchaseEx& result) {
         OnResultPurchase.Raise(result);
     } catch (const std::exception& e) {
         runtime::Log::Error("IAP result handler failed for " + result.Product().definitionId + ": " +
-                            Describe(e));
+                            std::string(e.what()));
     }
 }
 

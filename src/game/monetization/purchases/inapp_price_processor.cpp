@@ -18,12 +18,6 @@ const char* Flag(bool b) {
     return b ? "True" : "False";
 }
 
-std::string Describe(const std::exception& e) {
-    if (auto* ours = dynamic_cast<const runtime::Exception*>(&e))
-        return ours->Describe();
-    return e.what();
-}
-
 } // namespace
 
 InappPriceProcessor::InappPriceProcessor(IGameData& data, IInAppController& inapp, IPurchaseTracker& tracker,
@@ -163,7 +157,8 @@ runtime::Task<> InappPriceProcessor::CollectAsync(const BankItemModel* model, Re
                                                            [this, purchase] { SaveAndConfirm(purchase); });
     } catch (const runtime::OperationCanceledException&) {
     } catch (const std::exception& e) {
-        runtime::Log::Error("InApp: delivering " + purchase.definitionId + " failed: " + Describe(e));
+        runtime::Log::Error("InApp: delivering " + purchase.definitionId +
+                            " failed: " + std::string(e.what()));
     }
 }
 
