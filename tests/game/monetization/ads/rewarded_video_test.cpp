@@ -213,5 +213,24 @@ TEST_F(VideoTest, ASecondShowEndsTheFirstAndSlowLoadsTimeOutOnce) {
     EXPECT_TRUE(slow.IsAvailableAds());
 }
 
+TEST_F(VideoTest, TheCountersAndTheNoAdsFlagGoThroughTheProfile) {
+    game::RewardedAdsSerializer serializer(Game());
+    Game().SetFlag<game::CNoAdsPurchased>(true);
+    Game().Set<game::CShowedAdsCount>(4);
+    Game().Set<game::CQuestAdViewsCount>(3);
+    auto record = serializer.Serialize();
+    const auto& data = dynamic_cast<const game::RewardedAdsData&>(*record);
+    EXPECT_TRUE(data.NoAdsPurchased);
+    EXPECT_EQ(data.ShowedAdsCount, 4);
+    EXPECT_EQ(data.QuestAdsCount, 3);
+    // A profile saved without the flag takes away one granted since.
+    auto older = std::make_shared<game::RewardedAdsData>();
+    older->ShowedAdsCount = 2;
+    serializer.Deserialize(older);
+    EXPECT_FALSE(Game().Has<game::CNoAdsPurchased>());
+    EXPECT_EQ(Showed(), 2);
+    EXPECT_EQ(Game().GetInt<game::CQuestAdViewsCount>(), 0);
+}
+
 } // namespace
 } // namespace ads_test

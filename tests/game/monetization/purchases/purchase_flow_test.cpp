@@ -17,6 +17,9 @@
 #include "game/monetization/purchases/inapp_price_processor.hpp"
 #include "game/monetization/purchases/store_inapp_controller.hpp"
 
+#include <fstream>
+#include <regex>
+
 namespace purchases_test {
 namespace {
 
@@ -404,6 +407,30 @@ TEST(StoreInappControllerTest, AThrowingHandlerDoesNotRedeliverAndPendingIdsSurv
     EXPECT_EQ(calls, 1) << "taken off the queue before it was raised";
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "handler broke"));
     EXPECT_EQ(controller.PendingTransactions(), std::vector<std::string>{"b"});
+}
+
+} // namespace
+} // namespace purchases_test
+
+namespace purchases_test {
+namespace {
+
+// Every store price of the shipped bank is a product of the store's catalogue, or it could never be
+// bought.
+TEST(StoreCatalogueTest, SellsEveryProductTheBankPricesInTheStore) {
+    std::ifstream file(std::string(PETAL_SOURCE_DIR) + "/content/tables/db/bank_items.json");
+    ASSERT_TRUE(file) << "bank_items.json";
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::regex productId("\"_productId\"\\s*:\\s*\"([^\"]+)\"");
+    std::vector<std::string> catalogue;
+    for (const auto& product : game::DefaultStoreCatalogue().products)
+        catalogue.push_back(product.id);
+    int found = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), productId), end; it != end; ++it, ++found)
+        EXPECT_NE(std::find(catalogue.begin(), catalogue.end(), (*it)[1].str()), catalogue.end()) << (*it)[1];
+    EXPECT_GT(found, 0);
+    for (const auto& [id, metadata] : game::DefaultStorePrices())
+        EXPECT_FALSE(metadata.localizedPriceString.empty()) << id;
 }
 
 } // namespace
