@@ -2,9 +2,11 @@
 
 #include "game/location/api/active_mission_controller.hpp"
 #include "game/mission/api/mission_booster_controller.hpp"
+#include "game/monetization/ads/rewarded_ads.hpp"
 #include "game/monetization/analytics/analytics_facade.hpp"
 #include "game/monetization/api/ads_controller.hpp"
 #include "game/monetization/api/inapp_controller.hpp"
+#include "game/shell/api/game_contexts.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
@@ -37,6 +39,7 @@ std::shared_ptr<AnalyticsController> AnalyticsController::FromContainer(runtime:
     sources.Missions = container.TryResolve<IActiveMissionController>().get();
     sources.Boosters = container.TryResolve<IMissionBoosterController>().get();
     sources.Tutorial = container.TryResolve<ITutorialController>().get();
+    sources.Game = container.TryResolve<GameContext>().get();
     return std::make_shared<AnalyticsController>(container.Resolve<IAnalyticsService>(), sources);
 }
 
@@ -50,6 +53,11 @@ void AnalyticsController::Initialize() {
     if (auto* inApp = _sources.InApp)
         _connections.Add(inApp->OnResultPurchase.Subscribe(
             [a](const ResultPurchaseEx& r) { Report([&] { a->ResultInAppPurchase(r); }); }));
+    if (GameContext* game = _sources.Game)
+        _connections.Add(game->AllOf<CShowedAdsCount>().OnEntityUpdated.Subscribe(
+            [a, game](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
+                Report([&] { a->CountShowedAds(game->GetInt<CShowedAdsCount>()); });
+            }));
     if (auto* ads = _sources.Ads) {
         _connections.Add(ads->OnAdsFailed.Subscribe([a](const std::string& placement, int code) {
             Report([&] { a->EventAdsErrorShow(placement, code); });

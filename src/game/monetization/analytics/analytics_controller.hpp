@@ -23,6 +23,7 @@ class IAdsController;
 class IActiveMissionController;
 class IMissionBoosterController;
 class ITutorialController;
+class GameContext;
 
 class AnalyticsController final : public IAnalyticsController,
                                   public runtime::di::IInitializable,
@@ -35,6 +36,7 @@ public:
         IActiveMissionController* Missions = nullptr;
         IMissionBoosterController* Boosters = nullptr;
         ITutorialController* Tutorial = nullptr;
+        GameContext* Game = nullptr; ///< the watched-video count lives there
     };
 
     AnalyticsController(std::shared_ptr<IAnalyticsService> analytics, Sources sources);

@@ -3,6 +3,7 @@
 #include "engine/device/preferences.hpp"
 #include "game/economy/api/prices.hpp"
 #include "game/mission/api/mission_booster_controller.hpp"
+#include "game/monetization/ads/rewarded_ads.hpp"
 #include "game/monetization/analytics/analytics_controller.hpp"
 #include "game/monetization/analytics/analytics_facade.hpp"
 #include "game/monetization/api/ads_controller.hpp"
@@ -91,7 +92,8 @@ protected:
     }
     std::unique_ptr<AnalyticsController> Controller() {
         auto controller = std::make_unique<AnalyticsController>(
-            analytics, AnalyticsController::Sources{&inApp, &ads, &tracker, &missions, &boosters, &tutorial});
+            analytics,
+            AnalyticsController::Sources{&inApp, &ads, &tracker, &missions, &boosters, &tutorial, &Game()});
         controller->Initialize();
         return controller;
     }
@@ -117,6 +119,7 @@ protected:
         boosters.BoosterUsed.Raise(GameResourceId("BoosterSpeed"));
         tutorial.OnStartStep.Raise("01");
         tutorial.OnCompleteStep.Raise("01");
+        Game().Set<CShowedAdsCount>(Game().GetInt<CShowedAdsCount>() + 1);
     }
 
     Calls calls;
@@ -134,12 +137,13 @@ protected:
 TEST_F(AnalyticsControllerTest, EverySourceIsReportedWhileTheLocationIsLoaded) {
     auto controller = Controller();
     RaiseAll();
-    EXPECT_EQ(calls, (Calls{"R:StartSession", "R:TrackRevenue pack  s0", "R:EventAdsStartShow 0.000000 shop",
-                            "R:EventAdsErrorShow shop 7", "R:EventAdsSuccessShow shop", "R:EventAdsClick",
-                            "R:EventNoAdsTimeout", "R:TrackProcessedPrice 5.000000 /0 s0",
-                            "R:TrackProcessedBankItem - /0 s0", "R:EventMissionStarted 1003",
-                            "R:EventMissionCompleted 1003", "R:EventBoosterUsed BoosterSpeed",
-                            "R:GoNextLevel 1 s0", "R:EventStartTutorial 01", "R:EventCompleteTutorial 01"}));
+    EXPECT_EQ(calls,
+              (Calls{"R:StartSession", "R:TrackRevenue pack  s0", "R:EventAdsStartShow 0.000000 shop",
+                     "R:EventAdsErrorShow shop 7", "R:EventAdsSuccessShow shop", "R:EventAdsClick",
+                     "R:EventNoAdsTimeout", "R:TrackProcessedPrice 5.000000 /0 s0",
+                     "R:TrackProcessedBankItem - /0 s0", "R:EventMissionStarted 1003",
+                     "R:EventMissionCompleted 1003", "R:EventBoosterUsed BoosterSpeed", "R:GoNextLevel 1 s0",
+                     "R:EventStartTutorial 01", "R:EventCompleteTutorial 01", "R:CountShowedAds 1 unknown"}));
 }
 
 TEST_F(AnalyticsControllerTest, UnloadingEndsTheSubscriptionsAndTheNextLoadDoesNotDoubleThem) {
