@@ -1,5 +1,6 @@
 #include "game/location/location_state_bindings.hpp"
 
+#include "app/assets/asset_provider.hpp"
 #include "app/persistence/player_profile_service.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "engine/device/trusted_clock.hpp"
@@ -18,7 +19,7 @@ namespace game {
 void InstallLocationStateBindings(runtime::di::Container& c) {
     c.Bind<LocationsService, ILocationsService>().AsSingle();
     c.Bind<LocationsGlobalDataSerializer, app::IProfileSegmentSerializer>().AsSingle();
-    c.Bind<NoTutorialStepIds, ITutorialStepIds>().AsSingle();
+    c.Bind<TutorialDocumentStepIds, ITutorialStepIds>().AsSingle();
     c.Bind<MigrationService, IMigrationService>().AsSingle();
     c.Bind<LocationsModuleInitializer>().AsSingle();
 }

@@ -4,6 +4,7 @@
 #include "game/economy/api/finance_global_data.hpp"
 #include "game/location/save/location_records.hpp"
 #include "game/tutorial/api/tutorial_global_data.hpp"
+#include "game/tutorial/api/tutorial_step_ids.hpp"
 
 #include <algorithm>
 #include <array>
@@ -29,8 +30,8 @@ void AddBoosterDisplayTags(FinanceGlobalData& finance) {
 
 } // namespace
 
-runtime::Task<std::vector<std::string>> NoTutorialStepIds::LoadTutorialStepIdsAsync() {
-    co_return std::vector<std::string>{};
+runtime::Task<std::vector<std::string>> TutorialDocumentStepIds::LoadTutorialStepIdsAsync() {
+    return game::LoadTutorialStepIdsAsync(_assets);
 }
 
 runtime::Task<> MigrationService::TryMigrate(int profileServiceLoadedVersion) {

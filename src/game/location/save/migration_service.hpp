@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace app {
+class IAssetProvider;
 class IPlayerProfileService;
-}
+} // namespace app
 
 namespace game {
 
@@ -23,10 +24,16 @@ public:
     virtual runtime::Task<std::vector<std::string>> LoadTutorialStepIdsAsync() = 0;
 };
 
-/// Until the tutorial's document is readable: no steps.
-class NoTutorialStepIds final : public ITutorialStepIds {
+/// The ids read from the shipped tutorial document.
+class TutorialDocumentStepIds final : public ITutorialStepIds {
 public:
+    using Inject = runtime::di::Inject<app::IAssetProvider&>;
+    explicit TutorialDocumentStepIds(app::IAssetProvider& assets)
+        : _assets(assets) {}
     runtime::Task<std::vector<std::string>> LoadTutorialStepIdsAsync() override;
+
+private:
+    app::IAssetProvider& _assets;
 };
 
 class MigrationService final : public IMigrationService {
