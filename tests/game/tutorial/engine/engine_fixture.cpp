@@ -33,11 +33,13 @@ NoAssets noAssets;
 } // namespace
 
 std::string Node(const std::string& type, const std::string& key, const std::string& fields) {
-    return R"({"t": ")" + type + R"(", "v": {"_key": ")" + key + "\"" + (fields.empty() ? "" : ", " + fields) + "}}";
+    return R"({"t": ")" + type + R"(", "v": {"_key": ")" + key + "\"" +
+           (fields.empty() ? "" : ", " + fields) + "}}";
 }
 
 std::string StepNode(const std::string& key, const std::string& id, const std::string& flags) {
-    return Node("Steps.TutorialStepNode", key, R"("id": ")" + id + "\"" + (flags.empty() ? "" : ", " + flags));
+    return Node("Steps.TutorialStepNode", key,
+                R"("id": ")" + id + "\"" + (flags.empty() ? "" : ", " + flags));
 }
 
 std::string Recorded(const std::string& key, const std::string& name) {
@@ -78,10 +80,12 @@ TutorialEngineTest::TutorialEngineTest() {
     container->Bind<Journal>().FromInstance(journal);
     container->Bind<game::TutorialAfterStepQueue>().AsSingle();
     container->Bind<game::TutorialActionFactory>()
-        .FromMethod([](runtime::di::Container& c) { return std::make_shared<game::TutorialActionFactory>(c); })
+        .FromMethod(
+            [](runtime::di::Container& c) { return std::make_shared<game::TutorialActionFactory>(c); })
         .AsSingle();
     container->Bind<game::TutorialTriggerFactory>()
-        .FromMethod([](runtime::di::Container& c) { return std::make_shared<game::TutorialTriggerFactory>(c); })
+        .FromMethod(
+            [](runtime::di::Container& c) { return std::make_shared<game::TutorialTriggerFactory>(c); })
         .AsSingle();
     progress = std::make_shared<game::TutorialProgressController>(*contexts);
 }
@@ -95,7 +99,8 @@ TutorialEngineTest::~TutorialEngineTest() {
 
 game::TutorialController& TutorialEngineTest::Controller(const std::string& document) {
     auto builder = std::make_shared<game::TutorialStepsBuilder>(
-        *progress, *container->Resolve<game::TutorialActionFactory>(), *container->Resolve<game::TutorialTriggerFactory>());
+        *progress, *container->Resolve<game::TutorialActionFactory>(),
+        *container->Resolve<game::TutorialTriggerFactory>());
     controller = std::make_shared<game::TutorialController>(game::TutorialController::Services{
         .assets = noAssets,
         .game = Game(),
@@ -115,7 +120,8 @@ game::TutorialController& TutorialEngineTest::Controller(const std::string& docu
 }
 
 std::string TutorialEngineTest::Document(const std::string& nodes, const std::string& links) {
-    return R"({"_chapters": [{"_name": "Chapter", "_nodes": [)" + nodes + R"(], "_links": [)" + links + "]}]}";
+    return R"({"_chapters": [{"_name": "Chapter", "_nodes": [)" + nodes + R"(], "_links": [)" + links +
+           "]}]}";
 }
 
 } // namespace tutorial_test

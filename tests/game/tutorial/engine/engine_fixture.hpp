@@ -3,6 +3,7 @@
 // ("Tests.Recorded") whose actions write their name to a journal and can be held open by the test.
 #pragma once
 
+#include "../tutorial_fixture.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
@@ -16,7 +17,6 @@
 #include "runtime/di/container.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
-#include "../tutorial_fixture.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 #include <map>
@@ -73,7 +73,8 @@ public:
     void SetCanGoBack(std::function<bool()> predicate) override { canGoBack = std::move(predicate); }
     void Register(ui::ScreenPtr) override {}
     void Unregister(const ui::IUIScreenBase&) override {}
-    runtime::Task<> ShowAsync(ui::ScreenType, std::optional<ui::ArgsType>, std::shared_ptr<ui::IScreenArgs>) override {
+    runtime::Task<> ShowAsync(ui::ScreenType, std::optional<ui::ArgsType>,
+                              std::shared_ptr<ui::IScreenArgs>) override {
         ++shows;
         co_return;
     }

@@ -2,10 +2,9 @@
 // meanwhile (the active flag, the back key, the active-step wait) and what ending it early or for good
 // leaves behind.
 #include "engine_fixture.hpp"
-
+#include "game/economy/api/finance_components.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/save_components.hpp"
-#include "game/economy/api/finance_components.hpp"
 
 namespace tutorial_test {
 namespace {
@@ -14,12 +13,12 @@ namespace {
 /// case) and "B". Extra nodes and links may follow.
 std::string TwoSteps(const std::string& flagsA = "", const std::string& moreNodes = "",
                      const std::string& moreLinks = "") {
-    return TutorialEngineTest::Document(Node("Triggers.GameStartNode", "go") + "," + StepNode("second", "B") + "," +
-                                    StepNode("first", "a", flagsA) + "," + Recorded("actB", "B") + "," +
-                                    Recorded("actA", "a") + moreNodes,
-                                Link("go.completed", "first.enter") + "," + Link("go.completed", "second.enter") +
-                                    "," + Link("first.action", "actA.link") + "," +
-                                    Link("second.action", "actB.link") + moreLinks);
+    return TutorialEngineTest::Document(
+        Node("Triggers.GameStartNode", "go") + "," + StepNode("second", "B") + "," +
+            StepNode("first", "a", flagsA) + "," + Recorded("actB", "B") + "," + Recorded("actA", "a") +
+            moreNodes,
+        Link("go.completed", "first.enter") + "," + Link("go.completed", "second.enter") + "," +
+            Link("first.action", "actA.link") + "," + Link("second.action", "actB.link") + moreLinks);
 }
 
 using Entries = std::vector<std::string>;
@@ -38,7 +37,8 @@ TEST_F(TutorialEngineTest, StepsQueueForTheLockInIdOrderAndKeepTheActiveFlagAcro
     EXPECT_FALSE(screens.canGoBack()) << "the back key must not close screens during a step";
 
     journal->Release("a");
-    EXPECT_EQ(journal->entries, (Entries{"a", "a done", "B"})) << "the lock passes straight to the queued step";
+    EXPECT_EQ(journal->entries, (Entries{"a", "a done", "B"}))
+        << "the lock passes straight to the queued step";
     EXPECT_TRUE(Passed("a"));
     EXPECT_TRUE(tutorial.HasActiveStep());
     EXPECT_TRUE(Game().Has<game::CTutorialActive>()) << "a queued or running step keeps the flag on";
@@ -63,7 +63,8 @@ TEST_F(TutorialEngineTest, StartingAgainStartsNoStepTwiceAndTheFilterHoldsBackOt
     EXPECT_EQ(journal->entries, (Entries{"a", "a done"})) << "\"B\" is not auto-restart";
 
     tutorial.TryStartTutorial();
-    EXPECT_EQ(journal->entries, (Entries{"a", "a done", "B", "B done"})) << "a passed step does not run again";
+    EXPECT_EQ(journal->entries, (Entries{"a", "a done", "B", "B done"}))
+        << "a passed step does not run again";
 }
 
 TEST_F(TutorialEngineTest, AStepPassedWhileQueuedRunsNothingAndRaisesNothing) {
@@ -98,8 +99,8 @@ TEST_F(TutorialEngineTest, AThrowingStartHandlerReleasesTheLockAndClearsTheFlag)
 TEST_F(TutorialEngineTest, ANeverCompletedStepCountsAsPassedOnlyUntilTheNextStart) {
     // "B" waits for "a"; "a" is never completed.
     const std::string document = Document(
-        Node("Triggers.GameStartNode", "go") + "," + StepNode("first", "a", R"("_neverCompleted": true)") + "," +
-            StepNode("second", "B") + "," + Recorded("actA", "a") + "," + Recorded("actB", "B"),
+        Node("Triggers.GameStartNode", "go") + "," + StepNode("first", "a", R"("_neverCompleted": true)") +
+            "," + StepNode("second", "B") + "," + Recorded("actA", "a") + "," + Recorded("actB", "B"),
         Link("go.completed", "first.enter") + "," + Link("first.completed", "second.enter") + "," +
             Link("first.action", "actA.link") + "," + Link("second.action", "actB.link"));
     auto& tutorial = Controller(document);
@@ -128,8 +129,8 @@ TEST_F(TutorialEngineTest, WaitingForTheActiveStepEndsOnTheFrameAfterTheLockIsFr
 
 TEST_F(TutorialEngineTest, DisposalCancelsTheRunningChainAndDoesNotPassItsStep) {
     const std::string document =
-        Document(Node("Triggers.GameStartNode", "go") + "," + StepNode("only", "a") + "," + Recorded("one", "one") +
-                     "," + Recorded("two", "two"),
+        Document(Node("Triggers.GameStartNode", "go") + "," + StepNode("only", "a") + "," +
+                     Recorded("one", "one") + "," + Recorded("two", "two"),
                  Link("go.completed", "only.enter") + "," + Link("only.action", "one.link") + "," +
                      Link("one.next", "two.link"));
     journal->Hold("one");
@@ -154,8 +155,9 @@ TEST_F(TutorialEngineTest, CompletingAllEndsWaitingStepsLetsTheRunningOneFinishA
                              StepNode("fourth", "D", R"("_tutorial": true)") + "," +
                              Node("Triggers.StepCompletedNode", "never", R"("_id": "nothing")") + "," +
                              Recorded("actC", "C") + "," + Recorded("actD", "D");
-    const std::string links = "," + Link("never.completed", "third.enter") + "," + Link("third.action", "actC.link") +
-                              "," + Link("go.completed", "fourth.enter") + "," + Link("fourth.action", "actD.link");
+    const std::string links = "," + Link("never.completed", "third.enter") + "," +
+                              Link("third.action", "actC.link") + "," + Link("go.completed", "fourth.enter") +
+                              "," + Link("fourth.action", "actD.link");
     auto& tutorial = Controller(TwoSteps("", more, links));
     ASSERT_EQ(tutorial.Steps().size(), 3u);
     tutorial.TryStartTutorial();
@@ -178,7 +180,8 @@ TEST_F(TutorialEngineTest, CompletingAllEndsWaitingStepsLetsTheRunningOneFinishA
     EXPECT_FALSE(Passed("B")) << "only tutorial steps are passed wholesale";
     EXPECT_TRUE(Game().Has<game::CTutorialPassed>());
     EXPECT_TRUE(Game().Has<game::CEcsSerialization>());
-    EXPECT_EQ(Game().Get<game::CAvailableShowViews>(game::TutorialViewType::None), static_cast<game::TutorialViewType>(1023));
+    EXPECT_EQ(Game().Get<game::CAvailableShowViews>(game::TutorialViewType::None),
+              static_cast<game::TutorialViewType>(1023));
     EXPECT_EQ(Game().Get<game::CDisplayTagsEnabled>(std::vector<game::DisplayTag>{}).size(), 3u);
 
     tutorial.TryStartTutorial();

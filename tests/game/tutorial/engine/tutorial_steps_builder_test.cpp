@@ -1,7 +1,6 @@
 // Building steps from a document: what is skipped with a log line, what fails the build, the order of
 // the built steps and the services of composite children.
 #include "engine_fixture.hpp"
-
 #include "game/tutorial/actions/flow/flow_actions.hpp"
 #include "game/tutorial/engine/tutorial_triggers.hpp"
 
@@ -12,15 +11,15 @@ using Entries = std::vector<std::string>;
 
 TEST_F(TutorialEngineTest, StepsWithoutIdTriggerOrActionsAreSkippedWithALogLine) {
     progress->PassStep("passed", false);
-    const std::string document = Document(
-        Node("Triggers.GameStartNode", "go") + "," + StepNode("noId", "") + "," + StepNode("passed", "passed") + "," +
-            StepNode("noTrigger", "lonely") + "," + StepNode("empty", "empty") + "," + StepNode("good", "good") +
-            "," + Recorded("r1", "1") + "," + Recorded("r2", "2") + "," + Recorded("r3", "3") + "," +
-            Recorded("r4", "4"),
-        Link("go.completed", "noId.enter") + "," + Link("noId.action", "r1.link") + "," +
-            Link("go.completed", "passed.enter") + "," + Link("passed.action", "r2.link") + "," +
-            Link("noTrigger.action", "r3.link") + "," + Link("go.completed", "empty.enter") + "," +
-            Link("go.completed", "good.enter") + "," + Link("good.action", "r4.link"));
+    const std::string document =
+        Document(Node("Triggers.GameStartNode", "go") + "," + StepNode("noId", "") + "," +
+                     StepNode("passed", "passed") + "," + StepNode("noTrigger", "lonely") + "," +
+                     StepNode("empty", "empty") + "," + StepNode("good", "good") + "," + Recorded("r1", "1") +
+                     "," + Recorded("r2", "2") + "," + Recorded("r3", "3") + "," + Recorded("r4", "4"),
+                 Link("go.completed", "noId.enter") + "," + Link("noId.action", "r1.link") + "," +
+                     Link("go.completed", "passed.enter") + "," + Link("passed.action", "r2.link") + "," +
+                     Link("noTrigger.action", "r3.link") + "," + Link("go.completed", "empty.enter") + "," +
+                     Link("go.completed", "good.enter") + "," + Link("good.action", "r4.link"));
     auto& tutorial = Controller(document);
     ASSERT_EQ(tutorial.Steps().size(), 1u);
     EXPECT_EQ(tutorial.Steps().front()->Id(), "good");
@@ -57,8 +56,8 @@ TEST_F(TutorialEngineTest, WrongWiringFailsTheWholeBuild) {
                       Link("p.actions", "p.link")),
          "contains itself"},
         {"a condition under a composite trigger",
-         Document(go + StepNode("s", "s") + "," + Recorded("r", "r") + "," + Node("Triggers.AllNode", "all") + "," +
-                      Node("Conditions.MissionTutorialConditionNode", "c"),
+         Document(go + StepNode("s", "s") + "," + Recorded("r", "r") + "," + Node("Triggers.AllNode", "all") +
+                      "," + Node("Conditions.MissionTutorialConditionNode", "c"),
                   Link("c.outputs", "all.conditions") + "," + Link("all.completed", "s.enter") + "," +
                       Link("s.action", "r.link")),
          "is not a trigger node"},
@@ -82,26 +81,28 @@ TEST_F(TutorialEngineTest, StepIdsSortIgnoringCaseAndEqualIdsKeepTheirOrder) {
 
     // Duplicate ids are all built, in the order they come.
     const std::string document =
-        Document(Node("Triggers.GameStartNode", "go") + "," + StepNode("s1", "same") + "," + StepNode("s0", "Early") +
-                     "," + StepNode("s2", "SAME") + "," + Recorded("r1", "first") + "," + Recorded("r0", "early") +
-                     "," + Recorded("r2", "second"),
+        Document(Node("Triggers.GameStartNode", "go") + "," + StepNode("s1", "same") + "," +
+                     StepNode("s0", "Early") + "," + StepNode("s2", "SAME") + "," + Recorded("r1", "first") +
+                     "," + Recorded("r0", "early") + "," + Recorded("r2", "second"),
                  Link("go.completed", "s1.enter") + "," + Link("go.completed", "s0.enter") + "," +
                      Link("go.completed", "s2.enter") + "," + Link("s1.action", "r1.link") + "," +
                      Link("s0.action", "r0.link") + "," + Link("s2.action", "r2.link"));
     auto& tutorial = Controller(document);
     tutorial.TryStartTutorial();
-    EXPECT_EQ(journal->entries, (Entries{"early", "early done", "first", "first done", "second", "second done"}));
+    EXPECT_EQ(journal->entries,
+              (Entries{"early", "early done", "first", "first done", "second", "second done"}));
 }
 
 TEST_F(TutorialEngineTest, TwoTriggersIntoOneStepMustBothFireAndCompositeChildrenGetTheirServices) {
     // The step waits for "x" and "y" to pass; its chain is a parallel pair of a wait and a record.
-    const std::string document = Document(
-        Node("Triggers.StepCompletedNode", "x", R"("_id": "x")") + "," +
-            Node("Triggers.StepCompletedNode", "y", R"("_id": "y")") + "," + StepNode("s", "s") + "," +
-            Node("Actions.ParallelActionsNode", "both") + "," + Node("Actions.WaitNode", "wait", R"("_delaySec": 1)") +
-            "," + Recorded("r", "r"),
-        Link("x.completed", "s.enter") + "," + Link("y.completed", "s.enter") + "," + Link("s.action", "both.link") +
-            "," + Link("both.actions", "wait.link") + "," + Link("both.actions", "r.link"));
+    const std::string document =
+        Document(Node("Triggers.StepCompletedNode", "x", R"("_id": "x")") + "," +
+                     Node("Triggers.StepCompletedNode", "y", R"("_id": "y")") + "," + StepNode("s", "s") +
+                     "," + Node("Actions.ParallelActionsNode", "both") + "," +
+                     Node("Actions.WaitNode", "wait", R"("_delaySec": 1)") + "," + Recorded("r", "r"),
+                 Link("x.completed", "s.enter") + "," + Link("y.completed", "s.enter") + "," +
+                     Link("s.action", "both.link") + "," + Link("both.actions", "wait.link") + "," +
+                     Link("both.actions", "r.link"));
     auto& tutorial = Controller(document);
     tutorial.TryStartTutorial();
     progress->PassStep("y", false);
@@ -116,10 +117,11 @@ TEST_F(TutorialEngineTest, TwoTriggersIntoOneStepMustBothFireAndCompositeChildre
 }
 
 TEST_F(TutorialEngineTest, AFailingActionIsLoggedAndTheChainAndStepGoOn) {
-    const std::string document =
-        Document(Node("Triggers.GameStartNode", "go") + "," + StepNode("s", "s") + "," +
-                     Node("Tutorial.Recorded", "bad", R"("_name": "bad", "_fail": true)") + "," + Recorded("r", "r"),
-                 Link("go.completed", "s.enter") + "," + Link("s.action", "bad.link") + "," + Link("bad.next", "r.link"));
+    const std::string document = Document(
+        Node("Triggers.GameStartNode", "go") + "," + StepNode("s", "s") + "," +
+            Node("Tutorial.Recorded", "bad", R"("_name": "bad", "_fail": true)") + "," + Recorded("r", "r"),
+        Link("go.completed", "s.enter") + "," + Link("s.action", "bad.link") + "," +
+            Link("bad.next", "r.link"));
     Controller(document).TryStartTutorial();
     EXPECT_EQ(journal->entries, (Entries{"bad", "r", "r done"}));
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "recorded failure of bad"));

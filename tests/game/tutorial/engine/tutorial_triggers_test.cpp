@@ -1,7 +1,6 @@
 // Activation triggers: when each kind fires, that composites combine them, and that a wait that ends
 // leaves nothing subscribed.
 #include "engine_fixture.hpp"
-
 #include "game/location/api/location_components.hpp"
 #include "game/location/api/play_location_controller.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
@@ -106,7 +105,8 @@ TEST_F(TutorialTriggersTest, AMissionTriggerWithANumberNeedsARunningMission) {
 
 TEST_F(TutorialTriggersTest, TheScreenTriggerFiresForExactlyItsClassAndUnsubscribesOnEveryExit) {
     location->started = true;
-    auto trigger = Injected(std::make_shared<game::ScreenDisplayedTrigger>("TestScreen", game::TutorialPlace{}));
+    auto trigger =
+        Injected(std::make_shared<game::ScreenDisplayedTrigger>("TestScreen", game::TutorialPlace{}));
     TestScreen screen;
     DerivedScreen derived;
 
@@ -129,9 +129,10 @@ TEST_F(TutorialTriggersTest, TheScreenTriggerFiresForExactlyItsClassAndUnsubscri
 
 TEST_F(TutorialTriggersTest, TheFirstOfAGameStartAndAScreenCompletesAtOnceAndEndsTheOtherWait) {
     location->started = true;
-    auto any = Injected(std::make_shared<game::AnyTriggers>(std::vector<std::shared_ptr<game::ITutorialTrigger>>{
-        std::make_shared<game::ScreenDisplayedTrigger>("TestScreen", game::TutorialPlace{}),
-        std::make_shared<game::RunOnStart>()}));
+    auto any =
+        Injected(std::make_shared<game::AnyTriggers>(std::vector<std::shared_ptr<game::ITutorialTrigger>>{
+            std::make_shared<game::ScreenDisplayedTrigger>("TestScreen", game::TutorialPlace{}),
+            std::make_shared<game::RunOnStart>()}));
     EXPECT_TRUE(any->WaitTriggerAsync({}).IsCompletedSuccessfully());
     EXPECT_EQ(screens.displayed.Count(), 0u);
 }

@@ -1,6 +1,5 @@
 // The flow actions: waits in game time, the two composites and the log line.
 #include "../../engine/engine_fixture.hpp"
-
 #include "game/tutorial/actions/flow/flow_actions.hpp"
 
 namespace tutorial_test {

@@ -1,13 +1,12 @@
 // Grants, top-ups, tags, saving, the passed flag and leaving for another location from a step.
 #include "../../engine/engine_fixture.hpp"
-
 #include "game/economy/api/finance_components.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/api/rewards.hpp"
 #include "game/location/api/locations_service.hpp"
-#include "game/shell/api/location_models.hpp"
 #include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/location_models.hpp"
 #include "game/shell/api/save_components.hpp"
 #include "game/tutorial/actions/progress/progress_actions.hpp"
 
@@ -26,7 +25,8 @@ public:
     void Unregister(const game::IRewardProcessor&) override {}
     bool IsPurchaseProcessing() const override { return false; }
     bool IsEnough(const game::IPrice&) override { return true; }
-    game::EnoughSubscription SubscribeEnoughChanged(std::shared_ptr<game::IPrice>, game::EnoughChanged) override {
+    game::EnoughSubscription SubscribeEnoughChanged(std::shared_ptr<game::IPrice>,
+                                                    game::EnoughChanged) override {
         return {};
     }
     void UnsubscribeEnoughChanged(const game::IPrice*, game::EnoughSubscription) override {}
@@ -110,8 +110,9 @@ TEST_F(ProgressActionsTest, TopUpsGrantOnlyWhatIsMissingWithTheirOwnMargins) {
     EXPECT_TRUE(soft.ExecuteAsync().IsCompletedSuccessfully());
     EXPECT_EQ(finance.grants.size(), 1u) << "a balance at the requirement gets nothing";
 
-    GiveRewardsIfNeeded rewards(false, {std::make_shared<game::HardCurrencyReward>(50),
-                                        std::make_shared<game::GameResourceReward>(game::GameResourceId::Lives, 3)});
+    GiveRewardsIfNeeded rewards(false,
+                                {std::make_shared<game::HardCurrencyReward>(50),
+                                 std::make_shared<game::GameResourceReward>(game::GameResourceId::Lives, 3)});
     EXPECT_TRUE(Injected(rewards).ExecuteAsync().IsCompletedSuccessfully());
     ASSERT_EQ(finance.grants.size(), 2u) << "lives are above 3 already";
     auto* hard = dynamic_cast<game::GameResourceReward*>(finance.grants.back().get());

@@ -1,6 +1,5 @@
 // Visibility of the gated interface parts and the upgrade-shop window action.
 #include "../../engine/engine_fixture.hpp"
-
 #include "game/shell/api/game_contexts.hpp"
 #include "game/tutorial/actions/screen/screen_actions.hpp"
 
@@ -16,7 +15,8 @@ TEST_F(TutorialEngineTest, ChangeUIVisibilitySetsOrClearsItsPartsAndWaitsForTheA
         std::shared_ptr<ChangeUIVisibility> action;
         TutorialViewType after;
     } cases[] = {
-        {TutorialViewType::None, std::make_shared<ChangeUIVisibility>(true), static_cast<TutorialViewType>(1023)},
+        {TutorialViewType::None, std::make_shared<ChangeUIVisibility>(true),
+         static_cast<TutorialViewType>(1023)},
         {TutorialViewType::Settings | TutorialViewType::Offers, std::make_shared<ChangeUIVisibility>(false),
          TutorialViewType::None},
         {TutorialViewType::Settings, std::make_shared<ChangeUIVisibility>(TutorialViewType::Offers, true),
