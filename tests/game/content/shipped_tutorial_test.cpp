@@ -1,7 +1,6 @@
 // The shipped tutorial document: it reads, every node is a known class, every step builds, and the
 // dead ends that the authoring rules name and a reading can see are absent.
 #include "../tutorial/engine/engine_fixture.hpp"
-
 #include "engine/assets/asset_system.hpp"
 #include "engine/assets/file_access.hpp"
 #include "game/tutorial/actions/progress/progress_actions.hpp"
@@ -39,14 +38,16 @@ bool WaitsForAStartedPlace(const TutorialNode& node) {
     }
     if (dynamic_cast<const AnyOfNode*>(&node)) {
         const auto any = sources(AnyOfNode::ConditionsPortName);
-        return !any.empty() && std::all_of(any.begin(), any.end(), [](auto* n) { return WaitsForAStartedPlace(*n); });
+        return !any.empty() &&
+               std::all_of(any.begin(), any.end(), [](auto* n) { return WaitsForAStartedPlace(*n); });
     }
     if (dynamic_cast<const SequenceNode*>(&node)) {
         const TutorialPort* last = nullptr;
         int lastNumber = -1;
         for (const auto& port : node.Ports())
             if (port->Name().starts_with(SequenceNode::ConditionsPortPrefix) && port->IsConnected()) {
-                const int number = std::stoi(port->Name().substr(std::string_view(SequenceNode::ConditionsPortPrefix).size()));
+                const int number = std::stoi(
+                    port->Name().substr(std::string_view(SequenceNode::ConditionsPortPrefix).size()));
                 if (number > lastNumber) {
                     lastNumber = number;
                     last = port.get();
@@ -94,22 +95,25 @@ TEST_F(ShippedTutorialTest, TheDocumentAvoidsTheDeadEndsItsAuthoringRulesName) {
         ASSERT_NE(enter, nullptr);
         for (const TutorialPort* from : enter->Connections())
             if (auto* screen = dynamic_cast<const game::ScreenDisplayedNode*>(&from->Node()))
-                EXPECT_NE(screen->_screenType, "LocationScreen") << id << ": never fires for the location screen";
+                EXPECT_NE(screen->_screenType, "LocationScreen")
+                    << id << ": never fires for the location screen";
         for (const TutorialPort* from : enter->Connections())
             if (!dynamic_cast<const TutorialStepNode*>(&from->Node()))
                 EXPECT_TRUE(WaitsForAStartedPlace(from->Node()))
-                    << id << ": its trigger can fire while the game loads; end it with a location or mission start";
+                    << id
+                    << ": its trigger can fire while the game loads; end it with a location or mission start";
         bool moneyShown = false;
         for (const auto& action : step->Actions()) {
             auto owner = action.Node();
             if (auto* allow = dynamic_cast<const game::tutorial::AllowSerializationNode*>(owner.get()))
                 saving = saving || allow->_allowGame;
             if (auto* visibility = dynamic_cast<const game::tutorial::ChangeUIVisibilityNode*>(owner.get())) {
-                moneyShown = moneyShown ||
-                             (visibility->_isVisible &&
-                              (visibility->_allUi ||
-                               game::HasFlag(visibility->_viewAvailableShowType, game::TutorialViewType::MoneyPanel) ||
-                               game::HasFlag(visibility->_viewAvailableShowType, game::TutorialViewType::Offers)));
+                moneyShown =
+                    moneyShown ||
+                    (visibility->_isVisible &&
+                     (visibility->_allUi ||
+                      game::HasFlag(visibility->_viewAvailableShowType, game::TutorialViewType::MoneyPanel) ||
+                      game::HasFlag(visibility->_viewAvailableShowType, game::TutorialViewType::Offers)));
             }
             if (dynamic_cast<const game::tutorial::PassTutorialNode*>(owner.get()))
                 passes = true;
@@ -120,7 +124,8 @@ TEST_F(ShippedTutorialTest, TheDocumentAvoidsTheDeadEndsItsAuthoringRulesName) {
     EXPECT_TRUE(saving) << "saving is never switched on";
     EXPECT_TRUE(passes) << "the tutorial is never passed";
     for (const auto& id : numericIds)
-        EXPECT_EQ(id.size(), numericIds.front().size()) << "numeric step ids sort only when zero-padded: " << id;
+        EXPECT_EQ(id.size(), numericIds.front().size())
+            << "numeric step ids sort only when zero-padded: " << id;
 }
 
 } // namespace

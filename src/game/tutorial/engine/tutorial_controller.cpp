@@ -39,6 +39,37 @@ private:
     engine::Ref<LockScreenView> _view;
 };
 
+std::string ViewNameText(TutorialViewName name) {
+    static constexpr const char* names[] = {
+        "PlayMissionButton",
+        "UpgradeShop",
+        "UpgradeBalloons",
+        "UpgradeShopClose",
+        "UpgradeShopUpgradeButton",
+        "ShowText",
+        "Money",
+        "Balloon",
+        "LocationMap",
+        "VisitLocation1",
+        "VisitLocation2",
+        "CollectLocation1",
+        "CollectLocation2",
+        "CloseLocationChange",
+        "StartMissionBriefing",
+        "BoosterBriefingAutoWatering",
+        "BoosterBriefingIncome",
+        "BoosterBriefingTimers",
+        "BoosterMissionOrders",
+        "BoosterMissionPatience",
+        "BoosterMissionSpeed",
+        "BoosterPanel",
+        "VisitLocation3",
+        "CollectLocation3",
+    };
+    const auto index = static_cast<std::size_t>(name);
+    return index < std::size(names) ? names[index] : std::to_string(static_cast<int>(name));
+}
+
 } // namespace
 
 TutorialController::TutorialController(Services services)
@@ -50,7 +81,10 @@ TutorialController::TutorialController(Services services)
 }
 
 TutorialController::~TutorialController() {
-    Dispose();
+    // Normally disposed by its container first; the screen manager may be gone by now.
+    _disposed = true;
+    _tutorialCancellation.Cancel();
+    _lifetime.Cancel();
 }
 
 runtime::Task<> TutorialController::InitializeAsync() {
@@ -107,7 +141,7 @@ TutorialController::GetTutorialObjectAsync(TutorialViewName viewName, std::optio
             if (found)
                 break;
         }
-    const std::string name = std::to_string(static_cast<int>(viewName));
+    const std::string name = ViewNameText(viewName);
     if (!found) {
         runtime::Log::Error("[Tutorial] Cannot find view for: " + name);
         co_return engine::Ref<engine::SceneObject>();

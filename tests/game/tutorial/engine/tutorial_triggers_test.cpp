@@ -3,6 +3,7 @@
 #include "engine_fixture.hpp"
 #include "game/location/api/location_components.hpp"
 #include "game/location/api/play_location_controller.hpp"
+#include "game/mission/api/mission_components.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/tutorial/engine/tutorial_triggers.hpp"
@@ -135,6 +136,29 @@ TEST_F(TutorialTriggersTest, TheFirstOfAGameStartAndAScreenCompletesAtOnceAndEnd
             std::make_shared<game::RunOnStart>()}));
     EXPECT_TRUE(any->WaitTriggerAsync({}).IsCompletedSuccessfully());
     EXPECT_EQ(screens.displayed.Count(), 0u);
+}
+
+TEST_F(TutorialTriggersTest, AWaitForACustomerFiresWhenAnOrderMissesTheItemOnTheRightMission) {
+    container->Bind<game::MissionContext>().FromInstance(contexts->Mission());
+    const game::ItemRuntimeModel rose(app::DbEntityId("rose"), true, 1, app::DbEntityId("flowers"), {}, "");
+    const game::ItemRuntimeModel tulip(app::DbEntityId("tulip"), true, 1, app::DbEntityId("flowers"), {}, "");
+    auto trigger = Injected(std::make_shared<game::WaitForClient>(
+        app::DbEntityId("rose"),
+        std::vector<std::shared_ptr<game::ITutorialCondition>>{std::make_shared<game::MissionCondition>(2)}));
+    SetMissionNumber(2);
+    auto wait = trigger->WaitTriggerAsync({});
+
+    ecs::Entity& order = contexts->Mission().CreateEntity();
+    order.Add<game::CCustomerAction>();
+    order.Set<game::CMissingItems>(game::ItemList{&tulip});
+    EXPECT_FALSE(wait.IsCompleted());
+    SetMissionNumber(3);
+    order.Set<game::CMissingItems>(game::ItemList{&tulip, &rose});
+    EXPECT_FALSE(wait.IsCompleted()) << "the condition is read at the change";
+    SetMissionNumber(2);
+    EXPECT_FALSE(wait.IsCompleted()) << "a change of the mission alone does not wake the wait";
+    order.Set<game::CMissingItems>(game::ItemList{&rose});
+    EXPECT_TRUE(wait.IsCompletedSuccessfully());
 }
 
 TEST_F(TutorialTriggersTest, MissionConditionComparesTheOneBasedNumber) {
