@@ -20,6 +20,7 @@
 #include "ui/screens/screen_manager.hpp"
 
 #include <algorithm>
+#include <functional>
 
 namespace game {
 
@@ -52,6 +53,17 @@ std::type_index FindScreenType(const std::string& name) {
             if (type->Kind() == runtime::TypeKind::Class && type->Name() == name)
                 return type->Id();
     throw runtime::InvalidOperationException("Failed to find serialized type: " + name);
+}
+
+/// Checks in the call, then once a frame, until `check` holds.
+runtime::Task<> EachFrameUntil(runtime::FrameScheduler* frames, std::function<bool()> check,
+                               runtime::CancellationToken ct) {
+    for (;;) {
+        ct.ThrowIfCancellationRequested();
+        if (check())
+            co_return;
+        co_await frames->NextFrame(ct);
+    }
 }
 
 } // namespace
@@ -135,13 +147,7 @@ bool LocationStarted::Check() const {
 }
 
 runtime::Task<> LocationStarted::WaitTriggerAsync(runtime::CancellationToken ct) {
-    runtime::FrameScheduler& frames = *Require(_frames, "a frame scheduler");
-    for (;;) {
-        ct.ThrowIfCancellationRequested();
-        if (Check())
-            co_return;
-        co_await frames.NextFrame(ct);
-    }
+    return EachFrameUntil(Require(_frames, "a frame scheduler"), [this] { return Check(); }, std::move(ct));
 }
 
 MissionStarted::MissionStarted(TutorialPlace place)
@@ -168,13 +174,7 @@ bool MissionStarted::Check() const {
 }
 
 runtime::Task<> MissionStarted::WaitTriggerAsync(runtime::CancellationToken ct) {
-    runtime::FrameScheduler& frames = *Require(_frames, "a frame scheduler");
-    for (;;) {
-        ct.ThrowIfCancellationRequested();
-        if (Check())
-            co_return;
-        co_await frames.NextFrame(ct);
-    }
+    return EachFrameUntil(Require(_frames, "a frame scheduler"), [this] { return Check(); }, std::move(ct));
 }
 
 ScreenDisplayedTrigger::ScreenDisplayedTrigger(const std::string& screenType, TutorialPlace place)

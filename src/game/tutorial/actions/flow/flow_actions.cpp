@@ -17,14 +17,6 @@ runtime::FrameScheduler& RequireFrames(runtime::FrameScheduler* frames) {
     return *frames;
 }
 
-std::vector<runtime::Task<>> StartAll(const std::vector<TutorialActionInstance>& actions) {
-    std::vector<runtime::Task<>> running;
-    running.reserve(actions.size());
-    for (const TutorialActionInstance& action : actions)
-        running.push_back(action.ExecuteAsync());
-    return running;
-}
-
 } // namespace
 
 runtime::Task<> Wait::ExecuteAsync() {
@@ -48,27 +40,31 @@ runtime::Task<> DebugLog::ExecuteAsync() {
     return runtime::Task<>::CompletedTask();
 }
 
+void CompositeAction::Inject(runtime::di::Container& container) {
+    for (const TutorialActionInstance& action : _actions)
+        action.Inject(container);
+}
+
+std::vector<runtime::Task<>> CompositeAction::StartAll() const {
+    // A copy: the children are reused by every run of the step.
+    const auto actions = _actions;
+    std::vector<runtime::Task<>> running;
+    running.reserve(actions.size());
+    for (const TutorialActionInstance& action : actions)
+        running.push_back(action.ExecuteAsync());
+    return running;
+}
+
 runtime::Task<> ParallelActions::ExecuteAsync() {
     if (_actions.empty())
         co_return;
-    co_await runtime::WhenAll(StartAll(_actions));
-}
-
-void ParallelActions::Inject(runtime::di::Container& container) {
-    for (const TutorialActionInstance& action : _actions)
-        action.Inject(container);
+    co_await runtime::WhenAll(StartAll());
 }
 
 runtime::Task<> AnyOfActions::ExecuteAsync() {
     if (_actions.empty())
         throw runtime::InvalidOperationException("[Tutorial] AnyOfActions without actions");
-    auto running = StartAll(_actions);
-    co_await runtime::WhenAny(std::move(running));
-}
-
-void AnyOfActions::Inject(runtime::di::Container& container) {
-    for (const TutorialActionInstance& action : _actions)
-        action.Inject(container);
+    co_await runtime::WhenAny(StartAll());
 }
 
 std::shared_ptr<ITutorialAction> WaitNode::CreateAction() const {

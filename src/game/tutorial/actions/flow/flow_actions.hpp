@@ -52,31 +52,36 @@ private:
     std::string _message;
 };
 
-/// Starts every child in order and completes once all have; none: at once.
-class ParallelActions final : public ITutorialAction {
+/// Children run side by side; injecting the composite injects each child.
+class CompositeAction : public ITutorialAction {
 public:
-    explicit ParallelActions(std::vector<TutorialActionInstance> actions)
-        : _actions(std::move(actions)) {}
-    runtime::Task<> ExecuteAsync() override;
     void Inject(runtime::di::Container& container) override;
     const std::vector<TutorialActionInstance>& Actions() const { return _actions; }
 
-private:
+protected:
+    explicit CompositeAction(std::vector<TutorialActionInstance> actions)
+        : _actions(std::move(actions)) {}
+    /// Starts every child in order; each runs until its first wait before the next starts.
+    std::vector<runtime::Task<>> StartAll() const;
+
     std::vector<TutorialActionInstance> _actions;
 };
 
-/// Starts every child in order and completes with the first to end; the others run on. No children:
-/// `InvalidOperationException` at once.
-class AnyOfActions final : public ITutorialAction {
+/// Completes once every child has; none: at once.
+class ParallelActions final : public CompositeAction {
+public:
+    explicit ParallelActions(std::vector<TutorialActionInstance> actions)
+        : CompositeAction(std::move(actions)) {}
+    runtime::Task<> ExecuteAsync() override;
+};
+
+/// Completes with the first child to end; the others run on. No children: `InvalidOperationException`
+/// at once.
+class AnyOfActions final : public CompositeAction {
 public:
     explicit AnyOfActions(std::vector<TutorialActionInstance> actions)
-        : _actions(std::move(actions)) {}
+        : CompositeAction(std::move(actions)) {}
     runtime::Task<> ExecuteAsync() override;
-    void Inject(runtime::di::Container& container) override;
-    const std::vector<TutorialActionInstance>& Actions() const { return _actions; }
-
-private:
-    std::vector<TutorialActionInstance> _actions;
 };
 
 class WaitNode final : public TutorialActionNode {
