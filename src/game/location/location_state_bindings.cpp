@@ -1,6 +1,5 @@
 #include "game/location/location_state_bindings.hpp"
 
-#include "app/assets/asset_provider.hpp"
 #include "app/persistence/player_profile_service.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "engine/device/trusted_clock.hpp"

@@ -10,9 +10,11 @@
 #include <vector>
 
 namespace app {
-class IAssetProvider;
 class IPlayerProfileService;
-} // namespace app
+}
+namespace runtime::di {
+class Container;
+}
 
 namespace game {
 
@@ -24,16 +26,17 @@ public:
     virtual runtime::Task<std::vector<std::string>> LoadTutorialStepIdsAsync() = 0;
 };
 
-/// The ids read from the shipped tutorial document.
+/// The ids read from the shipped tutorial document, through the container's asset provider (looked up
+/// only when the ids are asked for).
 class TutorialDocumentStepIds final : public ITutorialStepIds {
 public:
-    using Inject = runtime::di::Inject<app::IAssetProvider&>;
-    explicit TutorialDocumentStepIds(app::IAssetProvider& assets)
-        : _assets(assets) {}
+    using Inject = runtime::di::Inject<runtime::di::Container&>;
+    explicit TutorialDocumentStepIds(runtime::di::Container& container)
+        : _container(container) {}
     runtime::Task<std::vector<std::string>> LoadTutorialStepIdsAsync() override;
 
 private:
-    app::IAssetProvider& _assets;
+    runtime::di::Container& _container;
 };
 
 class MigrationService final : public IMigrationService {

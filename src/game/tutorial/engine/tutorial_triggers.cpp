@@ -258,13 +258,9 @@ runtime::Task<> AnyTriggers::WaitTriggerAsync(runtime::CancellationToken ct) {
     for (const auto& trigger : triggers)
         waits.push_back(trigger->WaitTriggerAsync(linked.Token()));
     const std::size_t winner = co_await runtime::WhenAny(waits);
-    const runtime::Task<>& done = waits[winner];
-    if (done.IsFaulted()) {
-        // The failure goes on; the other waits run until `ct` ends them.
-        co_await done;
-    }
+    // The others end here whatever the winner did: once this wait is over nothing would cancel them.
     first.Cancel();
-    co_await done; // a cancellation of the winner is passed on
+    co_await waits[winner]; // its failure or cancellation is passed on
 }
 
 LocationCondition::LocationCondition(app::DbEntityId locationId)

@@ -145,8 +145,8 @@ private:
     TutorialTriggerFactory* _factory = nullptr;
 };
 
-/// The first inner trigger to complete; the others are then cancelled. The first to fail passes its
-/// failure on. No triggers: completes at once.
+/// The first inner trigger to end; the others are then cancelled. When the first to end failed, its
+/// failure is passed on. No triggers: completes at once.
 class AnyTriggers final : public ITutorialTrigger {
 public:
     explicit AnyTriggers(std::vector<std::shared_ptr<ITutorialTrigger>> triggers);
