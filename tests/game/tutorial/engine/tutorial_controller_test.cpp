@@ -8,6 +8,7 @@
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/save_components.hpp"
 #include "game/tutorial/api/tutorial_initializer.hpp"
+#include "ui/layout/layout_controls.hpp"
 
 namespace tutorial_test {
 namespace {
@@ -189,6 +190,36 @@ TEST_F(TutorialEngineTest, CompletingAllEndsWaitingStepsLetsTheRunningOneFinishA
 
     tutorial.TryStartTutorial();
     EXPECT_EQ(journal->entries, (Entries{"a", "a done"})) << "no step runs any more";
+}
+
+/// A target under the interface root, as a screen's view would be.
+class TargetView final : public engine::Behaviour, public game::ITutorialView {
+public:
+    bool HasTutorialView(game::TutorialViewName name) const override {
+        return name == game::TutorialViewName::PlayMissionButton;
+    }
+    runtime::Task<engine::Ref<engine::SceneObject>>
+    GetTutorialViewAsync(game::TutorialViewName, std::optional<app::DbEntityId>) override {
+        co_return engine::Ref<engine::SceneObject>(Owner());
+    }
+};
+
+TEST_F(TutorialEngineTest, TargetsAreFoundUnderTheInterfaceRootOrLoggedAsMissing) {
+    auto m = registry->Module("Tests.Tutorial.Targets");
+    m.Class<TargetView>("Tests.Tutorial.TargetView").Base<engine::Behaviour>();
+    auto& root = world->CreateUIObject("UiRoot");
+    root.AddComponent<ui::UIRootView>();
+    auto& button = world->CreateObject("Play", root.GetTransform());
+    button.AddComponent<TargetView>();
+    auto& tutorial = Controller(TwoSteps());
+
+    auto found = tutorial.GetTutorialObjectAsync(game::TutorialViewName::PlayMissionButton);
+    ASSERT_TRUE(found.IsCompletedSuccessfully());
+    EXPECT_EQ(found.Result().Get(), &button);
+    auto missing = tutorial.GetTutorialObjectAsync(game::TutorialViewName::UpgradeShop);
+    ASSERT_TRUE(missing.IsCompletedSuccessfully());
+    EXPECT_EQ(missing.Result().Get(), nullptr);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "[Tutorial] Cannot find view for: UpgradeShop"));
 }
 
 // The location's initializer starts the tutorial as soon as it runs, and a later start during the
