@@ -87,12 +87,15 @@ TEST_F(ScreensSweepTest, DoubleTapsAndTheBackKeyNeverPayTwiceOpenTwiceOrLockTheG
          shop},
         {"hud", "UiRoot/MissionHud/Main/Pause", inMission + ",MissionPauseScreen", 0, 0, 0,
          "UiRoot/MissionPause/Stop", "MissionLoseScreen"},
-        // The first missions cost no heart when lost.
-        {"pause", "UiRoot/MissionPause/Stop", "MissionLoseScreen", 0, 0, 0, "UiRoot/MissionLose/Retry", hub},
+        // The first missions cost no heart when lost; past the tutorial the next try's briefing opens by
+        // itself.
+        {"pause", "UiRoot/MissionPause/Stop", "MissionLoseScreen", 0, 0, 0, "UiRoot/MissionLose/Retry",
+         briefing},
         // Back on the hub once, where the briefing of the next try opens by itself.
         {"lose", "UiRoot/MissionLose/Retry", briefing, 0, 0, 0, "UiRoot/Briefing/Window/Close", hub, 30,
          false, true},
-        {"win", "UiRoot/MissionWin/Continue", hub, 0, 0, 0, "UiRoot/LocationMain/Upgrade", shop},
+        // And after a win the upgrade shop does.
+        {"win", "UiRoot/MissionWin/Continue", shop, 0, 0, 0, "UiRoot/UpgradeShop/Window/Close", hub},
         // Going on costs 10 of the first 30 gems.
         {"paid_continuation", "UiRoot/MissionPaidContinuation/Buy", inMission, 0, -10, 0,
          "UiRoot/MissionHud/Main/Pause", inMission + ",MissionPauseScreen"},

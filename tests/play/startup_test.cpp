@@ -169,8 +169,9 @@ TEST_F(StartupTest, TheConsentScreenAsksOnceAndAnAcceptedConsentIsKept) {
     ASSERT_TRUE(Reach<game::PlayLocationGameState>(600, false)) << startup->Failure().value_or("");
     game::GameContext& context = *App().Resolve<game::GameContext>();
     EXPECT_TRUE(context.Has<game::CGDPRApplied>());
-    // With no tutorial document saving is on from the first entry; the autosave writes within 7 s.
-    EXPECT_TRUE(context.Has<game::CEcsSerialization>());
+    // The tutorial's opening step allows saving once the location has started; the autosave then
+    // writes within 7 s.
+    EXPECT_TRUE(host->StepUntil([&] { return context.Has<game::CEcsSerialization>(); }, 60));
     EXPECT_TRUE(host->StepUntil([&] { return context.Has<game::CGlobalSerializationTime>(); }, 8 * 60));
 
     startup.reset();

@@ -18,7 +18,7 @@ namespace game {
 void InstallLocationStateBindings(runtime::di::Container& c) {
     c.Bind<LocationsService, ILocationsService>().AsSingle();
     c.Bind<LocationsGlobalDataSerializer, app::IProfileSegmentSerializer>().AsSingle();
-    c.Bind<NoTutorialStepIds, ITutorialStepIds>().AsSingle();
+    c.Bind<TutorialDocumentStepIds, ITutorialStepIds>().AsSingle();
     c.Bind<MigrationService, IMigrationService>().AsSingle();
     c.Bind<LocationsModuleInitializer>().AsSingle();
 }

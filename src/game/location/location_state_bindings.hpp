@@ -10,7 +10,7 @@ namespace game {
 
 /// The application container: `LocationsService` (as itself and `ILocationsService`), the global
 /// record's serializer (as `IProfileSegmentSerializer`), `MigrationService` (as `IMigrationService`,
-/// with `NoTutorialStepIds` until the tutorial's document is readable) and `LocationsModuleInitializer`,
+/// with the tutorial document's step ids) and `LocationsModuleInitializer`,
 /// which must run after the save and game-data initializers.
 void InstallLocationStateBindings(runtime::di::Container& container);
 

@@ -1,5 +1,6 @@
 #include "game/tutorial/tutorial_module.hpp"
 
+#include "app/assets/asset_provider.hpp"
 #include "app/modules/module_marks.hpp"
 #include "app/persistence/profile_type_keys.hpp"
 #include "ecs/context_info.hpp"
@@ -10,11 +11,17 @@
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "game/tutorial/api/tutorial_global_data.hpp"
-#include "game/tutorial/engine/stand_in_tutorial_controller.hpp"
+#include "game/tutorial/api/tutorial_initializer.hpp"
+#include "game/tutorial/api/tutorial_progress.hpp"
+#include "game/tutorial/engine/tutorial_after_step.hpp"
+#include "game/tutorial/engine/tutorial_controller.hpp"
+#include "game/tutorial/engine/tutorial_factories.hpp"
 #include "game/tutorial/engine/tutorial_global_serializer.hpp"
 #include "game/tutorial/engine/tutorial_progress_controller.hpp"
+#include "game/tutorial/engine/tutorial_steps_builder.hpp"
 #include "game/tutorial/views/tutorial_event_trigger.hpp"
 #include "runtime/di/container.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -30,7 +37,37 @@ void TutorialLocationInstaller::Bind(runtime::di::Container& container) {
     if (views.empty())
         throw runtime::InvalidOperationException("No lock screen among the loaded scene objects");
     container.Bind<LockScreenView>().FromInstance(*views.front());
-    container.Bind<StandInTutorialController, ITutorialController>().AsEager();
+    container.Bind<TutorialAfterStepQueue>().AsSingle();
+    container.Bind<TutorialActionFactory>()
+        .FromMethod([](runtime::di::Container& c) { return std::make_shared<TutorialActionFactory>(c); })
+        .AsSingle();
+    container.Bind<TutorialTriggerFactory>()
+        .FromMethod([](runtime::di::Container& c) { return std::make_shared<TutorialTriggerFactory>(c); })
+        .AsSingle();
+    container.Bind<TutorialStepsBuilder>()
+        .FromMethod([](runtime::di::Container& c) {
+            return std::make_shared<TutorialStepsBuilder>(*c.Resolve<ITutorialProgressController>(),
+                                                          *c.Resolve<TutorialActionFactory>(),
+                                                          *c.Resolve<TutorialTriggerFactory>());
+        })
+        .AsSingle();
+    container.Bind<TutorialController, ITutorialController>()
+        .FromMethod([](runtime::di::Container& c) {
+            return std::make_shared<TutorialController>(TutorialController::Services{
+                .assets = *c.Resolve<app::IAssetProvider>(),
+                .game = *c.Resolve<GameContext>(),
+                .actions = *c.Resolve<TutorialActionFactory>(),
+                .progress = *c.Resolve<ITutorialProgressController>(),
+                .builder = *c.Resolve<TutorialStepsBuilder>(),
+                .views = c.ResolveAll<ITutorialView>(),
+                .screens = *c.Resolve<ui::IScreenManager>(),
+                .lockScreen = *c.Resolve<LockScreenView>(),
+                .frames = *c.Resolve<runtime::FrameScheduler>(),
+                .afterStep = *c.Resolve<TutorialAfterStepQueue>(),
+                .world = c.TryResolve<engine::World>().get(),
+            });
+        })
+        .AsSingle();
 }
 
 void RegisterTutorialComponents(runtime::ModuleBuilder& m) {
@@ -116,6 +153,10 @@ void RegisterTutorialTypes(runtime::ModuleBuilder& m) {
     m.Class<TutorialLocationInstaller>("Game.Tutorial.TutorialLocationInstaller")
         .Implements<app::IModuleInstaller>()
         .Attr<app::DynamicModule>();
+    m.Class<TutorialDynamicInitializer>("Game.Tutorial.TutorialDynamicInitializer")
+        .Implements<app::IModuleInitializer>()
+        .Attr<app::DynamicModule>()
+        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<TutorialDynamicInitializer>());
 }
 
 } // namespace game

@@ -4,8 +4,8 @@
 // The static installer binds, in the application container, the passed-step bookkeeping and the
 // serializer of the tutorial's global record. The dynamic installer binds, in each location's
 // container, the interface scene's `LockScreenView` (the scene must hold one: `InvalidOperationException`
-// otherwise) and the stand-in tutorial gate as `ITutorialController`, made when the container is
-// finished.
+// otherwise), the step builder with its two factories, the after-step queue and the tutorial controller
+// as `ITutorialController`; `TutorialDynamicInitializer` then loads the document and builds the steps.
 #pragma once
 
 #include "app/modules/module_contracts.hpp"

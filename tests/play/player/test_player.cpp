@@ -315,6 +315,12 @@ bool TestPlayer::PlayFromHub() {
         }
         if (AnswerPopups())
             continue;
+        // Past the tutorial a lost or won mission opens the upgrade shop on the way back.
+        if (Active("UiRoot/UpgradeShop/Window/Close")) {
+            TapWhenThere("UiRoot/UpgradeShop/Window/Close");
+            Step(TapPause);
+            continue;
+        }
         // A difficult mission has a button of its own.
         if (Active("UiRoot/Briefing/Window/Play") || Active("UiRoot/Briefing/Window/PlayHard")) {
             TapWhenThere(Active("UiRoot/Briefing/Window/Play") ? "UiRoot/Briefing/Window/Play"

@@ -52,6 +52,7 @@
 #include "game/shell/states/location_scope.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
+#include "game/tutorial/api/tutorial_initializer.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
@@ -291,7 +292,8 @@ void RegisterPlayLocationModule(runtime::ModuleBuilder& m) {
     m.Class<PlayLocationModuleInitializer>("Game.Locations.PlayLocationModuleInitializer")
         .Implements<app::IModuleInitializer>()
         .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<PlayLocationModuleInitializer>());
+        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<PlayLocationModuleInitializer>())
+        .Attr<app::ExecuteAfter>(typeid(TutorialDynamicInitializer));
     m.Class<LocationsDynamicModuleInitializer>("Game.Locations.LocationsDynamicModuleInitializer")
         .Implements<app::IModuleInitializer>()
         .Attr<app::DynamicModule>()

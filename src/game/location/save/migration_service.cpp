@@ -1,9 +1,12 @@
 #include "game/location/save/migration_service.hpp"
 
+#include "app/assets/asset_provider.hpp"
 #include "app/persistence/player_profile_service.hpp"
 #include "game/economy/api/finance_global_data.hpp"
 #include "game/location/save/location_records.hpp"
 #include "game/tutorial/api/tutorial_global_data.hpp"
+#include "game/tutorial/api/tutorial_step_ids.hpp"
+#include "runtime/di/container.hpp"
 
 #include <algorithm>
 #include <array>
@@ -29,8 +32,8 @@ void AddBoosterDisplayTags(FinanceGlobalData& finance) {
 
 } // namespace
 
-runtime::Task<std::vector<std::string>> NoTutorialStepIds::LoadTutorialStepIdsAsync() {
-    co_return std::vector<std::string>{};
+runtime::Task<std::vector<std::string>> TutorialDocumentStepIds::LoadTutorialStepIdsAsync() {
+    return game::LoadTutorialStepIdsAsync(*_container.Resolve<app::IAssetProvider>());
 }
 
 runtime::Task<> MigrationService::TryMigrate(int profileServiceLoadedVersion) {

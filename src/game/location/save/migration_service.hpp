@@ -12,6 +12,9 @@
 namespace app {
 class IPlayerProfileService;
 }
+namespace runtime::di {
+class Container;
+}
 
 namespace game {
 
@@ -23,10 +26,17 @@ public:
     virtual runtime::Task<std::vector<std::string>> LoadTutorialStepIdsAsync() = 0;
 };
 
-/// Until the tutorial's document is readable: no steps.
-class NoTutorialStepIds final : public ITutorialStepIds {
+/// The ids read from the shipped tutorial document, through the container's asset provider (looked up
+/// only when the ids are asked for).
+class TutorialDocumentStepIds final : public ITutorialStepIds {
 public:
+    using Inject = runtime::di::Inject<runtime::di::Container&>;
+    explicit TutorialDocumentStepIds(runtime::di::Container& container)
+        : _container(container) {}
     runtime::Task<std::vector<std::string>> LoadTutorialStepIdsAsync() override;
+
+private:
+    runtime::di::Container& _container;
 };
 
 class MigrationService final : public IMigrationService {
