@@ -1,12 +1,10 @@
 #include "game/tutorial/actions/mission_state/mission_state_actions.hpp"
 #include "game/tutorial/actions/register_tutorial_actions.hpp"
-#include "game/tutorial/actions/station/engine_fallbacks.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace game {
 
 void RegisterMissionStateActionTypes(runtime::ModuleBuilder& m) {
-    EnsureActionNodeBases(m);
     m.Class<SetTimersTutorialActionNode>("Game.Tutorial.Actions.SetTimersTutorialActionNode")
         .Base<TutorialActionNode>()
         .Field("_isCustomTimer", &SetTimersTutorialActionNode::_isCustomTimer)

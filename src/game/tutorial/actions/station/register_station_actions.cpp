@@ -1,12 +1,10 @@
 #include "game/tutorial/actions/register_tutorial_actions.hpp"
-#include "game/tutorial/actions/station/engine_fallbacks.hpp"
 #include "game/tutorial/actions/station/station_actions.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace game {
 
 void RegisterStationActionTypes(runtime::ModuleBuilder& m) {
-    EnsureActionNodeBases(m);
     m.Class<ProduceItemTutorialNode>("Game.Tutorial.Actions.ProduceItemTutorialNode")
         .Base<TutorialActionNode>()
         .Field("_stationId", &ProduceItemTutorialNode::_stationId)
