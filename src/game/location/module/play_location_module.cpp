@@ -52,6 +52,7 @@
 #include "game/shell/states/location_scope.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
+#include "game/tutorial/views/install_tutorial_views.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
@@ -236,6 +237,7 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
 
     InstallLocationScreenBindings(c);
     InstallLocationWindowBindings(c);
+    InstallTutorialViewBindings(c);
     c.Bind<LocationPublisher>().AsSingle();
     c.Bind<LocationCameras>().AsSingle();
 }
