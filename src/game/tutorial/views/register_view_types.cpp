@@ -16,6 +16,7 @@
 #include "game/tutorial/api/tutorial_dialog_screen.hpp"
 #include "game/tutorial/api/tutorial_view_object.hpp"
 #include "game/tutorial/tutorial_module.hpp"
+#include "game/tutorial/views/step_trigger_fallback.hpp"
 #include "game/tutorial/views/tutorial_black_screen_view.hpp"
 #include "game/tutorial/views/tutorial_dialog_view.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -88,7 +89,6 @@ void RegisterTutorialViewTypes(runtime::ModuleBuilder& m) {
         .Field("_arrowCanvas", &TutorialArrowView::_arrowCanvas);
     m.Class<TutorialViewObject>("Game.Tutorial.TutorialViewObject")
         .Base<engine::Behaviour>()
-        .Implements<ITutorialView>()
         .Field("_viewName", &TutorialViewObject::_viewName)
         .Field("_reference", &TutorialViewObject::_reference);
     using B = TutorialBubbleView;

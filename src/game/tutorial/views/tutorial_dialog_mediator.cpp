@@ -104,6 +104,8 @@ runtime::Task<> TutorialDialogMediator::ShowAsync(app::DbEntityId dialogId, std:
 
 runtime::Task<> TutorialDialogMediator::PlayAsync(TutorialDialogMediator* self, std::function<void()> goBack,
                                                   std::shared_ptr<runtime::CancellationTokenSource> source) {
+    // A frame first: the screen's own show ends before a play that is over at once can close it.
+    co_await self->_s.Frames.NextFrame();
     try {
         co_await self->PlayLinesAsync(source->Token());
     } catch (const runtime::OperationCanceledException&) {
