@@ -4,6 +4,7 @@
 #include "engine/math/quaternion.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/canvas_group.hpp"
+#include "engine/widgets/graphic.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/tutorial/actions/bubble/bubble_actions.hpp"
 #include "game/tutorial/api/tutorial_arrow_view.hpp"
@@ -131,6 +132,9 @@ TEST_F(TutorialViewsTest, TheDialogTypesLinesMovesOnByTapAndExemptsItselfFromThe
     EXPECT_FALSE(left.IsActive);
     ASSERT_TRUE(left.Instance);
     EXPECT_NEAR(left.imageRef->LocalScale().x, left.BaseScale.x * 0.75f, 1e-4f);
+    auto* body = left.Instance->Owner().GetComponentInChildren<engine::Graphic>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_LT(body->GetColor().r, 0.9f) << "the one who listens is tinted";
 
     // Typing at 80 letters a second; a tap shows the line whole; taps before the mark changes nothing.
     const auto letters = runtime::Utf8::Length(view.Text().Text());
