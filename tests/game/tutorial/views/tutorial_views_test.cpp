@@ -6,7 +6,9 @@
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/shell/api/game_data.hpp"
 #include "game/tutorial/actions/bubble/bubble_actions.hpp"
+#include "game/tutorial/api/dialog_models.hpp"
 #include "game/tutorial/api/tutorial_arrow_view.hpp"
 #include "game/tutorial/api/tutorial_black_screen.hpp"
 #include "game/tutorial/api/tutorial_bubble_view.hpp"
@@ -197,6 +199,38 @@ TEST_F(TutorialViewsTest, TheBlackScreenTypesHoldsAndClosesByItself) {
         ASSERT_TRUE(host->StepUntil([&] { return !InStack<game::TutorialBlackScreen>(Screens()); }, 60))
             << c.term;
     }
+}
+
+TEST_F(TutorialViewsTest, EveryDialogLineHasItsSpeakerItsPortraitAndItsTextInBothLanguages) {
+    if (!Start())
+        GTEST_SKIP() << "no off-screen context";
+    const auto& data = *startup->Container().Resolve<game::IGameData>();
+    auto& loader = *startup->Container().Resolve<engine::SceneLoader>();
+    auto& texts = Texts();
+    const auto dialogs = data.All<game::DialogModel>().Items();
+    ASSERT_FALSE(dialogs.empty());
+    for (const game::DialogCharacterModel* character : data.All<game::DialogCharacterModel>().Items()) {
+        auto& portrait =
+            loader.Instantiate(character->ViewName, &View<game::TutorialDialogView>().CharacterPoolRoot());
+        EXPECT_NE(portrait.GetComponent<game::DialogCharacterView>(), nullptr) << character->ViewName;
+        World().Destroy(portrait);
+    }
+    for (const std::string language : {"English", "Russian"}) {
+        texts.SetCurrentLanguage(language);
+        for (const game::DialogModel* dialog : dialogs)
+            for (const game::DialogEntryModel& line : dialog->Items) {
+                ASSERT_NE(line.Character, nullptr) << dialog->_id.ToString();
+                EXPECT_TRUE(texts.HasTerm(line.TextTerm)) << language << " " << line.TextTerm;
+                EXPECT_TRUE(texts.HasTerm(line.Character->NameTerm))
+                    << language << " " << line.Character->NameTerm;
+            }
+        for (const char* term : {"Dialog/TapToContinue", "Dialog/Skip"})
+            EXPECT_TRUE(texts.HasTerm(term)) << language << " " << term;
+    }
+    texts.SetCurrentLanguage("English");
+    EXPECT_EQ(game::ParseDialogCharacterAnimation("  happy "), game::DialogCharacterAnimation::Happy);
+    EXPECT_EQ(game::ParseDialogCharacterAnimation(""), game::DialogCharacterAnimation::Neutral);
+    EXPECT_THROW(game::ParseDialogCharacterAnimation("Grumpy"), runtime::InvalidOperationException);
 }
 
 TEST_F(TutorialViewsTest, ShotsInBothLanguagesAt4To3And20To9) {
