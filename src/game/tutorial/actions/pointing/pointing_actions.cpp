@@ -57,6 +57,17 @@ private:
     runtime::Connection _started;
 };
 
+/// Why a tap action ended before its tap; the action itself completes.
+void LogEndedEarly(const char* action, const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        runtime::Log::Warning(std::string(action) + " ended early: " + e.what());
+    } catch (...) {
+        runtime::Log::Warning(std::string(action) + " ended early");
+    }
+}
+
 engine::Component* AsComponent(ITutorialButtonEcsComponent* button) {
     return dynamic_cast<engine::Component*>(button);
 }
@@ -195,12 +206,7 @@ runtime::Task<> ClickOnButton::RunAsync(std::shared_ptr<ClickOnButton> self) {
         failure = std::current_exception();
     }
     if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& e) {
-            runtime::Log::Warning(std::string("ClickOnButton ended early: ") + e.what());
-        } catch (...) {
-        }
+        LogEndedEarly("ClickOnButton", failure);
         if (auto* view = lock.Get())
             view->HideShading(LockScreenView::HideMode::Instant);
     }
@@ -357,12 +363,7 @@ runtime::Task<> StationClickAction::RunAsync(std::shared_ptr<StationClickAction>
         failure = std::current_exception();
     }
     if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& e) {
-            runtime::Log::Warning(std::string("StationClickAction ended early: ") + e.what());
-        } catch (...) {
-        }
+        LogEndedEarly("StationClickAction", failure);
         if ((self->_showShading || self->_misclickShading) && lock)
             lock->HideShading(LockScreenView::HideMode::Instant);
     }
