@@ -29,13 +29,7 @@ namespace {
 
 template <typename T>
 bool BindView(di::Container& c, const char* name) {
-    T* view = FindLoadedView<T>(c);
-    if (!view) {
-        runtime::Log::Warning(std::string("[Tutorial] No ") + name + " among the loaded scene objects");
-        return false;
-    }
-    c.Bind<T>().FromInstance(*view);
-    return true;
+    return BindLoadedView<T>(c, "[Tutorial]", name);
 }
 
 } // namespace
