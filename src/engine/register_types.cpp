@@ -25,6 +25,7 @@
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/canvas_scaler.hpp"
 #include "engine/widgets/content_size_fitter.hpp"
+#include "engine/widgets/dropdown.hpp"
 #include "engine/widgets/empty_graphic.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/graphic_raycaster.hpp"
@@ -166,6 +167,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
         .Field("loop", &Timeline::loop)
         .Field("playOnAwake", &Timeline::playOnAwake)
         .Field("unscaledTime", &Timeline::unscaledTime);
+    m.Class<Dropdown>("Ui.Dropdown").Base<Selectable>();
     RegisterRoutineTypes(registry);
 }
 

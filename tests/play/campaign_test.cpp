@@ -11,6 +11,8 @@
 #include "runtime/log.hpp"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <set>
 
@@ -26,10 +28,12 @@ struct Row {
 
 class CampaignPlayTest : public play::PlayFixture {
 protected:
+    /// The errors of the run. A goal that counts a category's servings has no customer effect of its
+    /// own, and the game reports that as an error by design: that one is no fault of the run.
     std::string Errors() const {
         std::string errors;
         for (const auto& record : log.Records())
-            if (record.level == runtime::LogLevel::Error)
+            if (record.level == runtime::LogLevel::Error && record.text != "NothingToCollect")
                 errors += record.text + "\n";
         return errors;
     }
@@ -82,13 +86,53 @@ protected:
                     "goals", "reached", "result", "coins", "time s", "taps", "upgrades bought after");
         for (const Row& row : rows)
             PrintRow(row);
+        PrintSummary(rows);
+        std::printf("waited at the hub for lives: %d times\n", waits);
+    }
+
+    /// One line a mission: its attempts, how the last ended, the coins after it, and the time, taps and
+    /// upgrades of all its attempts together.
+    void PrintSummary(const std::vector<Row>& rows) const {
+        std::printf("\n%-7s | %8s | %-6s | %6s | %7s | %5s | %s\n", "mission", "attempts", "result", "coins",
+                    "time s", "taps", "upgrades bought");
+        for (std::size_t i = 0; i < rows.size();) {
+            std::size_t j = i;
+            int taps = 0, bought = 0;
+            double seconds = 0;
+            for (; j < rows.size() && rows[j].record.mission == rows[i].record.mission; ++j) {
+                taps += rows[j].record.taps;
+                bought += rows[j].bought;
+                seconds += rows[j].record.seconds;
+            }
+            const Row& last = rows[j - 1];
+            std::printf("%-7s | %8zu | %-6s | %6lld | %7.1f | %5d | %d\n", last.record.mission.c_str(), j - i,
+                        last.record.won ? "won" : "lost", last.record.coins, seconds, taps, bought);
+            i = j;
+        }
+        std::fflush(stdout);
     }
 
     /// Plays until the twentieth mission is won (or, with `stopAfterIdle`, until the last of `idleAt`
     /// was tried), or the player can go no further. `idleAt` lists missions first tried by doing
     /// nothing.
-    std::vector<Row> Campaign(bool upgrades, const std::set<int>& idleAt, int maxAttempts,
-                              bool stopAfterIdle = false) {
+    struct Plan {
+        bool upgrades = true; ///< buys upgrades from its earnings after each mission
+        std::set<int> idleAt; ///< missions first tried by doing nothing
+        int maxAttempts = 45;
+        bool stopAfterIdle = false; ///< ends once the last of `idleAt` was tried
+        /// Out of lives, it comes back once they have filled up (else the run ends there).
+        bool waitForLives = true;
+        /// A screenshot of this mission, `shotAfter` seconds in, into `shotPath`; the run ends there.
+        int shotMission = 0;
+        double shotAfter = 0;
+        std::string shotPath;
+    };
+
+    std::vector<Row> Campaign(const Plan& plan) {
+        const bool upgrades = plan.upgrades;
+        const std::set<int>& idleAt = plan.idleAt;
+        const int maxAttempts = plan.maxAttempts;
+        const bool stopAfterIdle = plan.stopAfterIdle;
         std::vector<Row> rows;
         if (!Start({.drawing = false}))
             return rows;
@@ -97,10 +141,24 @@ protected:
             return rows;
         std::set<int> idled;
         int won = 0;
+        waits = 0;
         for (int attempt = 0; attempt < maxAttempts && won < Missions; ++attempt) {
             const bool idle = idleAt.contains(won + 1) && !idled.contains(won + 1);
-            if (!player.PlayFromHub()) {
-                ADD_FAILURE() << "no way into mission " << won + 1 << " (out of lives?)";
+            bool in = player.PlayFromHub();
+            if (!in && plan.waitForLives) {
+                ++waits;
+                player.WaitAtHub(LivesWait);
+                in = player.PlayFromHub();
+            }
+            if (!in) {
+                if (plan.waitForLives)
+                    ADD_FAILURE() << "no way into mission " << won + 1;
+                else
+                    std::printf("out of lives before mission %d\n", won + 1);
+                break;
+            }
+            if (won + 1 == plan.shotMission) {
+                player.PlayMission({.shotPath = plan.shotPath, .shotAfter = plan.shotAfter});
                 break;
             }
             Row row{player.PlayMission({.idle = idle}), idle, 0};
@@ -126,10 +184,28 @@ protected:
         return rows;
     }
 
+    /// How long a player without the store stays away for a life: more than one refill.
+    static constexpr double LivesWait = 31 * 60;
+
     runtime::LogCapture log;
+    int waits = 0; ///< times the last campaign waited for lives
 };
 
 using CampaignLongTest = CampaignPlayTest;
+
+// Not a check: the picture of a busy mission for the README, from a campaign with upgrades, taken
+// when PETAL_SHOTS is set (PETAL_SHOTS=1 play_tests --gtest_filter='*ABusyMission*'), into shots/.
+TEST_F(CampaignPlayTest, ABusyMissionForTheReadme) {
+    if (!std::getenv("PETAL_SHOTS"))
+        GTEST_SKIP() << "set PETAL_SHOTS=1 to take the picture";
+    const std::filesystem::path shots = std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots";
+    std::filesystem::create_directories(shots);
+    const auto rows =
+        Campaign({.shotMission = 14, .shotAfter = 42, .shotPath = (shots / "busy-mission.png").string()});
+    if (rows.empty())
+        GTEST_SKIP() << "no off-screen GLES context";
+    EXPECT_TRUE(std::filesystem::exists(shots / "busy-mission.png"));
+}
 
 TEST_F(CampaignPlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirstTwo) {
     if (!Start({.drawing = false}))
@@ -159,7 +235,7 @@ TEST_F(CampaignPlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirs
 }
 
 TEST_F(CampaignLongTest, DISABLED_TheWholeCampaignWithUpgrades) {
-    const auto rows = Campaign(true, {1}, 45);
+    const auto rows = Campaign({.upgrades = true, .idleAt = {1}});
     if (rows.empty())
         GTEST_SKIP() << "no off-screen GLES context";
     PrintTable("The corner shop, upgrades bought from earnings:", rows);
@@ -173,7 +249,7 @@ TEST_F(CampaignLongTest, DISABLED_TheWholeCampaignWithUpgrades) {
 // Each idle try costs a life, so these have a run of their own.
 TEST_F(CampaignLongTest, DISABLED_DoingNothingLosesMissions1_5_10And20) {
     const std::set<int> idleAt{1, 5, 10, 20};
-    const auto rows = Campaign(true, idleAt, 45, true);
+    const auto rows = Campaign({.upgrades = true, .idleAt = idleAt, .stopAfterIdle = true});
     if (rows.empty())
         GTEST_SKIP() << "no off-screen GLES context";
     PrintTable("The corner shop, some missions first tried by doing nothing:", rows);
@@ -186,7 +262,7 @@ TEST_F(CampaignLongTest, DISABLED_DoingNothingLosesMissions1_5_10And20) {
 }
 
 TEST_F(CampaignLongTest, DISABLED_WithoutUpgradesSomeLateMissionIsLost) {
-    const auto rows = Campaign(false, {}, 30);
+    const auto rows = Campaign({.upgrades = false, .maxAttempts = 30, .waitForLives = false});
     if (rows.empty())
         GTEST_SKIP() << "no off-screen GLES context";
     PrintTable("The corner shop, no upgrades bought:", rows);

@@ -12,6 +12,7 @@
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission_view/screens/mission_booster_widget.hpp"
 #include "game/mission_view/screens/mission_screen_services.hpp"
+#include "game/monetization/ads/desktop_video_service.hpp"
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -65,6 +66,9 @@ protected:
         std::filesystem::remove_all(data);
         if (!Restart(options))
             return false;
+        // Videos are watched at once here: the sweep is about windows, not the video's own panel.
+        if (auto video = App().TryResolve<game::DesktopVideoService>())
+            video->Script().always = game::VideoOutcome::Watched;
         return AcceptConsent() && InShop() && Until([&] { return Shown<game::LocationScreen>(); });
     }
 

@@ -229,7 +229,7 @@ StorageReadResult FileStorageLocation::Read(const std::string& fileName) {
     }
 }
 
-void FileStorageLocation::Write(const std::string& fileName, std::span<const std::uint8_t> bytes) {
+bool FileStorageLocation::Write(const std::string& fileName, std::span<const std::uint8_t> bytes) {
     std::string path;
     try {
         path = GetFileNameForWrite(fileName);
@@ -241,10 +241,12 @@ void FileStorageLocation::Write(const std::string& fileName, std::span<const std
             throw runtime::Exception("Cannot create '" + _options.SavesDirectory + "': " + ec.message());
         _options.Storage->Write(path, bytes);
         runtime::Log::Info("Success save " + fileName);
+        return true;
     } catch (const std::exception& e) {
         runtime::Log::Error("File " + fileName + " at path " + path + " generated exception " + e.what() +
                             ".");
     }
+    return false;
 }
 
 void FileStorageLocation::DeleteAllVersions(const std::string& fileName) {

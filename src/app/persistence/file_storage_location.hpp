@@ -67,7 +67,7 @@ public:
     FullSaveGameInfo GetVersionFiles(std::int32_t version) const;
 
     StorageReadResult Read(const std::string& fileName) override;
-    void Write(const std::string& fileName, std::span<const std::uint8_t> bytes) override;
+    bool Write(const std::string& fileName, std::span<const std::uint8_t> bytes) override;
     void DeleteAllVersions(const std::string& fileName) override;
     std::vector<std::string> GetAllVersions(const std::string& fileName) override;
     void SetAsideUnreadable(const std::string& path) override;

@@ -70,7 +70,9 @@ std::shared_ptr<IProfileData> PlayerProfileService::CreateNew() {
     return _format->CreateNew();
 }
 
-void PlayerProfileService::Write(const IProfileData* document) {
+bool PlayerProfileService::Write(const IProfileData* document) {
+    bool stored = false;
+    bool failed = false;
     for (const auto& location : _locations) {
         if (!location->CanWrite())
             continue;
@@ -81,8 +83,12 @@ void PlayerProfileService::Write(const IProfileData* document) {
             runtime::Log::Error("Error writing into " + std::string(location->Name()) + ": " + e.what());
             throw;
         }
-        location->Write(std::string(ProfileFileName), bytes);
+        if (location->Write(std::string(ProfileFileName), bytes))
+            stored = true;
+        else
+            failed = true;
     }
+    return stored && !failed;
 }
 
 void PlayerProfileService::Write() {

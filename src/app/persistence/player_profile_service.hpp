@@ -47,8 +47,9 @@ public:
     /// A new document; sets `IsLoadedFromSave` false and `LoadedVersion` to the build's code.
     std::shared_ptr<IProfileData> CreateNew();
     /// Writes to every writable location; a serialization failure is logged ("Error writing into ...")
-    /// and thrown. File failures are the locations' to log.
-    void Write(const IProfileData* document);
+    /// and thrown. File failures are the locations' to log. True when some location stored it and none
+    /// failed.
+    bool Write(const IProfileData* document);
     void Write() override;
     /// Deletes every stored version, then holds a new document. Writes nothing.
     void DeleteAll() override;

@@ -18,11 +18,13 @@ inline constexpr std::string_view ProfileJsonData = "Data.ProfileJsonData";
 inline constexpr std::string_view ProfileLocationJsonData = "Data.ProfileLocationJsonData";
 
 /// The records of the game, in the order of their features' saving priorities.
-inline constexpr std::array<std::string_view, 10> Records = {
-    "Serialization.SystemData",         "Serialization.GlobalData",      "Serialization.LocationsGlobalData",
-    "Serialization.FinanceGlobalData",  "Serialization.CollectionsData", "Serialization.TutorialGlobalData",
-    "Serialization.RewardedAdsData",    "Serialization.DailyBonusData",  "Serialization.LocationData",
-    "Serialization.ProgressRewardData",
+inline constexpr std::array<std::string_view, 11> Records = {
+    "Serialization.SystemData",          "Serialization.GlobalData",
+    "Serialization.LocationsGlobalData", "Serialization.FinanceGlobalData",
+    "Serialization.CollectionsData",     "Serialization.TutorialGlobalData",
+    "Serialization.RewardedAdsData",     "Serialization.DailyBonusData",
+    "Serialization.LocationData",        "Serialization.ProgressRewardData",
+    "Serialization.InappPurchasesData",
 };
 
 /// The record keys of `Records` that no class of `registry` carries; start-up fails on any.

@@ -218,11 +218,15 @@ IProfileLocationData& SerializationService::SectionFor(IProfileData& document, c
     return *locations->back();
 }
 
-void SerializationService::WriteDocument() {
-    _profile.Write(_profile.RawData().get());
+bool SerializationService::WriteDocument() {
+    return _profile.Write(_profile.RawData().get());
 }
 
 void SerializationService::Serialize() {
+    (void)TrySerialize();
+}
+
+bool SerializationService::TrySerialize() {
     runtime::Log::Info(std::string("[Serialization] Serialize (system=") +
                        Flag(CanWrite(SerializationScope::System)) +
                        " global=" + Flag(CanWrite(SerializationScope::Global)) +
@@ -231,7 +235,7 @@ void SerializationService::Serialize() {
         if (_serializers.empty()) {
             if (_profile.RawData())
                 WriteDocument();
-            return;
+            return false;
         }
         // Every open scope is collected before the document changes, so a failure leaves it whole.
         std::optional<SegmentList> system, global, location;
@@ -246,17 +250,18 @@ void SerializationService::Serialize() {
         }
         const auto document = _profile.RawData();
         if (!document)
-            return;
+            return false;
         if (system)
             document->System() = std::move(*system);
         if (global)
             document->Global() = std::move(*global);
         if (location)
             SectionFor(*document, _locationToLoad).Data() = std::move(*location);
-        WriteDocument();
+        return WriteDocument() && system && global && location;
     } catch (const std::exception& e) {
         runtime::Log::Error(Describe(e));
     }
+    return false;
 }
 
 void SerializationService::PartialSerialize(

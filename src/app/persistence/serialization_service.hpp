@@ -33,6 +33,12 @@ public:
     virtual std::vector<std::string> ActiveLocationIds() const = 0;
     virtual void Resolve(runtime::di::Container& container) = 0;
     virtual void Serialize() = 0;
+    /// Saves as `Serialize` does and tells whether the whole profile reached the disk: false when a
+    /// scope was blocked, a serializer failed or the file was not written.
+    virtual bool TrySerialize() {
+        Serialize();
+        return false;
+    }
     virtual void Deserialize() = 0;
     virtual void ResetAllProgress() = 0;
 };
@@ -70,6 +76,7 @@ public:
 
     /// Refreshes the open scopes and writes the file (also when every scope is blocked). Never throws.
     void Serialize() override;
+    bool TrySerialize() override;
     /// Refreshes only the records of serializers derived from the marker class `TMarker`, ignoring
     /// the tags, and writes the file. Never throws.
     template <typename TMarker>
@@ -93,7 +100,7 @@ private:
     IProfileLocationData& SectionFor(IProfileData& document, const std::string& id) const;
     /// True when every serializer that was called succeeded.
     bool ReadScope(const std::optional<SegmentList>& records, SerializationScope scope);
-    void WriteDocument();
+    bool WriteDocument();
 
     std::string _locationToLoad;
     const IStorageFormat& _format;

@@ -42,7 +42,8 @@ public:
     /// exists but cannot be read is set aside first). Never throws.
     virtual StorageReadResult Read(const std::string& fileName) = 0;
     /// Stores the bytes under the build's name. Failures are logged, not thrown; the old file stays.
-    virtual void Write(const std::string& fileName, std::span<const std::uint8_t> bytes) = 0;
+    /// True when the bytes were stored.
+    virtual bool Write(const std::string& fileName, std::span<const std::uint8_t> bytes) = 0;
     virtual void DeleteAllVersions(const std::string& fileName) = 0;
     virtual std::vector<std::string> GetAllVersions(const std::string& fileName) = 0;
     /// A file that was read but could not be used: it is renamed to an unused name that no read or

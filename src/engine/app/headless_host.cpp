@@ -15,6 +15,7 @@
 #include "runtime/errors.hpp"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -123,6 +124,21 @@ void HeadlessHost::QueueTap(Vector2 pixels) {
     PushMouse(SDL_MOUSEBUTTONUP, pixels);
 }
 
+void HeadlessHost::Drag(Vector2 from, Vector2 to, int frames) {
+    frames = std::max(frames, 1);
+    PushMouse(SDL_MOUSEMOTION, from);
+    PushMouse(SDL_MOUSEBUTTONDOWN, from);
+    Step(1);
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        PushMouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, true);
+        Step(1);
+    }
+    Step(6);
+    PushMouse(SDL_MOUSEBUTTONUP, to);
+    Step(1);
+}
+
 void HeadlessHost::PressKey(Key key) {
     SDL_Keycode code = SDLK_ESCAPE;
     switch (key) {
@@ -148,7 +164,7 @@ void HeadlessHost::PressKey(Key key) {
     Step(1);
 }
 
-void HeadlessHost::PushMouse(std::uint32_t type, Vector2 pixels) {
+void HeadlessHost::PushMouse(std::uint32_t type, Vector2 pixels, bool held) {
     // Pixels with y up become window points with y down, as the system reports a click.
     const ScreenMetrics& m = _app->GetInput().Metrics();
     const float sx =
@@ -165,6 +181,7 @@ void HeadlessHost::PushMouse(std::uint32_t type, Vector2 pixels) {
         event.motion.windowID = window;
         event.motion.x = x;
         event.motion.y = y;
+        event.motion.state = held ? SDL_BUTTON_LMASK : 0;
     } else {
         event.button.windowID = window;
         event.button.button = SDL_BUTTON_LEFT;

@@ -82,6 +82,10 @@ public:
     /// Queues a click at a screen position without running a frame: clicks queued before one `Step`
     /// arrive in the same frame.
     void QueueTap(Vector2 pixels);
+    /// Presses at `from`, slides to `to` over `frames` frames with the button held, rests there a few
+    /// frames (so that a list hardly glides on) and releases: a finger moving a list. Runs
+    /// `frames` + 8 frames.
+    void Drag(Vector2 from, Vector2 to, int frames = 20);
     /// Presses and releases `key` (Escape, Shift or Space) as the system reports it; runs one frame,
     /// in which the input reports the key as pressed.
     void PressKey(Key key);
@@ -97,7 +101,7 @@ public:
     void SaveScreenshot(const std::string& path);
 
 private:
-    void PushMouse(std::uint32_t type, Vector2 pixels);
+    void PushMouse(std::uint32_t type, Vector2 pixels, bool held = false);
 
     HeadlessOptions _options;
     std::shared_ptr<SteppedFrameClock> _clock;

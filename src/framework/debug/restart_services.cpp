@@ -1,5 +1,6 @@
 #include "framework/debug/restart_services.hpp"
 
+#include "engine/bundles/loaded_bundles.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/tween/tween_manager.hpp"
 
@@ -12,6 +13,14 @@ runtime::Task<> Done() {
     co_return;
 }
 } // namespace
+
+LoadedBundlesUnloader::LoadedBundlesUnloader(std::shared_ptr<engine::LoadedBundles> loaded)
+    : _loaded(std::move(loaded)) {}
+
+void LoadedBundlesUnloader::UnloadAllBundles() {
+    if (_loaded)
+        _loaded->UnloadAll(true);
+}
 
 EngineRestartServices::EngineRestartServices(engine::SceneLoader& scenes, engine::TweenManager* tweens,
                                              IBundleUnloader* bundles)

@@ -3,9 +3,11 @@
 
 #include "runtime/tasks/task.hpp"
 
+#include <memory>
 #include <string>
 
 namespace engine {
+class LoadedBundles;
 class SceneLoader;
 class TweenManager;
 } // namespace engine
@@ -18,6 +20,17 @@ public:
     virtual ~IBundleUnloader() = default;
     /// Unloads every loaded bundle together with every object loaded from it.
     virtual void UnloadAllBundles() = 0;
+};
+
+/// Unloads the bundles of an engine list of loaded bundles (the one the bundle loaders keep, see
+/// `BundleLoaderBase::TrackLoadedBundles`), each with every object made from it.
+class LoadedBundlesUnloader final : public IBundleUnloader {
+public:
+    explicit LoadedBundlesUnloader(std::shared_ptr<engine::LoadedBundles> loaded);
+    void UnloadAllBundles() override;
+
+private:
+    std::shared_ptr<engine::LoadedBundles> _loaded;
 };
 
 class IRestartServices {

@@ -3,6 +3,7 @@
 #include "engine/bundles/asset_bundle.hpp"
 #include "engine/bundles/bundle_cache.hpp"
 #include "engine/bundles/bundle_download.hpp"
+#include "engine/bundles/loaded_bundles.hpp"
 #include "framework/resources/resource_exceptions.hpp"
 #include "framework/resources/resource_storage.hpp"
 
@@ -98,7 +99,10 @@ void BundleLoaderBase::ValidateInputData(const std::string& uri, const ResourceT
 }
 
 Resource BundleLoaderBase::GetResourceFromWorker(BaseWorker& worker, const ResourceType& type) {
-    return CacheForRequesters(worker, static_cast<BundleWorker&>(worker).Bundle, type);
+    auto& bundle = static_cast<BundleWorker&>(worker).Bundle;
+    if (_loaded)
+        _loaded->Add(bundle);
+    return CacheForRequesters(worker, bundle, type);
 }
 
 void BundleLoaderBase::InnerDestroyResource(const std::string& uri, const Resource& resource) {

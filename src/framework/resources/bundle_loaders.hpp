@@ -13,8 +13,9 @@
 #include <string>
 
 namespace engine {
+class LoadedBundles;
 class WebRequest;
-}
+} // namespace engine
 
 namespace framework {
 
@@ -27,6 +28,8 @@ public:
     explicit BundleLoaderBase(std::shared_ptr<BundleManifest> manifest);
     BundleManifest& Manifest() override { return *_manifest; }
     bool Supports(std::string_view uri) const override { return uri.substr(0, 6) == "Bundle"; }
+    /// Every bundle this loader opens from now on is added to `loaded` (none: no list is kept).
+    void TrackLoadedBundles(std::shared_ptr<engine::LoadedBundles> loaded) { _loaded = std::move(loaded); }
 
 protected:
     void ValidateInputData(const std::string& uri, const ResourceType& type) override;
@@ -34,6 +37,7 @@ protected:
     void InnerDestroyResource(const std::string& uri, const Resource& resource) override;
 
     std::shared_ptr<BundleManifest> _manifest;
+    std::shared_ptr<engine::LoadedBundles> _loaded;
 };
 
 class LocalFolderBundleLoader final : public BundleLoaderBase {

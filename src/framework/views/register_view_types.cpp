@@ -1,7 +1,11 @@
 #include "framework/views/register_view_types.hpp"
 
+#include "engine/widgets/ui_image.hpp"
+#include "framework/views/canvas_layer_collection.hpp"
+#include "framework/views/canvas_view_creator.hpp"
 #include "framework/views/gui_exceptions.hpp"
 #include "framework/views/gui_factory.hpp"
+#include "framework/views/input_blocker.hpp"
 #include "framework/views/view_gui_base.hpp"
 #include "runtime/types/type_registry.hpp"
 
@@ -33,6 +37,17 @@ void RegisterViewTypes(runtime::TypeRegistry& registry) {
         .Base<ExceptionGUIBase>();
     m.Class<ExceptionGUIViewInitialize>("Framework.Views.ExceptionGUIViewInitialize")
         .Base<ExceptionGUIBase>();
+    m.Class<CanvasLayerCollection>("Framework.Views.CanvasLayerCollection")
+        .Base<engine::Behaviour>()
+        .Field("_inputBloker", &CanvasLayerCollection::_inputBloker)
+        .With<EditorSetAttribute>()
+        .Field("_fadeBackgorund", &CanvasLayerCollection::_fadeBackgorund)
+        .With<EditorSetAttribute>();
+    m.Class<InputBlocker>("Framework.Views.InputBlocker").Base<engine::Behaviour>();
+    m.Class<GUIViewSettings>("Framework.Views.GUIViewSettings")
+        .Base<engine::Behaviour>()
+        .Field("_settings", &GUIViewSettings::_settings)
+        .With<EditorSetAttribute>();
 }
 
 } // namespace framework

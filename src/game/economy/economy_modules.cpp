@@ -12,8 +12,6 @@
 #include "game/economy/player_initialize_system.hpp"
 #include "game/economy/popups/reward_popups_module.hpp"
 #include "game/economy/reward_notice_controller.hpp"
-#include "game/economy/stand_in_store_price.hpp"
-#include "game/economy/stand_in_video_price.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -38,8 +36,6 @@ void FinanceInstaller::Bind(di::Container& c) {
     c.Bind<GameResourcePriceProcessor, IPriceProcessor>().AsSingle();
     c.Bind<GameResourceRewardProcessor, IRewardProcessor>().AsSingle();
     c.Bind<EmptyRewardProcessor, IRewardProcessor>().AsSingle();
-    c.Bind<StandInInappPriceProcessor, IPriceProcessor>().AsSingle();         // until the store lands
-    c.Bind<StandInRewardedVideoPriceProcessor, IPriceProcessor>().AsSingle(); // until videos land
 }
 
 runtime::Task<> FinanceInitializer::InitializeAsync() {

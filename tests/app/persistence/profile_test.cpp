@@ -263,7 +263,7 @@ TEST(SerializationService, AddsLocationsAndRefreshesMarkedSerializers) {
 TEST(ProfileTypeKeys, EveryRecordKeyResolves) {
     test::ProfileRegistry r;
     auto missing = ProfileTypeKeys::MissingRecordKeys(*r.registry);
-    EXPECT_EQ(missing.size(), 8u) << "the fixture registers two of the ten";
+    EXPECT_EQ(missing.size(), ProfileTypeKeys::Records.size() - 2) << "the fixture registers two of them";
     auto m = r.registry->Module("Tests.AllRecords");
     struct Any final : ProfileSegmentJsonData {
         std::int32_t Version() const override { return 1; }

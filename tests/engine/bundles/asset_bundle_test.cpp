@@ -1,6 +1,7 @@
 #include "engine/bundles/asset_bundle.hpp"
 #include "engine/bundles/bundle_cache.hpp"
 #include "engine/bundles/bundle_download.hpp"
+#include "engine/bundles/loaded_bundles.hpp"
 #include "runtime/errors.hpp"
 #include "support/loopback_http_server.hpp"
 
@@ -173,6 +174,29 @@ TEST(BundleDownload, DownloadsChecksAndServesLaterLoadsFromTheCache) {
     AdvanceUntilDone(missing);
     EXPECT_TRUE(missing.IsHttpError());
     EXPECT_FALSE(missing.Error().empty());
+}
+
+TEST(LoadedBundlesTest, UnloadAllUnloadsTheLiveBundlesOnceWithTheirObjectsAndForgetsTheDead) {
+    engine::LoadedBundles loaded;
+    auto first = engine::AssetBundle::FromBytes("first", Sample());
+    auto second = engine::AssetBundle::FromBytes("second", Sample());
+    auto gone = engine::AssetBundle::FromBytes("gone", Sample());
+    loaded.Add(first);
+    loaded.Add(gone);
+    loaded.Add(second);
+    loaded.Add(first);
+    loaded.Add(nullptr);
+    gone.reset();
+    ASSERT_EQ(loaded.All(), (std::vector{first, second}));
+
+    auto text = first->LoadAsset<engine::TextContent>("Texts/Hello.txt");
+    loaded.UnloadAll(true);
+    EXPECT_TRUE(first->IsUnloaded());
+    EXPECT_TRUE(second->IsUnloaded());
+    EXPECT_TRUE(text->IsUnloaded());
+    EXPECT_TRUE(loaded.All().empty());
+    loaded.Add(first); // an unloaded bundle is not listed again
+    EXPECT_TRUE(loaded.All().empty());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/bundles/loaded_bundles.hpp"
+#include "framework/debug/restart_services.hpp"
 #include "framework/resources/resource_exceptions.hpp"
 #include "framework/resources/resource_fixture.hpp"
 #include "runtime/log.hpp"
@@ -55,6 +57,24 @@ TEST_F(BundleAssetTest, LoadsAnAssetFromARealBundleWithItsDependencies) {
     EXPECT_FALSE(assets->IsCached("EngineResourceFromBundle://Assets/A.txt"));
     EXPECT_TRUE(storage.Queue().Waiting().empty());
     EXPECT_TRUE(storage.Queue().Running().empty());
+}
+
+TEST_F(BundleAssetTest, TheRestartUnloadsEveryBundleTheLoaderOpenedWithItsObjects) {
+    auto loaded = std::make_shared<engine::LoadedBundles>();
+    local->TrackLoadedBundles(loaded);
+    auto owner = std::make_shared<ResourceOwner>();
+    auto request =
+        storage.LoadResource<engine::TextContent>(owner, "EngineResourceFromBundle://assets/a.txt");
+    RunUntilCompleted(request);
+    ASSERT_TRUE(request.Resource());
+    ASSERT_EQ(loaded->All().size(), 3u);
+    auto bundles = loaded->All();
+
+    LoadedBundlesUnloader(loaded).UnloadAllBundles();
+    for (const auto& bundle : bundles)
+        EXPECT_TRUE(bundle->IsUnloaded()) << bundle->Name();
+    EXPECT_TRUE(request.Resource()->IsUnloaded());
+    EXPECT_TRUE(loaded->All().empty());
 }
 
 TEST_F(BundleAssetTest, EveryOwnerOfAnAssetOwnsItsBundles) {

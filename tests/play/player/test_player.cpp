@@ -1,8 +1,11 @@
 #include "play/player/test_player.hpp"
 
 #include "engine/app/headless_host.hpp"
+#include "engine/math/rect.hpp"
+#include "engine/render/image.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
@@ -129,6 +132,21 @@ bool TestPlayer::HandsHidden() const {
                 if (!held->Owner().ActiveSelf())
                     return true;
     return false;
+}
+
+bool TestPlayer::Resting(const Station& station) const {
+    const auto tried = _retryAt.find(station.path);
+    return tried != _retryAt.end() && _frame < tried->second;
+}
+
+std::string TestPlayer::LookOf(const std::string& path) const {
+    const auto* picture = Find(path + "/View/Picture");
+    const auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
+    std::string look = renderer && renderer->sprite ? renderer->sprite->name : "";
+    look += "|" + Joined(ItemsUnder(Find(path + "/Socket")));
+    if (Active(path + "/Customer/Payment"))
+        look += "|paid";
+    return look;
 }
 
 bool TestPlayer::Shown(const Station& station) const {
@@ -286,8 +304,15 @@ bool TestPlayer::PlayFromHub() {
     for (int waited = 0; waited < 60 * FramesPerSecond; ++waited) {
         if (Active("UiRoot/MissionHud/Main/Pause"))
             return true;
-        if (Active("UiRoot/BuyHearts/Window/Close"))
-            return false; // no lives, and no store or video to get one
+        if (Active("UiRoot/BuyHearts/Window/Close")) {
+            // No lives, and no store or video to get one: the window is closed.
+            TapWhenThere("UiRoot/BuyHearts/Window/Close");
+            for (int closing = 0; closing < 2 * FramesPerSecond && Active("UiRoot/BuyHearts/Window/Close");
+                 ++closing)
+                Step(1);
+            Step(TapPause);
+            return false;
+        }
         if (AnswerPopups())
             continue;
         // A difficult mission has a button of its own.
@@ -306,6 +331,14 @@ bool TestPlayer::PlayFromHub() {
             return false;
     }
     return false;
+}
+
+void TestPlayer::WaitAtHub(double seconds) {
+    const auto frames = static_cast<std::uint64_t>(seconds * FramesPerSecond);
+    for (std::uint64_t waited = 0; waited < frames; waited += FramesPerSecond) {
+        if (!AnswerPopups() && !Step(FramesPerSecond))
+            return;
+    }
 }
 
 MissionRecord TestPlayer::PlayMission(Options options) {
@@ -342,6 +375,11 @@ MissionRecord TestPlayer::PlayMission(Options options) {
         }
         if ((_frame - start) % 30 == 0)
             record.progress = HudProgress();
+        if (!options.shotPath.empty() &&
+            _frame - start >= static_cast<std::uint64_t>(options.shotAfter * FramesPerSecond)) {
+            _host.SaveScreenshot(options.shotPath);
+            options.shotPath.clear();
+        }
         if (options.idle || !Think())
             Step(6);
     }
@@ -428,11 +466,20 @@ bool TestPlayer::Think() {
         if (held == _heldAtTap && (_frame - _lastTap < 20 || _frame - _stillSince < 20))
             return false;
     }
+    // A tap that changed nothing to be seen (the hands, the station) is not repeated for a while: the
+    // station would not take what she holds, or it is busy.
+    if (!_judged && !_lastStation.empty()) {
+        _judged = true;
+        if (held == _heldAtTap && LookOf(_lastStation) == _lookAtTap)
+            _retryAt[_lastStation] = std::max(_retryAt[_lastStation], _frame + 4 * FramesPerSecond);
+    }
     const int freeHands = std::max(0, 2 - static_cast<int>(held.size()));
 
     const auto tap = [&](const Station& s) {
         _lastStation = s.path;
         _heldAtTap = held;
+        _lookAtTap = LookOf(s.path);
+        _judged = false;
         if (!s.keepsFlorist && (s.kind == Station::Kind::Source || s.kind == Station::Kind::Pot))
             _retryAt[s.path] = _frame + 3 * FramesPerSecond;
         ++_shopTaps;
@@ -489,7 +536,7 @@ bool TestPlayer::Think() {
         }
         if (look.find("Withering") != std::string::npos) {
             withering = true;
-            if (Contains(held, std::string("watering_can")))
+            if (Contains(held, std::string("watering_can")) && !resting)
                 return tap(s);
         }
     }
@@ -497,7 +544,7 @@ bool TestPlayer::Think() {
     // A withering pot is worth a detour for the can: a pot that dies is a spoiled product.
     if (withering && freeHands > 0 && !Contains(held, std::string("watering_can")))
         for (const Station& s : _stations)
-            if (s.kind == Station::Kind::Can && Shown(s))
+            if (s.kind == Station::Kind::Can && Shown(s) && !Resting(s))
                 return tap(s);
 
     // The next step towards each order, the oldest counters first.
@@ -535,10 +582,11 @@ bool TestPlayer::Think() {
         if (!useless)
             return false;
         for (const Station& s : _stations)
-            if (s.kind == Station::Kind::Tray && Shown(s) && ItemsUnder(Find(s.path + "/Socket")).empty())
+            if (s.kind == Station::Kind::Tray && Shown(s) && !Resting(s) &&
+                ItemsUnder(Find(s.path + "/Socket")).empty())
                 return tap(s);
         for (const Station& s : _stations)
-            if (s.kind == Station::Kind::Bin && Shown(s))
+            if (s.kind == Station::Kind::Bin && Shown(s) && !Resting(s))
                 return tap(s);
     }
     return false;
@@ -546,8 +594,48 @@ bool TestPlayer::Think() {
 
 // Upgrades --------------------------------------------------------------------------------------------
 
+namespace {
+
+/// The rectangle of a user-interface object on the screen (an overlay canvas counts in pixels).
+engine::Rect ScreenRectOf(const engine::SceneObject& object) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.GetTransform());
+    if (!rect)
+        return {};
+    const auto corners = rect->GetWorldCorners();
+    return engine::Rect::MinMax({corners[0].x, corners[0].y}, {corners[2].x, corners[2].y});
+}
+
+} // namespace
+
+bool TestPlayer::ScrollIntoView(const engine::SceneObject& row, const std::string& viewport) {
+    for (int drag = 0; drag < 12; ++drag) {
+        const auto* view = Find(viewport);
+        if (!view)
+            return false;
+        const engine::Rect shown = ScreenRectOf(*view);
+        const engine::Rect at = ScreenRectOf(row);
+        const float below = shown.y - at.y;                                // > 0: under the list's edge
+        const float above = (at.y + at.height) - (shown.y + shown.height); // > 0: over it
+        if (below <= 1 && above <= 1)
+            return true;
+        // Slides the list with a finger from its middle, at most a good part of its height at a time.
+        const float most = shown.height * 0.4f;
+        const float by = below > 1 ? std::min(below + 8, most) : -std::min(above + 8, most);
+        const engine::Vector2 from = shown.Center();
+        if (Tracing())
+            std::cerr << "[player] slides the list by " << by << "\n";
+        Step(TapPause);
+        _host.Drag(from, {from.x, from.y + by});
+        _frame += 28;          // the drag's frames
+        Step(FramesPerSecond); // it settles
+    }
+    return false;
+}
+
 int TestPlayer::BuyUpgrades() {
     const std::string window = "UiRoot/UpgradeShop/Window";
+    const std::string viewport = window + "/List/Viewport";
+    const std::string buy = window + "/Detail/Currency";
     // After a win the shop may open by itself.
     Step(FramesPerSecond);
     if (!Active(window + "/Close") && !TapWhenThere("UiRoot/LocationMain/Upgrade"))
@@ -555,56 +643,96 @@ int TestPlayer::BuyUpgrades() {
     for (int waited = 0; waited < 5 * FramesPerSecond && !Active(window + "/Close"); ++waited)
         Step(1);
     Step(FramesPerSecond);
+    // One frame drawn: with drawing off the screen's rectangles are laid out only when something is
+    // drawn, and the list's rows must be where a player would see them.
+    (void)_host.Capture();
     // What speeds up the work that is done most, first: the wrapping, the ribbons, the buckets, the
     // balloons and the pots; then what pays more; the looks last.
     const std::vector<std::string> preference{"wrap_time",     "buckets_time",   "tie_ribbon_time",
                                               "balloons_time", "pots_time",      "wrap_price",
                                               "buckets_price", "pots_freshness", "counters_look"};
-    std::vector<engine::SceneObject*> rows;
-    if (auto* content = Find(window + "/List/Viewport/Content"))
-        for (engine::Transform* row : content->GetTransform().Children())
-            if (row->Owner().ActiveInHierarchy())
-                rows.push_back(&row->Owner());
-    const auto termOf = [](engine::SceneObject& row) {
+    const auto termOf = [](const engine::SceneObject& row) {
         const auto* name = row.GetTransform().Find("Content/Name");
         const auto* label = name ? name->Owner().GetComponent<engine::LocalizedLabel>() : nullptr;
         return label ? label->Term() : std::string();
     };
+    const auto textOf = [this](const std::string& path) {
+        const auto* object = Find(path);
+        const auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
+        return label && object->ActiveInHierarchy() ? label->Text() : std::string();
+    };
+    const auto coins = [&] { return DigitsOf(textOf(window + "/Soft/Amount")); };
+    const auto findRow = [&](const std::string& id) -> engine::SceneObject* {
+        if (auto* content = Find(viewport + "/Content"))
+            for (engine::Transform* row : content->GetTransform().Children())
+                if (row->Owner().ActiveInHierarchy() &&
+                    termOf(row->Owner()).find("/" + id + "/") != std::string::npos)
+                    return &row->Owner();
+        return nullptr;
+    };
+    // What the detail panel shows for the selected row: its description, the button's title and
+    // whether the video and the delivery bar are there.
+    const auto detail = [&] {
+        const auto* description = Find(window + "/Detail/Description");
+        const auto* label = description ? description->GetComponent<engine::LocalizedLabel>() : nullptr;
+        return (label ? label->Term() : std::string()) + "|" +
+               (Active(buy) ? textOf(buy + "/Content/Label") : "-") + "|" +
+               (Active(window + "/Detail/Video") ? "video" : "") + "|" + std::to_string(coins());
+    };
     int bought = 0;
     for (const std::string& id : preference) {
-        for (engine::SceneObject* row : rows) {
-            if (termOf(*row).find("/" + id + "/") == std::string::npos)
-                continue;
-            // Levels as long as coins last.
-            for (int level = 0; level < 3; ++level) {
+        // Levels as long as coins last.
+        for (int level = 0; level < 3; ++level) {
+            engine::SceneObject* row = findRow(id);
+            if (!row || !ScrollIntoView(*row, viewport))
+                break;
+            // Locked, or on its way already (the video offers to hurry it, the button would pay
+            // crystals or only close the shop).
+            const auto shows = [&](const char* part) {
+                const auto* child = row->GetTransform().Find(part);
+                return child && child->Owner().ActiveInHierarchy();
+            };
+            if (shows("Content/Locked") || shows("Content/Delivery"))
+                break;
+            if (!shows("Selection"))
                 TapObject(*row);
+            // Reads the panel once it shows this row and has stopped changing.
+            std::string seen;
+            for (int look = 0; look < 10; ++look) {
                 Step(TapPause);
-                const std::string buy = window + "/Detail/Currency";
-                if (Tracing()) {
-                    static int shot = 0;
-                    _host.SaveScreenshot(ShotPath("shop_" + std::to_string(shot++)));
-                    std::cerr << "[player] row " << termOf(*row) << " buy shown " << Active(buy) << "\n";
-                }
-                // On its way already (the video offers to hurry it): the button would pay crystals.
-                if (!Active(buy) || Active(window + "/Detail/Video"))
+                const std::string now = detail();
+                if (now == seen && now.find("/" + id + "/") != std::string::npos)
                     break;
-                const auto* priceLabel = Find(buy + "/Content/Label");
-                const auto* label = priceLabel ? priceLabel->GetComponent<engine::Label>() : nullptr;
-                // A price with no number on it is free.
-                const long long price = label ? std::max(0LL, DigitsOf(label->Text())) : -1;
-                const auto* soft = Find(window + "/Soft/Amount");
-                const auto* softLabel = soft ? soft->GetComponent<engine::Label>() : nullptr;
-                const long long coins = softLabel ? DigitsOf(softLabel->Text()) : -1;
-                if (price < 0 || coins < price)
-                    break;
-                TapObject(*Find(buy));
-                Step(FramesPerSecond);
-                const long long after = softLabel ? DigitsOf(softLabel->Text()) : -1;
-                if (after == coins && price > 0)
-                    break; // nothing was bought
-                ++bought;
-                AnswerPopups();
+                seen = now;
             }
+            if (seen.find("/" + id + "/") == std::string::npos) {
+                if (Tracing())
+                    std::cerr << "[player] the shop does not show " << id << ": " << seen << "\n";
+                break;
+            }
+            if (Tracing()) {
+                static int shot = 0;
+                _host.SaveScreenshot(ShotPath("shop_" + std::to_string(shot++)));
+                std::cerr << "[player] row " << id << ": " << seen << "\n";
+            }
+            if (!Active(buy) || Active(window + "/Detail/Video"))
+                break;
+            // A price with no number on it is free.
+            const long long price = std::max(0LL, DigitsOf(textOf(buy + "/Content/Label")));
+            const long long before = coins();
+            if (before < price)
+                break;
+            TapObject(*Find(buy));
+            // Bought once the coins go down, or (when free) the panel moves on to the next level.
+            bool done = false;
+            for (int waited = 0; waited < 4 * FramesPerSecond && !done; waited += 6) {
+                Step(6);
+                done = price > 0 ? coins() < before : detail() != seen;
+            }
+            if (!done)
+                break;
+            ++bought;
+            AnswerPopups();
         }
     }
     TapWhenThere(window + "/Close");

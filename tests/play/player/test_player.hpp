@@ -41,6 +41,9 @@ public:
         double maxSeconds = 900;
         /// Leaves the window that ends the mission as it is (the game stays on it).
         bool stayOnWindow = false;
+        /// A screenshot into this file `shotAfter` game seconds into the mission (none when empty).
+        std::string shotPath;
+        double shotAfter = 0;
     };
 
     /// `data` is the game's tables, read for the recipes only.
@@ -49,8 +52,12 @@ public:
     /// Accepts the consent window when it comes; false when it does not.
     bool AcceptConsent();
     /// From the hub: taps Play and the briefing's Play, answering popups on the way; true once the
-    /// mission's heads-up display is up. False when it cannot (no Play button, or no lives left).
+    /// mission's heads-up display is up. False when it cannot (no Play button, or no lives left: it
+    /// closes the window that offers them).
     bool PlayFromHub();
+    /// Stays at the hub for `seconds` of game time, closing what pops up: someone who comes back later,
+    /// when the lives have filled up again.
+    void WaitAtHub(double seconds);
     /// Plays the running mission to its end, then presses the button of the window that ends it: the
     /// win window's Continue, or leaves the continuation offers and the lose window for the hub.
     MissionRecord PlayMission(Options options);
@@ -87,6 +94,8 @@ private:
     bool TapWhenThere(const std::string& path, int frames = 600);
     void TapObject(const engine::SceneObject& object);
     bool AnswerPopups();
+    /// Slides the list under `viewport` with a finger until `row` shows whole; false when it cannot.
+    bool ScrollIntoView(const engine::SceneObject& row, const std::string& viewport);
 
     /// Item ids shown by the pictures under `root` (what a hand holds, what stands on a station).
     std::vector<std::string> ItemsUnder(const engine::SceneObject* root) const;
@@ -95,6 +104,10 @@ private:
     bool RingShown(const Station& station) const;
     /// What she holds is out of sight: she works with her hands.
     bool HandsHidden() const;
+    /// It was tapped a moment ago to no effect, or still grows: not worth a tap yet.
+    bool Resting(const Station& station) const;
+    /// What the station at `path` shows: its picture, what stands on it, coins on a counter.
+    std::string LookOf(const std::string& path) const;
     /// The station stands in the shop (not locked away).
     bool Shown(const Station& station) const;
     void LearnStations();
@@ -114,6 +127,8 @@ private:
     std::uint64_t _lastTap = 0;
     std::string _lastStation; ///< the station of the last tap
     std::vector<std::string> _heldAtTap;
+    std::string _lookAtTap;                        ///< the look of the last tapped station at the tap
+    bool _judged = true;                           ///< the last tap's effect was looked at
     std::map<std::string, std::uint64_t> _retryAt; ///< growing stations: when to look again
     std::uint64_t _stillSince = 0;
     float _lastX = 0, _lastY = 0;

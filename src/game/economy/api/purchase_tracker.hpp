@@ -58,8 +58,9 @@ public:
     SubscribeCompletedBankItemProcessing(CompletedBankItemProcessing listener) = 0;
 
     /// Buys a bank item: pays its price, grants its reward with `data` (which waits for the reward
-    /// popups unless `data` disables them), then records the purchase time (committed), the cat flag
-    /// for a store price and the item's leaving of the active list, then reports. `model` is a row of
+    /// popups unless `data` disables them) and, in the frame the reward is credited, records the
+    /// purchase time (committed), the cat flag for a store price and the item's leaving of the active
+    /// list; reports once the popups are done. `model` is a row of
     /// the configuration database, which outlives the operation.
     virtual runtime::Task<> ProcessBankItemAsync(const BankItemModel* model, RewardViewData data) = 0;
 
@@ -69,6 +70,14 @@ public:
     /// reward popups and reports. On a failed grant neither `onRecorded` nor the report happens.
     virtual runtime::Task<> ProcessPaidBankItemAsync(const BankItemModel* model, RewardViewData data,
                                                      std::function<void()> onRecorded = {}) = 0;
+
+    /// Adds a listener called in the frame a bank item's purchase is recorded (its reward credited),
+    /// before the reward popups are awaited. Trackers that cannot tell return an empty connection.
+    virtual runtime::Connection
+    SubscribeBankItemRecorded(std::function<void(const BankItemModel&)> listener) {
+        (void)listener;
+        return {};
+    }
 
     /// Pays any other price at `pricePlacementId` and reports it.
     virtual runtime::Task<> ProcessAsync(std::shared_ptr<IPrice> price,

@@ -32,9 +32,8 @@ runtime::Task<> PurchaseTracker::ProcessBankItemAsync(const BankItemModel* model
     if (!model)
         throw runtime::ArgumentNullException("model");
     co_await _finance.ProcessAsync(model->_price);
-    co_await _finance.ProcessAsync(model->_reward, std::move(data));
-    RecordPurchase(*model);
-    Report(*model);
+    // Once paid, the same as an item paid elsewhere: recorded in the frame the reward is credited.
+    co_await ProcessPaidBankItemAsync(model, std::move(data), {});
 }
 
 runtime::Task<> PurchaseTracker::ProcessPaidBankItemAsync(const BankItemModel* model, RewardViewData data,
@@ -49,8 +48,14 @@ runtime::Task<> PurchaseTracker::ProcessPaidBankItemAsync(const BankItemModel* m
     RecordPurchase(*model);
     if (onRecorded)
         onRecorded();
+    _onRecorded.Raise(*model);
     co_await grant;
     Report(*model);
+}
+
+runtime::Connection
+PurchaseTracker::SubscribeBankItemRecorded(std::function<void(const BankItemModel&)> listener) {
+    return _onRecorded.Subscribe(std::move(listener));
 }
 
 runtime::Task<> PurchaseTracker::ProcessAsync(std::shared_ptr<IPrice> price,

@@ -26,6 +26,8 @@ public:
     runtime::Task<> ProcessPaidBankItemAsync(const BankItemModel* model, RewardViewData data,
                                              std::function<void()> onRecorded) override;
     runtime::Task<> ProcessAsync(std::shared_ptr<IPrice> price, PricePlacementId pricePlacementId) override;
+    runtime::Connection
+    SubscribeBankItemRecorded(std::function<void(const BankItemModel&)> listener) override;
 
 private:
     /// The purchase time (committed), the cat flag for a store price, the leaving of the active list.
@@ -39,6 +41,7 @@ private:
     runtime::Event<const std::shared_ptr<IPrice>&, const std::shared_ptr<IReward>&,
                    const std::optional<BankItemProcessData>&>
         _onBankItem;
+    runtime::Event<const BankItemModel&> _onRecorded;
 };
 
 } // namespace game

@@ -19,6 +19,7 @@
 #include "game/location/windows/buy_hearts_window.hpp"
 #include "game/location/windows/change_location_window.hpp"
 #include "game/location/windows/settings_window.hpp"
+#include "game/monetization/api/inapp_controller.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/loaded_views.hpp"
@@ -104,7 +105,8 @@ void InstallLocationWindowBindings(di::Container& c) {
                 auto mediator = std::make_shared<SettingsMediator>(SettingsMediator::Services{
                     *k.Resolve<SettingsView>(), *k.Resolve<ClientConfig>(), *k.Resolve<ISoundService>(),
                     *k.Resolve<ILocationsService>(), *links, mail.get(), texts.get(), preferences.get(),
-                    device.get(), ids, [storage] { return SaveFilePath(storage); }});
+                    device.get(), ids, [storage] { return SaveFilePath(storage); },
+                    k.TryResolve<IInAppController>().get()});
                 // The mediator keeps the opener and composer it was given.
                 struct Holder {
                     std::shared_ptr<engine::ILinkOpener> links;

@@ -8,6 +8,7 @@
 #include "engine/text/localization.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/location/api/locations_service.hpp"
+#include "game/monetization/api/inapp_controller.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "game/shell/startup/game_texts.hpp"
@@ -96,7 +97,10 @@ runtime::Task<> SettingsMediator::ShowAsync(std::function<void()> onClose) {
     view.ClickPrivacyPolicy = [this] { OpenPrivacy(); };
     view.ClickLicenseAgreement = [this] { OpenLicence(); };
     view.ClickRate = [this] { OpenRate(); };
-    view.ClickRestore = [] { runtime::Log::Info("[Settings] Restoring purchases waits for the store"); };
+    view.ClickRestore = [this] {
+        if (_s.InApp)
+            _s.InApp->RestorePurchases();
+    };
     view.ClickLanguages = [this] { ChangeLanguage(); };
     view.ClickSaveProgress = [this] { SaveProgress(); };
     std::optional<std::string> attribution;

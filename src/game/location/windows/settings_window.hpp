@@ -28,6 +28,8 @@ class UIToggleButton;
 
 namespace game {
 
+class IInAppController;
+
 class ILocationsService;
 class ISoundService;
 struct ClientConfig;
@@ -94,6 +96,7 @@ public:
         ReportingIds Ids;
         /// The save file to attach, asked for at each mail; empty or unset: none.
         std::function<std::string()> SaveFilePath;
+        IInAppController* InApp = nullptr; ///< null: the restore button does nothing
     };
     explicit SettingsMediator(Services services);
 

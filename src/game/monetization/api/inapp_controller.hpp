@@ -64,6 +64,9 @@ public:
     virtual void Buy(const std::string& id) = 0;
     /// Asks the store to deliver again what was bought and not yet confirmed or consumed.
     virtual void RestorePurchases() = 0;
+    /// Tells the store that the delivered purchase is granted and saved: it will not be delivered
+    /// again. Call it only after the grant reached the disk; until then the purchase stays pending.
+    virtual void ConfirmPurchase(const app::StoreProduct& purchase) { (void)purchase; }
     /// Waits for the store connection; fails with its failure.
     virtual runtime::Task<InappProductDesc> GetProductAsync(std::string id) = 0;
     /// The store's price text for the price's product.

@@ -16,7 +16,6 @@
 #include "game/tutorial/api/tutorial_dialog_screen.hpp"
 #include "game/tutorial/api/tutorial_view_object.hpp"
 #include "game/tutorial/tutorial_module.hpp"
-#include "game/tutorial/views/step_trigger_fallback.hpp"
 #include "game/tutorial/views/tutorial_black_screen_view.hpp"
 #include "game/tutorial/views/tutorial_dialog_view.hpp"
 #include "runtime/types/type_registry.hpp"

@@ -100,7 +100,8 @@ TEST_F(TrackerTest, ABankPurchasePaysGrantsRecordsThenReports) {
     scripted.popupClosed = {};
     auto purchase = scriptedTracker.ProcessBankItemAsync(item.get(), game::RewardViewData("Gems"));
     EXPECT_EQ(journal, (std::vector<std::string>{"pay", "grantGems"}));
-    EXPECT_FALSE(Recorded(*item)); // recorded only once the popups are closed
+    EXPECT_TRUE(Recorded(*item)); // in the frame of the grant, so a save made now holds both
+    EXPECT_EQ(journal, (std::vector<std::string>{"pay", "grantGems"})); // reported after the popups
     scripted.popupClosed.SetResult();
     EXPECT_TRUE(purchase.IsCompletedSuccessfully());
     EXPECT_EQ(journal, (std::vector<std::string>{"pay", "grantGems", "report(cat)"}));

@@ -1,12 +1,12 @@
 #include "game/tutorial/actions/bubble/bubble_action_nodes.hpp"
 #include "game/tutorial/actions/register_tutorial_actions.hpp"
-#include "game/tutorial/views/step_trigger_fallback.hpp"
+#include "game/tutorial/actions/station/engine_fallbacks.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace game {
 
 void RegisterBubbleActionTypes(runtime::ModuleBuilder& m) {
-    RegisterTutorialNodeBasesIfMissing(m);
+    EnsureActionNodeBases(m);
     m.Enum<ShowTextOptions>("Game.Tutorial.Actions.ShowTextNode.ShowTextOptions")
         .Value("None", ShowTextOptions::None)
         .Value("TapToContinue", ShowTextOptions::TapToContinue)

@@ -1,12 +1,12 @@
 #include "game/tutorial/actions/pointing/pointing_action_nodes.hpp"
 #include "game/tutorial/actions/register_tutorial_actions.hpp"
-#include "game/tutorial/views/step_trigger_fallback.hpp"
+#include "game/tutorial/actions/station/engine_fallbacks.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace game {
 
 void RegisterPointingActionTypes(runtime::ModuleBuilder& m) {
-    RegisterTutorialNodeBasesIfMissing(m);
+    EnsureActionNodeBases(m);
     m.Class<ShadingData>("Game.Tutorial.Actions.ShadingData")
         .Field("_overrideShading", &ShadingData::_overrideShading)
         .Field("_x", &ShadingData::_x)

@@ -1,7 +1,4 @@
-// Stand-ins for two pieces of the tutorial engine, so that the views build and run on their own: the
-// step node's trigger (weak: the engine's definition wins) and the registration of the node bases
-// (only when the engine has not registered them).
-#include "game/tutorial/views/step_trigger_fallback.hpp"
+#include "game/tutorial/actions/station/engine_fallbacks.hpp"
 
 #include "game/tutorial/api/tutorial_graph.hpp"
 #include "runtime/errors.hpp"
@@ -9,7 +6,9 @@
 
 namespace game {
 
-void RegisterTutorialNodeBasesIfMissing(runtime::ModuleBuilder& m) {
+void EnsureActionNodeBases(runtime::ModuleBuilder& m) {
+    if (!runtime::TypeRegistry::HasCurrent())
+        return;
     auto& registry = runtime::TypeRegistry::Current();
     if (!registry.TryGet<TutorialNode>())
         m.Class<TutorialNode>("Game.Tutorial.TutorialNode").Field("_key", &TutorialNode::_key);

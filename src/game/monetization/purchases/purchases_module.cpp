@@ -1,0 +1,129 @@
+#include "game/monetization/purchases/purchases_module.hpp"
+
+#include "app/modules/module_marks.hpp"
+#include "app/persistence/serialization_service.hpp"
+#include "app/persistence/serialization_types.hpp"
+#include "engine/device/preferences.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/text/localization.hpp"
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/label.hpp"
+#include "engine/widgets/localized_label.hpp"
+#include "game/economy/api/finance_processor.hpp"
+#include "game/economy/api/purchase_tracker.hpp"
+#include "game/monetization/purchases/desktop_store_service.hpp"
+#include "game/monetization/purchases/granted_purchases.hpp"
+#include "game/monetization/purchases/inapp_price_processor.hpp"
+#include "game/monetization/purchases/store_inapp_controller.hpp"
+#include "game/monetization/purchases/store_purchase_panel.hpp"
+#include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/game_data.hpp"
+#include "game/shell/states/game_state.hpp"
+#include "game/shell/states/game_states.hpp"
+#include "runtime/di/container.hpp"
+#include "runtime/log.hpp"
+#include "runtime/types/type_registry.hpp"
+
+namespace game {
+
+namespace di = runtime::di;
+
+namespace {
+
+runtime::Task<> LogInitialization(runtime::Task<> initialization) {
+    try {
+        co_await initialization;
+    } catch (const std::exception& e) {
+        runtime::Log::Error(std::string("[InApp] ") + e.what());
+    }
+}
+
+} // namespace
+
+void InAppPurchasesModuleInstaller::Bind(di::Container& c) {
+    if (!c.TryResolve<app::IStoreService>()) {
+        c.Bind<DesktopStoreService, app::IStoreService, IStoreRestore>()
+            .FromMethod([](di::Container& k) {
+                return std::make_shared<DesktopStoreService>(*k.Resolve<engine::IPreferences>(),
+                                                             DefaultStorePrices());
+            })
+            .AsSingle();
+    }
+    c.Bind<StoreInappController, BaseInappController, IInAppController>()
+        .FromMethod([](di::Container& k) {
+            return std::make_shared<StoreInappController>(
+                *k.Resolve<app::IStoreService>(), *k.Resolve<engine::IPreferences>(), DefaultStoreCatalogue(),
+                k.TryResolve<IStoreRestore>());
+        })
+        .AsSingle();
+    c.Bind<InappPriceProcessor, IPriceProcessor>().AsSingle();
+    c.Bind<InappPurchasesSerializer, app::IProfileSegmentSerializer>().AsSingle();
+}
+
+InAppPurchasesDynamicModuleInitializer::InAppPurchasesDynamicModuleInitializer(
+    std::shared_ptr<BaseInappController> controller, IGameStateMachine& machine)
+    : _controller(std::move(controller))
+    , _machine(machine) {}
+
+runtime::Task<> InAppPurchasesDynamicModuleInitializer::InitializeAsync() {
+    auto& states = _machine.Machine();
+    _before = states.OnBeforeStateChanged().Subscribe([this](IGameState*, IGameState* next, const std::any*) {
+        if (dynamic_cast<UnloadLocationGameState*>(next))
+            _controller->SetCanHandlePurchases(false);
+    });
+    _after = states.OnAfterStateChanged().Subscribe([this](IGameState*, IGameState* next, const std::any*) {
+        if (dynamic_cast<PlayLocationGameState*>(next))
+            _controller->SetCanHandlePurchases(true);
+    });
+    (void)LogInitialization(_controller->InitializeAsync());
+    return runtime::Task<>::CompletedTask();
+}
+
+runtime::Task<> InAppPurchasesDynamicModuleInitializer::ShutdownAsync() {
+    _controller->SetCanHandlePurchases(false);
+    _before.Disconnect();
+    _after.Disconnect();
+    return runtime::Task<>::CompletedTask();
+}
+
+StorePanelBinder::StorePanelBinder(engine::World& world, std::shared_ptr<app::IStoreService> store)
+    : _world(world)
+    , _store(std::move(store)) {}
+
+runtime::Task<> StorePanelBinder::InitializeAsync() {
+    if (auto* desktop = dynamic_cast<DesktopStoreService*>(_store.get())) {
+        auto panels = _world.FindObjectsOfType<StorePurchasePanel>(true);
+        desktop->SetDialog(panels.empty() ? nullptr : panels.front());
+    }
+    return runtime::Task<>::CompletedTask();
+}
+
+runtime::Task<> StorePanelBinder::ShutdownAsync() {
+    if (auto* desktop = dynamic_cast<DesktopStoreService*>(_store.get()))
+        desktop->SetDialog(nullptr);
+    return runtime::Task<>::CompletedTask();
+}
+
+void RegisterPurchaseModules(runtime::ModuleBuilder& m) {
+    m.Class<StorePurchasePanel>("Game.Monetization.Purchases.StorePurchasePanel")
+        .Base<engine::Behaviour>()
+        .Field("_panel", &StorePurchasePanel::_panel)
+        .Field("_product", &StorePurchasePanel::_product)
+        .Field("_price", &StorePurchasePanel::_price)
+        .Field("_buyButton", &StorePurchasePanel::_buyButton)
+        .Field("_cancelButton", &StorePurchasePanel::_cancelButton);
+    m.Class<StorePanelBinder>("Game.Monetization.Purchases.StorePanelBinder")
+        .Implements<app::IModuleInitializer>()
+        .Attr<app::DynamicModule>()
+        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<StorePanelBinder>());
+    m.Class<InAppPurchasesModuleInstaller>("Game.Monetization.Purchases.InAppPurchasesModuleInstaller")
+        .Implements<app::IModuleInstaller>()
+        .Attr<app::StaticModule>();
+    m.Class<InAppPurchasesDynamicModuleInitializer>(
+         "Game.Monetization.Purchases.InAppPurchasesDynamicModuleInitializer")
+        .Implements<app::IModuleInitializer>()
+        .Attr<app::DynamicModule>()
+        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<InAppPurchasesDynamicModuleInitializer>());
+}
+
+} // namespace game

@@ -1,0 +1,65 @@
+// The store's modules. The application installer binds the desktop store (unless a store service is
+// already bound), the seller under `IInAppController`, the store price processor and the record of
+// granted transactions. The location initializer starts the store (once per run, not waited for) and
+// lets successes through only while the location is entered: from the end of its enter until its
+// unload starts.
+#pragma once
+
+#include "app/modules/module_contracts.hpp"
+#include "runtime/di/inject.hpp"
+#include "runtime/event.hpp"
+
+#include <memory>
+
+namespace app {
+class IStoreService;
+}
+namespace engine {
+class World;
+}
+namespace runtime {
+class ModuleBuilder;
+}
+
+namespace game {
+
+class BaseInappController;
+class IGameStateMachine;
+
+class InAppPurchasesModuleInstaller final : public app::IModuleInstaller {
+public:
+    void Bind(runtime::di::Container& container) override;
+};
+
+class InAppPurchasesDynamicModuleInitializer final : public app::IModuleInitializer {
+public:
+    using Inject = runtime::di::Inject<std::shared_ptr<BaseInappController>, IGameStateMachine&>;
+    InAppPurchasesDynamicModuleInitializer(std::shared_ptr<BaseInappController> controller,
+                                           IGameStateMachine& machine);
+
+    runtime::Task<> InitializeAsync() override;
+    runtime::Task<> ShutdownAsync() override;
+
+private:
+    std::shared_ptr<BaseInappController> _controller;
+    IGameStateMachine& _machine;
+    runtime::Connection _before;
+    runtime::Connection _after;
+};
+
+/// Lends the location's store panel to the desktop store while the location is loaded.
+class StorePanelBinder final : public app::IModuleInitializer {
+public:
+    using Inject = runtime::di::Inject<engine::World&, std::shared_ptr<app::IStoreService>>;
+    StorePanelBinder(engine::World& world, std::shared_ptr<app::IStoreService> store);
+    runtime::Task<> InitializeAsync() override;
+    runtime::Task<> ShutdownAsync() override;
+
+private:
+    engine::World& _world;
+    std::shared_ptr<app::IStoreService> _store;
+};
+
+void RegisterPurchaseModules(runtime::ModuleBuilder& module);
+
+} // namespace game
