@@ -20,6 +20,13 @@ if(PETAL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(PETAL_FUZZ)
+  # Every library is instrumented for coverage; only the fuzz targets link the fuzzer's own main.
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 set(PETAL_PCH ${CMAKE_SOURCE_DIR}/src/pch.hpp)
 
 # petal_layer(<name> DEPS <targets...>): one static library per folder under src/, built from every

@@ -18,6 +18,7 @@
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
+#include "game/tutorial/views/views_fixture.hpp"
 #include "main/catalogue.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
@@ -39,67 +40,21 @@ const ScreenLockerId ClickOnButton("ClickOnButton");
 const ScreenLockerId Rewards("GetRewardsMediator");
 const ScreenLockerId DailyBonus("DailyBonusMediator");
 
-class LockScreenTest : public testing::Test {
+class LockScreenTest : public tutorial_views_test::TutorialViewsFixture {
 protected:
-    LockScreenTest() {
-        runtime::TypeRegistry::SetCurrent(&registry);
-        petal::RegisterAllTypes(registry);
-        data = fs::temp_directory_path() / ("petal-lock-" + std::to_string(::getpid()));
-        fs::remove_all(data);
-    }
-    ~LockScreenTest() override {
-        startup.reset();
-        host.reset();
-        fs::remove_all(data);
-        runtime::TypeRegistry::SetCurrent(nullptr);
-    }
-
     /// Starts the game into its first location and puts a kit button in the middle of its interface.
     bool Start() {
-        try {
-            host =
-                std::make_unique<engine::HeadlessHost>(engine::HeadlessOptions{.width = 1280, .height = 720});
-        } catch (const std::exception& e) {
+        if (!TutorialViewsFixture::Start())
             return false;
-        }
-        startup = std::make_unique<game::GameStartup>(
-            host->App(),
-            game::StartupOptions{.contentFolder = PETAL_GAME_CONTENT, .dataFolder = data.string()});
-        auto& machine = *startup->Container().Resolve<game::GameStateMachine>();
-        auto& screens = *startup->Container().Resolve<ui::IScreenManager>();
-        if (!host->StepUntil(
-                [&] {
-                    // A first start asks for consent; accept it as a player would.
-                    if (ui::ScreenManagerExtensions::IsOnTop<game::GDPRScreen>(screens) &&
-                        screens.TopScreen()->State() == ui::ScreenState::Visible)
-                        host->Tap("UiRoot/GDPR/Popup/Accept");
-                    return machine.IsActive<game::PlayLocationGameState>() || startup->Failure();
-                },
-                900) ||
-            startup->Failure()) {
-            ADD_FAILURE() << startup->Failure().value_or("the location was not reached");
-            return false;
-        }
-        auto& location = startup->Container().Resolve<game::LocationScope>()->Container();
-        view = location.Resolve<game::LockScreenView>().get();
-        controller = location.Resolve<game::ITutorialController>();
-        engine::Transform& root = view->Owner().GetTransform().Parent()->Owner().GetTransform();
-        auto& probe = startup->Container().Resolve<engine::SceneLoader>()->Instantiate("ui/button", &root);
-        probe.SetName("Probe");
-        probe.GetRectTransform()->SetAnchoredPosition({-200, 60});
-        button = probe.GetComponent<engine::Button>();
+        view = &View<game::LockScreenView>();
+        controller = Location().Resolve<game::ITutorialController>();
+        button = Probe("Probe", {-200, 60}).GetComponent<engine::Button>();
         clicks = button->onClick.Subscribe([this] { ++taps; });
         view->OnBgClick = [this] { ++missed; };
-        auto loader = startup->Container().Resolve<game::LoaderController>();
-        host->StepUntil([&] { return !loader->LoaderVisible(); }, 240);
         return true;
     }
     void TapProbe() { host->Tap("UiRoot/Probe"); }
 
-    runtime::TypeRegistry registry;
-    fs::path data;
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::unique_ptr<game::GameStartup> startup;
     game::LockScreenView* view = nullptr;
     std::shared_ptr<game::ITutorialController> controller;
     engine::Button* button = nullptr;

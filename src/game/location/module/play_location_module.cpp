@@ -53,6 +53,7 @@
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
 #include "game/tutorial/api/tutorial_initializer.hpp"
+#include "game/tutorial/views/install_tutorial_views.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
@@ -237,6 +238,7 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
 
     InstallLocationScreenBindings(c);
     InstallLocationWindowBindings(c);
+    InstallTutorialViewBindings(c);
     c.Bind<LocationPublisher>().AsSingle();
     c.Bind<LocationCameras>().AsSingle();
 }

@@ -39,13 +39,7 @@ namespace {
 
 template <typename T>
 bool BindView(di::Container& c, const char* name) {
-    T* view = FindLoadedView<T>(c);
-    if (!view) {
-        runtime::Log::Warning(std::string("[Location] No ") + name + " among the loaded scene objects");
-        return false;
-    }
-    c.Bind<T>().FromInstance(*view);
-    return true;
+    return BindLoadedView<T>(c, "[Location]", name);
 }
 
 /// The save file the support mail attaches: the newest one this build can read.

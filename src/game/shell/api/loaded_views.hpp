@@ -5,6 +5,7 @@
 #include "engine/scene/world.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/errors.hpp"
+#include "runtime/log.hpp"
 #include "runtime/types/type_registry.hpp"
 
 #include <memory>
@@ -31,6 +32,19 @@ std::shared_ptr<T> LoadedView(runtime::di::Container& container) {
         throw runtime::InvalidOperationException(
             "No " + std::string(runtime::TypeRegistry::Current().Get<T>().Name()) + " in the loaded scenes");
     return std::shared_ptr<T>(std::shared_ptr<T>{}, view);
+}
+
+/// Binds the first view of class T in the loaded scenes as T. Without one it binds nothing and logs the
+/// warning "<tag> No <what> among the loaded scene objects". Whether it bound.
+template <typename T>
+bool BindLoadedView(runtime::di::Container& container, const std::string& tag, const std::string& what) {
+    T* view = FindLoadedView<T>(container);
+    if (!view) {
+        runtime::Log::Warning(tag + " No " + what + " among the loaded scene objects");
+        return false;
+    }
+    container.Bind<T>().FromInstance(*view);
+    return true;
 }
 
 } // namespace game

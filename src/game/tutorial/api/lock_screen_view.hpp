@@ -20,6 +20,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/tutorial/api/screen_locker_id.hpp"
+#include "game/tutorial/api/shading_data.hpp"
 #include "runtime/event.hpp"
 #include "runtime/tasks/task.hpp"
 
@@ -31,6 +32,8 @@
 namespace engine {
 class Button;
 class Camera;
+class Collider2D;
+class Component;
 class CanvasGroup;
 class RectTransform;
 class SceneObject;
@@ -38,6 +41,8 @@ class SceneObject;
 
 namespace game {
 
+class ITutorialButtonEcsComponent;
+class ShadingData;
 class TutorialEventTrigger;
 
 class LockScreenView final : public engine::Behaviour {
@@ -55,6 +60,11 @@ public:
     void UnlockAll();
     /// Hides the click-through area, then locks. Completes at once.
     runtime::Task<> LockToButtonAsync(ScreenLockerId locker);
+    /// Locks, then (with `showShading`) shows a spotlight around the button's collider, or around the
+    /// shading data's circle when it overrides, and waits for its fade-in; then places the click-through
+    /// area over the collider and forwards its touches. The caller unlocks with the same locker.
+    runtime::Task<> LockByWorldButtonAsync(ScreenLockerId locker, ITutorialButtonEcsComponent& button,
+                                           bool showShading, ShadingData shadingData);
 
     bool IsLocked() const { return _isLocked; }
     bool NeedLock() const { return !_lockers.empty(); }
@@ -68,6 +78,8 @@ public:
     // ---- click-through area ----
     /// No button: hides the area. Otherwise places it over the button and forwards its touches.
     void SubscribeButtonEvents(engine::Button* button);
+    /// The same for a tappable object of the game world, placed over its collider's bounds.
+    void SubscribeButtonEventsWorld(ITutorialButtonEcsComponent* button);
     void DisableEventTrigger();
     /// Places the area over the button; a click on it clears the area's entries and calls `callback`
     /// (the button itself is not clicked).
@@ -87,6 +99,10 @@ public:
     /// moved by (x, y) button sizes, not clamped.
     runtime::Task<> ShowSpotlightShadingAsync(engine::Button& button, bool overrideRect, float x, float y,
                                               float radius);
+    /// Around a collider's bounds, as for a rectangle.
+    runtime::Task<> ShowSpotlightShadingAsync(const engine::Collider2D& collider);
+    /// A circle of the data's world radius centred on its world point, not clamped.
+    runtime::Task<> ShowSpotlightShadingAsync(const ShadingData& shadingData);
     /// Above half opacity: snaps to full. Otherwise fades to full in 0.25 s (real time).
     runtime::Task<> PlayShowAnimationAsync();
     /// Instant, or nothing shown: stops at once. Otherwise waits `ShadingHideTimeout` and fades out in
@@ -105,8 +121,14 @@ public:
     /// The rectangle of an interface element seen by `camera` (null: an overlay canvas); a mirrored
     /// element's rectangle is moved left by its width.
     engine::Rect ElementToUI(const engine::RectTransform& element, const engine::Camera* camera) const;
+    /// The rectangle in `parent` covered by a world box (centre, half-size) seen by the world camera.
+    engine::Rect WorldBoundsToUI(engine::Vector3 center, engine::Vector2 extents,
+                                 const engine::RectTransform& parent) const;
+    /// The rectangle in `parent` covered by a collider's world bounds.
+    engine::Rect ColliderToUI(const engine::Collider2D& collider, const engine::RectTransform& parent) const;
     /// Sizes the area to that rectangle and centres it there.
     void SetTriggerTransform(const engine::RectTransform& element, const engine::Camera* camera);
+    void SetTriggerTransformByWorld(ITutorialButtonEcsComponent& button);
 
     bool ShowDebugArea() const;
     void SetShowDebugArea(bool shown);
@@ -138,6 +160,9 @@ private:
     void Arm();
     runtime::Task<> ShowSpotlightAt(engine::Vector2 center, engine::Vector2 size);
     void SetShadingLook(bool spotlight);
+    void PlaceTrigger(engine::Rect rect);
+    /// Forwards the area's touches to `target`'s pointer handlers; down only while it is active.
+    void ForwardTo(engine::Component& target);
 
     std::vector<ScreenLockerId> _lockers;
     std::vector<ScreenLockerId> _unlockers;

@@ -1,5 +1,6 @@
 #include "game/tutorial/api/lock_screen_view.hpp"
 
+#include "engine/input/pointer/collider_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -7,6 +8,8 @@
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/rect_utility.hpp"
+#include "game/mission_view/api/view_contracts.hpp"
+#include "game/tutorial/api/shading_data.hpp"
 #include "game/tutorial/views/tutorial_event_trigger.hpp"
 #include "runtime/log.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -152,31 +155,76 @@ void LockScreenView::AddTrigger(std::function<void()> callback, engine::Button& 
 }
 
 void LockScreenView::SetTrigger(engine::Button& button) {
+    ForwardTo(button);
+}
+
+void LockScreenView::ForwardTo(engine::Component& target) {
     using Kind = TutorialEventTrigger::Kind;
-    engine::Ref<engine::Button> target(button);
+    engine::Ref<engine::Component> ref(target);
     auto& area = *_eventTrigger;
     area.entries.clear();
-    area.entries.push_back({Kind::Click, [target](engine::PointerEventData& e) {
-                                if (auto* b = target.Get())
-                                    b->OnPointerClick(e);
+    area.entries.push_back({Kind::Click, [ref](engine::PointerEventData& e) {
+                                if (auto* h = dynamic_cast<engine::IPointerClickHandler*>(ref.Get()))
+                                    h->OnPointerClick(e);
                             }});
-    area.entries.push_back({Kind::Down, [target](engine::PointerEventData& e) {
-                                if (auto* b = target.Get(); b && b->Owner().ActiveInHierarchy())
-                                    b->OnPointerDown(e);
+    area.entries.push_back({Kind::Down, [ref](engine::PointerEventData& e) {
+                                auto* c = ref.Get();
+                                if (!c || !c->Owner().ActiveInHierarchy())
+                                    return;
+                                if (auto* h = dynamic_cast<engine::IPointerDownHandler*>(c))
+                                    h->OnPointerDown(e);
                             }});
-    area.entries.push_back({Kind::Up, [target](engine::PointerEventData& e) {
-                                if (auto* b = target.Get())
-                                    b->OnPointerUp(e);
+    area.entries.push_back({Kind::Up, [ref](engine::PointerEventData& e) {
+                                if (auto* h = dynamic_cast<engine::IPointerUpHandler*>(ref.Get()))
+                                    h->OnPointerUp(e);
                             }});
-    area.entries.push_back({Kind::Enter, [target](engine::PointerEventData& e) {
-                                if (auto* b = target.Get())
-                                    b->OnPointerEnter(e);
+    area.entries.push_back({Kind::Enter, [ref](engine::PointerEventData& e) {
+                                if (auto* h = dynamic_cast<engine::IPointerEnterHandler*>(ref.Get()))
+                                    h->OnPointerEnter(e);
                             }});
-    area.entries.push_back({Kind::Exit, [target](engine::PointerEventData& e) {
-                                if (auto* b = target.Get())
-                                    b->OnPointerExit(e);
+    area.entries.push_back({Kind::Exit, [ref](engine::PointerEventData& e) {
+                                if (auto* h = dynamic_cast<engine::IPointerExitHandler*>(ref.Get()))
+                                    h->OnPointerExit(e);
                             }});
     area.SetEnabled(true);
+}
+
+void LockScreenView::SubscribeButtonEventsWorld(ITutorialButtonEcsComponent* button) {
+    auto* component = dynamic_cast<engine::Component*>(button);
+    if (!button || !component || !button->Collider()) {
+        DisableEventTrigger();
+        return;
+    }
+    Arm();
+    SetTriggerTransformByWorld(*button);
+    ForwardTo(*component);
+}
+
+runtime::Task<> LockScreenView::LockByWorldButtonAsync(ScreenLockerId locker,
+                                                       ITutorialButtonEcsComponent& button, bool showShading,
+                                                       ShadingData shadingData) {
+    DisableEventTrigger();
+    Lock(locker);
+    engine::Ref<LockScreenView> self(*this);
+    auto* component = dynamic_cast<engine::Component*>(&button);
+    engine::Ref<engine::Component> target(component);
+    if (showShading) {
+        engine::Rect rect;
+        if (shadingData.OverrideShading()) {
+            const engine::Vector2 c = shadingData.Center();
+            rect = WorldBoundsToUI({c.x, c.y, 0}, {shadingData.Radius(), shadingData.Radius()},
+                                   EventTriggerParentRtm());
+        } else {
+            auto* collider = button.Collider();
+            if (!collider)
+                throw runtime::NullReferenceException("The world button has no collider");
+            rect = ColliderToUI(*collider, EventTriggerParentRtm());
+        }
+        co_await ShowSpotlightShadingAsync(rect);
+    }
+    if (!self || !target)
+        throw runtime::OperationCanceledException("The world button or the overlay is gone");
+    SubscribeButtonEventsWorld(&button);
 }
 
 // ---- geometry --------------------------------------------------------------------------------------
@@ -211,11 +259,59 @@ engine::Rect LockScreenView::ElementToUI(const engine::RectTransform& element,
 }
 
 void LockScreenView::SetTriggerTransform(const engine::RectTransform& element, const engine::Camera* camera) {
-    const engine::Rect rect = ElementToUI(element, camera);
+    PlaceTrigger(ElementToUI(element, camera));
+}
+
+engine::Rect LockScreenView::WorldBoundsToUI(engine::Vector3 center, engine::Vector2 extents,
+                                             const engine::RectTransform& parent) const {
+    const engine::Camera* world = WorldCamera.Get();
+    engine::Vector3 right = engine::Vector3::Right();
+    engine::Vector3 up = engine::Vector3::Up();
+    if (world) {
+        right = world->Owner().GetTransform().Right();
+        up = world->Owner().GetTransform().Up();
+    }
+    const engine::Vector3 a = center + right * extents.x + up * extents.y;
+    const engine::Vector3 b = center - right * extents.x - up * extents.y;
+    auto toLocal = [&](engine::Vector3 p) {
+        const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(world, p);
+        return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, screen,
+                                                                                _uiCamera.Get())
+            .value_or(screen);
+    };
+    const engine::Vector2 pa = toLocal(a);
+    const engine::Vector2 pb = toLocal(b);
+    return engine::Rect::MinMax({std::min(pa.x, pb.x), std::min(pa.y, pb.y)},
+                                {std::max(pa.x, pb.x), std::max(pa.y, pb.y)});
+}
+
+engine::Rect LockScreenView::ColliderToUI(const engine::Collider2D& collider,
+                                          const engine::RectTransform& parent) const {
+    const engine::Transform& t = collider.Owner().GetTransform();
+    const engine::Vector3 scale = t.LossyScale();
+    engine::Vector2 extents{0, 0};
+    if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(&collider))
+        extents = {std::abs(box->size.x * scale.x) / 2, std::abs(box->size.y * scale.y) / 2};
+    else if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&collider)) {
+        const float r = circle->radius * std::max(std::abs(scale.x), std::abs(scale.y));
+        extents = {r, r};
+    }
+    const engine::Vector3 at = t.Position();
+    return WorldBoundsToUI({at.x + collider.offset.x, at.y + collider.offset.y, at.z}, extents, parent);
+}
+
+void LockScreenView::PlaceTrigger(engine::Rect rect) {
     auto& area = *_eventTriggerTransform;
     area.SetSizeDelta(rect.Size());
     const engine::Vector2 centre = rect.Center();
     area.SetLocalPosition({centre.x, centre.y, 0});
+}
+
+void LockScreenView::SetTriggerTransformByWorld(ITutorialButtonEcsComponent& button) {
+    auto* collider = button.Collider();
+    if (!collider)
+        throw runtime::NullReferenceException("The world button has no collider");
+    PlaceTrigger(ColliderToUI(*collider, EventTriggerParentRtm()));
 }
 
 bool LockScreenView::ShowDebugArea() const {
@@ -301,6 +397,18 @@ runtime::Task<> LockScreenView::ShowSpotlightShadingAsync(engine::Button& button
     r.width = own.x * radius;
     r.height = own.x * radius;
     return ShowSpotlightAt(r.Center(), r.Size());
+}
+
+runtime::Task<> LockScreenView::ShowSpotlightShadingAsync(const engine::Collider2D& collider) {
+    return ShowSpotlightShadingAsync(ColliderToUI(collider, EventTriggerParentRtm()));
+}
+
+runtime::Task<> LockScreenView::ShowSpotlightShadingAsync(const ShadingData& shadingData) {
+    const engine::Vector2 c = shadingData.Center();
+    const engine::Rect box =
+        WorldBoundsToUI({c.x, c.y, 0}, {shadingData.Radius(), shadingData.Radius()}, EventTriggerParentRtm());
+    // The circle sits on the point it is given: the box's centre, like every other spotlight.
+    return ShowSpotlightAt(box.Center(), box.Size());
 }
 
 runtime::Task<> LockScreenView::PlayShowAnimationAsync() {

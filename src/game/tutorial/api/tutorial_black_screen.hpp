@@ -1,0 +1,44 @@
+// A dark screen on which one text is typed, held long enough to be read (a second at least, or a
+// second for each 30 letters) and then closed by itself. Taps change nothing; the back key does not
+// close it.
+//
+//     co_await ScreenManagerExtensions::ShowAndWaitAsync<TutorialBlackScreen>(screens,
+//         std::make_shared<TutorialBlackScreen::Args>("Tutorial/Night"));
+#pragma once
+
+#include "runtime/di/lifecycle.hpp"
+#include "ui/screens/ui_screen.hpp"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+class TutorialBlackScreenMediator;
+
+struct TutorialBlackScreenArgs final : ui::IScreenArgs {
+    TutorialBlackScreenArgs() = default;
+    explicit TutorialBlackScreenArgs(std::string term)
+        : Term(std::move(term)) {}
+    /// The localization term of the text.
+    std::string Term;
+};
+
+class TutorialBlackScreen final : public ui::UIScreen<TutorialBlackScreenArgs>,
+                                  public runtime::di::IInitializable {
+public:
+    using Args = TutorialBlackScreenArgs;
+
+    TutorialBlackScreen(std::shared_ptr<TutorialBlackScreenMediator> mediator, ui::IScreenManager& screens);
+    ui::ScreenStyle Style() const override { return ui::ScreenStyle::None; }
+    void Initialize() override;
+
+protected:
+    runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
+    runtime::Task<> HideAsync() override;
+
+private:
+    std::shared_ptr<TutorialBlackScreenMediator> _mediator;
+};
+
+} // namespace game
