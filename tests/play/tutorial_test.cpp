@@ -1,13 +1,14 @@
 // The shipped tutorial from an empty data folder, played by the test player: straight through by
 // tapping only what it points at, killed and started again all along the way, and under random taps
 // and back keys. Each time it must still end passed.
+#include "engine/text/localization.hpp"
+#include "game/shell/api/game_data.hpp"
 #include "play/play_fixture.hpp"
 #include "play/player/test_player.hpp"
-
-#include "game/shell/api/game_data.hpp"
 #include "runtime/log.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -57,7 +58,8 @@ TEST_F(TutorialPlayTest, KilledAndStartedAgainAtEachStepItCanStillBeFinished) {
         const std::size_t steps = PassedSteps().size();
         const int guided = player->GuidedTaps();
         const bool passed = player->FollowTutorialUntil(
-            [&] { return Passed() || PassedSteps().size() > steps || player->GuidedTaps() >= guided + 3; }, 120);
+            [&] { return Passed() || PassedSteps().size() > steps || player->GuidedTaps() >= guided + 3; },
+            120);
         spent += 120;
         if (Passed())
             break;
@@ -101,6 +103,35 @@ TEST_F(TutorialPlayTest, UnderRandomTapsAndBackKeysItCanStillBeFinished) {
         if (HasFailure())
             break;
     }
+}
+
+// Not a check: a picture of every moment the tutorial points somewhere, in both languages at 4:3 and
+// 20:9, taken when PETAL_SHOTS is set, into shots/tutorial.
+TEST_F(TutorialPlayTest, EveryGuidedMomentAsPictures) {
+    if (!std::getenv("PETAL_SHOTS"))
+        GTEST_SKIP() << "set PETAL_SHOTS=1 to take the pictures";
+    const std::filesystem::path shots =
+        std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots" / "tutorial";
+    std::filesystem::create_directories(shots);
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{1600, 720}})
+        for (const std::string language : {"English", "Russian"}) {
+            Stop();
+            std::filesystem::remove_all(data);
+            if (!Start({.width = width, .height = height, .drawing = true}))
+                GTEST_SKIP() << "no off-screen GLES context";
+            auto player = NewPlayer();
+            ASSERT_TRUE(player->AcceptConsent());
+            App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
+            int shot = 0;
+            player->beforeGuidedTap = [&](const std::string& path) {
+                char name[160];
+                std::snprintf(name, sizeof name, "tutorial_%s_%dx%d_%02d_%s.png",
+                              language.substr(0, 2).c_str(), width, height, ++shot,
+                              path.substr(path.rfind('/') + 1).c_str());
+                host->SaveScreenshot((shots / name).string());
+            };
+            EXPECT_TRUE(player->FollowTutorialUntil([&] { return Passed(); }, Budget));
+        }
 }
 
 } // namespace

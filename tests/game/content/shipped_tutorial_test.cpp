@@ -96,7 +96,8 @@ protected:
     /// The terms of each language file, by file.
     std::map<std::string, std::set<std::string>> Languages() {
         const std::filesystem::path folder(PETAL_GAME_CONTENT);
-        const auto manifest = engine::AssetManifest::Parse(ReadFile(folder / "manifest.json"), "manifest.json");
+        const auto manifest =
+            engine::AssetManifest::Parse(ReadFile(folder / "manifest.json"), "manifest.json");
         std::map<std::string, std::set<std::string>> languages;
         for (const auto* entry : manifest.WithLabel("Texts"))
             Flatten(runtime::json::Parse(ReadFile(folder / entry->file)), "", languages[entry->file]);

@@ -295,12 +295,15 @@ bool TestPlayer::TutorialLocked() const {
 
 bool TestPlayer::FollowTutorial() {
     // The dialog's lines, one tap each; the area the overlay opens over its target; a bubble's text.
-    for (const char* path : {"UiRoot/TutorialDialog/Next", "UiRoot/LockScreen/Area", "UiRoot/TutorialBubble/Bubble/Tap"})
+    for (const char* path :
+         {"UiRoot/TutorialDialog/Next", "UiRoot/LockScreen/Area", "UiRoot/TutorialBubble/Bubble/Tap"})
         if (Active(path)) {
             if (_frame - _lastTap < TapPause)
                 Step(static_cast<int>(TapPause - (_frame - _lastTap)));
             if (!Active(path))
                 return true;
+            if (beforeGuidedTap)
+                beforeGuidedTap(path);
             TapObject(*Find(path));
             ++_guidedTaps;
             Step(TapPause);

@@ -80,6 +80,8 @@ public:
     /// Taps made on the tutorial's guidance, and taps made anywhere else, since the player was made.
     int GuidedTaps() const { return _guidedTaps; }
     int OtherTaps() const { return _taps - _guidedTaps; }
+    /// Called with the object's path just before each tap on the tutorial's guidance (when set).
+    std::function<void(const std::string&)> beforeGuidedTap;
     /// Taps on the shop's stations made by the player's own judgement.
     int ShopTaps() const { return _shopTaps; }
 

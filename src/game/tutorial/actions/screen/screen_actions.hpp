@@ -1,10 +1,9 @@
 // Actions that open or close whole screens and decide which gated parts of the interface are visible.
 #pragma once
 
+#include "app/configdb/db_entity_id.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "game/tutorial/api/tutorial_graph.hpp"
-
-#include "app/configdb/db_entity_id.hpp"
 
 #include <cstdint>
 #include <string>
