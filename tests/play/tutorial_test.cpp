@@ -40,8 +40,9 @@ TEST_F(TutorialPlayTest, FromAnEmptyDataFolderItIsFinishedByTappingOnlyWhereItPo
     // ends the first day was answered on the player's own.
     EXPECT_EQ(player->ShopTaps(), 0);
     EXPECT_LE(player->OtherTaps(), 2) << player->GuidedTaps() << " guided taps";
-    for (const char* id : {"0001", "0002", "0003", "0004", "0005"})
-        EXPECT_NE(std::ranges::find(PassedSteps(), id), PassedSteps().end()) << id;
+    const auto steps = PassedSteps();
+    for (const std::string id : {"0001", "0002", "0003", "0004", "0005"})
+        EXPECT_NE(std::find(steps.begin(), steps.end(), id), steps.end()) << id;
     EXPECT_EQ(startup->Failure(), std::nullopt);
 }
 
