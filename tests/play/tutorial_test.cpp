@@ -36,10 +36,10 @@ TEST_F(TutorialPlayTest, FromAnEmptyDataFolderItIsFinishedByTappingOnlyWhereItPo
     ASSERT_TRUE(player->AcceptConsent()) << startup->Failure().value_or("");
     ASSERT_TRUE(player->FollowTutorialUntil([&] { return Passed(); }, Budget))
         << "passed steps: " << testing::PrintToString(PassedSteps());
-    // Every station was tapped where the tutorial pointed; besides the consent only the window that
-    // ends the first day was answered on the player's own.
-    EXPECT_EQ(player->ShopTaps(), 0);
-    EXPECT_LE(player->OtherTaps(), 2) << player->GuidedTaps() << " guided taps";
+    // While the tutorial pointed, the player tapped nothing else (its own taps go only where nothing
+    // is pointed at: the rest of the first day, the windows that end a day).
+    EXPECT_GT(player->GuidedTaps(), 10);
+    EXPECT_EQ(player->StrayTaps(), 0) << player->OtherTaps() << " taps of its own";
     const auto steps = PassedSteps();
     for (const std::string id : {"0001", "0002", "0003", "0004", "0005"})
         EXPECT_NE(std::find(steps.begin(), steps.end(), id), steps.end()) << id;

@@ -266,6 +266,8 @@ void TestPlayer::TapObject(const engine::SceneObject& object) {
         std::cerr << "[player " << _frame / FramesPerSecond << "s] tap " << object.Name() << "\n";
     if (_frame - _lastTap < TapPause)
         Step(static_cast<int>(TapPause - (_frame - _lastTap)));
+    if (!_guiding && TutorialLocked())
+        ++_strayTaps;
     _host.Tap(object);
     _frame += 2; // a tap runs two frames
     _lastTap = _frame;
@@ -304,7 +306,9 @@ bool TestPlayer::FollowTutorial() {
                 return true;
             if (beforeGuidedTap)
                 beforeGuidedTap(path);
+            _guiding = true;
             TapObject(*Find(path));
+            _guiding = false;
             ++_guidedTaps;
             Step(TapPause);
             return true;
@@ -323,6 +327,8 @@ bool TestPlayer::FollowTutorialUntil(const std::function<bool()>& done, double s
     while (_frame - start < frames) {
         if (done())
             return true;
+        if (Tracing() && (_frame - start) % (30 * FramesPerSecond) < 6)
+            _host.SaveScreenshot(ShotPath("tutorial_" + std::to_string((_frame - start) / FramesPerSecond)));
         if (FollowTutorial()) {
             pointedAt = _frame;
             continue;
@@ -333,7 +339,8 @@ bool TestPlayer::FollowTutorialUntil(const std::function<bool()>& done, double s
             TapWhenThere("UiRoot/GDPR/Popup/Accept");
             continue;
         }
-        const bool playing = Active("UiRoot/MissionHud/Main/Pause");
+        // (The tutorial may keep the pause button hidden.)
+        const bool playing = Active("UiRoot/MissionHud/Main");
         if (playing && !inMission) {
             LearnStations();
             _retryAt.clear();

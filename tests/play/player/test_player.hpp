@@ -80,6 +80,8 @@ public:
     /// Taps made on the tutorial's guidance, and taps made anywhere else, since the player was made.
     int GuidedTaps() const { return _guidedTaps; }
     int OtherTaps() const { return _taps - _guidedTaps; }
+    /// Taps made elsewhere while the tutorial held the input.
+    int StrayTaps() const { return _strayTaps; }
     /// Called with the object's path just before each tap on the tutorial's guidance (when set).
     std::function<void(const std::string&)> beforeGuidedTap;
     /// Taps on the shop's stations made by the player's own judgement.
@@ -154,6 +156,8 @@ private:
     int _taps = 0;
     int _shopTaps = 0; ///< taps on the shop's stations
     int _guidedTaps = 0;
+    int _strayTaps = 0;
+    bool _guiding = false;
 };
 
 } // namespace play
