@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -53,19 +54,27 @@ TEST_F(TutorialPlayTest, KilledAndStartedAgainAtEachStepItCanStillBeFinished) {
         GTEST_SKIP() << "no off-screen GLES context";
     auto player = NewPlayer();
     ASSERT_TRUE(player->AcceptConsent()) << startup->Failure().value_or("");
+    // Once a little way into each step, and once right after it is passed.
     int kills = 0;
     double spent = 0;
+    std::set<std::size_t> killedWithin;
     while (!Passed() && spent < 3 * Budget) {
         const std::size_t steps = PassedSteps().size();
         const int guided = player->GuidedTaps();
-        const bool passed = player->FollowTutorialUntil(
-            [&] { return Passed() || PassedSteps().size() > steps || player->GuidedTaps() >= guided + 3; },
-            120);
-        spent += 120;
+        const bool within = !killedWithin.contains(steps);
+        const bool reached = player->FollowTutorialUntil(
+            [&] {
+                return Passed() || PassedSteps().size() > steps ||
+                       (within && player->GuidedTaps() >= guided + 2);
+            },
+            300);
+        spent += 300;
         if (Passed())
             break;
-        ASSERT_TRUE(passed) << "stuck after " << kills << " restarts; passed steps "
-                            << testing::PrintToString(PassedSteps());
+        ASSERT_TRUE(reached) << "stuck after " << kills << " restarts; passed steps "
+                             << testing::PrintToString(PassedSteps());
+        if (within)
+            killedWithin.insert(steps);
         host->Step(1);
         ASSERT_TRUE(Restart({.drawing = true}));
         ++kills;

@@ -2,6 +2,7 @@
 // the consent, with the location's container at hand.
 #pragma once
 
+#include "ecs/contexts.hpp"
 #include "engine/app/headless_host.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_loader.hpp"
@@ -50,6 +51,7 @@ protected:
     void Stop() {
         startup.reset();
         host.reset();
+        ecs::Contexts::DestroyInstance(); // the contexts hold this test's registry
     }
 
     /// Starts the game into its first location; false without an off-screen context.
