@@ -57,24 +57,35 @@ TEST_F(TutorialPlayTest, KilledAndStartedAgainAtEachStepItCanStillBeFinished) {
     // Once a little way into each step, and once right after it is passed.
     int kills = 0;
     double spent = 0;
-    std::set<std::size_t> killedWithin;
+    std::set<std::size_t> killedWithin, killedAfter;
     while (!Passed() && spent < 3 * Budget) {
         const std::size_t steps = PassedSteps().size();
         const int guided = player->GuidedTaps();
         const bool within = !killedWithin.contains(steps);
+        if (!within && killedAfter.contains(steps)) {
+            // Both kills of this step are done (a pass not yet saved replays it): play on.
+            spent += 60;
+            ASSERT_TRUE(
+                player->FollowTutorialUntil([&] { return Passed() || PassedSteps().size() > steps; }, 60) ||
+                spent < 3 * Budget)
+                << "passed steps " << testing::PrintToString(PassedSteps());
+            continue;
+        }
         const bool reached = player->FollowTutorialUntil(
             [&] {
                 return Passed() || PassedSteps().size() > steps ||
                        (within && player->GuidedTaps() >= guided + 2);
             },
             300);
-        spent += 300;
+        spent += 60;
         if (Passed())
             break;
         ASSERT_TRUE(reached) << "stuck after " << kills << " restarts; passed steps "
                              << testing::PrintToString(PassedSteps());
         if (within)
             killedWithin.insert(steps);
+        else
+            killedAfter.insert(steps);
         host->Step(1);
         ASSERT_TRUE(Restart({.drawing = true}));
         ++kills;
