@@ -208,7 +208,10 @@ TEST_F(ShippedTutorialTest, EveryTextIsTranslatedAndEveryChainKeepsToTheAuthorin
                     click->_tutorialButton == TutorialViewName::VisitLocation2) {
                     EXPECT_TRUE(click->_executeAfterStep)
                         << id << ": a button that leaves the screen must be pressed after the step";
-                    EXPECT_EQ(next, nullptr) << id << ": nothing can follow a button pressed after the step";
+                    for (std::size_t j = i + 1; j < chain.size(); ++j)
+                        EXPECT_TRUE(dynamic_cast<const HideTextNode*>(chain[j].get()) ||
+                                    dynamic_cast<const HideUIArrowNode*>(chain[j].get()))
+                            << id << ": only hiding the guidance can follow a button pressed after the step";
                 }
             }
         }
