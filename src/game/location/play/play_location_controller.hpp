@@ -75,7 +75,7 @@ public:
     explicit PlayLocationController(Services services);
     ~PlayLocationController() override;
 
-    bool IsStarted() const { return _isStarted; }
+    bool IsStarted() const override { return _isStarted; }
     /// Raised on every change of `IsStarted`.
     runtime::Event<> StartedChanged;
 
