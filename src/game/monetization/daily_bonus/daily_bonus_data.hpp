@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace runtime {
+class ModuleBuilder;
+}
+
 namespace game {
 
 class IReward;
@@ -35,5 +39,8 @@ struct DailyBonusData final : app::ProfileSegmentJsonData {
     std::int32_t LastReceivedDay = 0;
     std::int64_t LastReceivedTime = 0;
 };
+
+/// The table row, the component and the record (what saving and reading need, without the module).
+void RegisterDailyBonusData(runtime::ModuleBuilder& module);
 
 } // namespace game

@@ -2,9 +2,9 @@
 
 #include "app/assets/asset_provider.hpp"
 #include "app/persistence/serialization_types.hpp"
-#include "engine/text/localization.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/text/localization.hpp"
 #include "engine/widgets/text_services.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/reward_notice.hpp"

@@ -140,7 +140,8 @@ runtime::Task<> DailyBonusMediator::ShowAsync(int currentDayIndex, std::function
             if (reward && !reward->ViewId().empty())
                 sprite = co_await _s.Assets.LoadAsync<engine::Sprite>(reward->ViewId(), "Persistent");
         } catch (const std::exception& e) {
-            runtime::Log::Error("[DailyBonus] No icon for day " + std::to_string(index + 1) + ": " + e.what());
+            runtime::Log::Error("[DailyBonus] No icon for day " + std::to_string(index + 1) + ": " +
+                                e.what());
         }
         if (_showing != showing)
             co_return;
@@ -172,11 +173,11 @@ runtime::Task<> DailyBonusMediator::HideAsync() {
 
 void DailyBonusMediator::RefreshCurrencies() {
     if (auto* hard = _s.View._currencyHard.Get())
-        hard->SetMainValue(
-            ScientificNotation::ToShortString(CGameResourcesExtensions::Get(_s.Game, GameResourceId::HardCurrency)));
+        hard->SetMainValue(ScientificNotation::ToShortString(
+            CGameResourcesExtensions::Get(_s.Game, GameResourceId::HardCurrency)));
     if (auto* soft = _s.View._currencySoft.Get())
-        soft->SetMainValue(
-            ScientificNotation::ToShortString(CGameResourcesExtensions::Get(_s.Game, GameResourceId::SoftCurrency)));
+        soft->SetMainValue(ScientificNotation::ToShortString(
+            CGameResourcesExtensions::Get(_s.Game, GameResourceId::SoftCurrency)));
 }
 
 // ---- screen -------------------------------------------------------------------------------------------
@@ -189,7 +190,8 @@ DailyBonusScreen::DailyBonusScreen(std::shared_ptr<DailyBonusMediator> mediator,
 }
 
 void DailyBonusScreen::Initialize() {
-    Manager().Register(std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+    Manager().Register(
+        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 runtime::Task<> DailyBonusScreen::ShowAsync(std::shared_ptr<Args> args) {

@@ -25,7 +25,7 @@ app::DbEntityId DailyBonusModel::FromNumber(int number) {
     return app::DbEntityId(std::move(text));
 }
 
-void RegisterDailyBonusTypes(runtime::ModuleBuilder& m) {
+void RegisterDailyBonusData(runtime::ModuleBuilder& m) {
     m.Class<DailyBonusModel>("Game.Configs.Models.DailyBonusModel")
         .Implements<app::IDbEntity>()
         .Field("Id", &DailyBonusModel::_id)
@@ -39,6 +39,10 @@ void RegisterDailyBonusTypes(runtime::ModuleBuilder& m) {
     app::RegisterProfileRecord<DailyBonusData>(m, "Serialization.DailyBonusData")
         .Field("LastReceivedDay", &DailyBonusData::LastReceivedDay)
         .Field("LastReceivedTime", &DailyBonusData::LastReceivedTime);
+}
+
+void RegisterDailyBonusTypes(runtime::ModuleBuilder& m) {
+    RegisterDailyBonusData(m);
 
     m.Class<DailyBonusItemWidget>("Game.Monetization.DailyBonusItemWidget")
         .Base<engine::Behaviour>()

@@ -146,9 +146,9 @@ void BankItemOffersSystem::Update() {
     }
     for (ecs::Entity* badge : _cache) {
         const BankItemModel* owner = badge->Get<VBankItemOffer>()->Value;
-        const bool stillOffered = owner && std::any_of(offered.begin(), offered.end(), [owner](const BankItemModel* item) {
-                                      return item->_id == owner->_id;
-                                  });
+        const bool stillOffered =
+            owner && std::any_of(offered.begin(), offered.end(),
+                                 [owner](const BankItemModel* item) { return item->_id == owner->_id; });
         if (!stillOffered)
             _offersController->DeleteOffer(badge);
     }

@@ -123,7 +123,8 @@ private:
 /// Every frame: each badge's purchasability and remaining time.
 class OffersWithTimerSystem final : public ecs::IExecuteSystem {
 public:
-    OffersWithTimerSystem(VisualContext& visual, IBankItemsController& bank, const engine::Localization* texts);
+    OffersWithTimerSystem(VisualContext& visual, IBankItemsController& bank,
+                          const engine::Localization* texts);
     void Execute() override;
 
 private:

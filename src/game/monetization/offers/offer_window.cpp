@@ -189,8 +189,9 @@ BankItemPanelWidget* OfferMediator::Panel() const {
     return _panelWidget.Get();
 }
 
-runtime::Task<> OfferMediator::ShowAsync(std::shared_ptr<const WindowOfferModel> window, const BankItemModel* item,
-                                         bool isLastChance, std::function<void()> onClose) {
+runtime::Task<> OfferMediator::ShowAsync(std::shared_ptr<const WindowOfferModel> window,
+                                         const BankItemModel* item, bool isLastChance,
+                                         std::function<void()> onClose) {
     auto self = shared_from_this();
     if (!window || !item)
         throw runtime::ArgumentNullException(window ? "bankItemModel" : "windowOfferModel");
@@ -200,7 +201,9 @@ runtime::Task<> OfferMediator::ShowAsync(std::shared_ptr<const WindowOfferModel>
     _isLastChance = isLastChance;
     _bankItemModel = item;
     _resources = _s.Game.AllOf<CGameResources>().OnEntityUpdated.Subscribe(
-        [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) { RefreshHard(); });
+        [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
+            RefreshHard();
+        });
     RefreshHard();
 
     std::exception_ptr failure;
@@ -222,7 +225,8 @@ runtime::Task<> OfferMediator::ShowAsync(std::shared_ptr<const WindowOfferModel>
     co_await _s.View.ShowAsync(ui::UIShowFlags::BringToFront);
 }
 
-runtime::Task<> OfferMediator::BuildPanelAsync(std::shared_ptr<const WindowOfferModel> window, std::uint64_t showing) {
+runtime::Task<> OfferMediator::BuildPanelAsync(std::shared_ptr<const WindowOfferModel> window,
+                                               std::uint64_t showing) {
     const BankItemModel* item = _bankItemModel;
     auto* root = _s.View._pContentRoot.Get();
     if (!root)
@@ -231,7 +235,8 @@ runtime::Task<> OfferMediator::BuildPanelAsync(std::shared_ptr<const WindowOffer
     _panelObject = engine::Ref<engine::SceneObject>(object);
     auto* panel = object.GetComponent<BankItemPanelWidget>();
     if (!panel)
-        throw runtime::ArgumentOutOfRangeException("_panelWidget", "'" + window->ViewId() + "' has no pack panel");
+        throw runtime::ArgumentOutOfRangeException("_panelWidget",
+                                                   "'" + window->ViewId() + "' has no pack panel");
     _panelWidget = engine::Ref<BankItemPanelWidget>(panel);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&object.GetTransform())) {
         rect->SetAnchorMin({0, 0});
@@ -259,11 +264,13 @@ runtime::Task<> OfferMediator::BuildPanelAsync(std::shared_ptr<const WindowOffer
 
     // The pack's contents: one child per reward; a reward that cannot be shown is logged and skipped.
     const auto* pack = dynamic_cast<const PackReward*>(item->_reward.get());
-    const std::vector<std::shared_ptr<IReward>> rewards = pack ? pack->Rewards : std::vector<std::shared_ptr<IReward>>{};
+    const std::vector<std::shared_ptr<IReward>> rewards =
+        pack ? pack->Rewards : std::vector<std::shared_ptr<IReward>>{};
     panel->SetItemCount(static_cast<int>(rewards.size()));
     panel->InfoClick = [this, rewards](int index) {
         if (index >= 0 && static_cast<std::size_t>(index) < rewards.size())
-            ItemInfoScreen::ShowForReward(_s.Screens, _s.Data, rewards[static_cast<std::size_t>(index)], _s.Texts);
+            ItemInfoScreen::ShowForReward(_s.Screens, _s.Data, rewards[static_cast<std::size_t>(index)],
+                                          _s.Texts);
     };
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -272,19 +279,20 @@ runtime::Task<> OfferMediator::BuildPanelAsync(std::shared_ptr<const WindowOffer
         if (!reward)
             continue;
         const std::string prefix = dynamic_cast<const PlayerInfinityLivesReward*>(reward.get()) ? "" : "x";
-        FinanceProcessorExtensions::SetLabelAsync(_s.Finance, reward, LabelOptions::NonRich,
-                                                  [panelRef, index, prefix](const std::string& amount) {
-                                                      if (auto* p = panelRef.Get())
-                                                          p->SetAmount(index, amount.empty() ? "" : prefix + amount);
-                                                  });
+        FinanceProcessorExtensions::SetLabelAsync(
+            _s.Finance, reward, LabelOptions::NonRich, [panelRef, index, prefix](const std::string& amount) {
+                if (auto* p = panelRef.Get())
+                    p->SetAmount(index, amount.empty() ? "" : prefix + amount);
+            });
         (void)LoadIconAsync(weak_from_this(), panelRef, index, reward->ViewId());
     }
     panel->SetButtonText(label);
     RefreshDynamic();
 }
 
-runtime::Task<> OfferMediator::LoadIconAsync(std::weak_ptr<OfferMediator> weak, engine::Ref<BankItemPanelWidget> panel,
-                                             int index, std::string name) {
+runtime::Task<> OfferMediator::LoadIconAsync(std::weak_ptr<OfferMediator> weak,
+                                             engine::Ref<BankItemPanelWidget> panel, int index,
+                                             std::string name) {
     auto self = weak.lock();
     if (!self || name.empty())
         co_return;
@@ -294,7 +302,8 @@ runtime::Task<> OfferMediator::LoadIconAsync(std::weak_ptr<OfferMediator> weak, 
     try {
         sprite = co_await assets->LoadAsync<engine::Sprite>(name, "Persistent");
     } catch (const std::exception& e) {
-        runtime::Log::Error("[Offers] No icon '" + name + "' for reward " + std::to_string(index) + ": " + e.what());
+        runtime::Log::Error("[Offers] No icon '" + name + "' for reward " + std::to_string(index) + ": " +
+                            e.what());
         co_return;
     }
     if (auto* p = panel.Get())
@@ -303,8 +312,8 @@ runtime::Task<> OfferMediator::LoadIconAsync(std::weak_ptr<OfferMediator> weak, 
 
 void OfferMediator::RefreshHard() {
     if (auto* panel = _s.View._currencyHard.Get())
-        panel->SetMainValue(
-            ScientificNotation::ToShortString(CGameResourcesExtensions::Get(_s.Game, GameResourceId::HardCurrency)));
+        panel->SetMainValue(ScientificNotation::ToShortString(
+            CGameResourcesExtensions::Get(_s.Game, GameResourceId::HardCurrency)));
 }
 
 void OfferMediator::RefreshDynamic() {
@@ -423,7 +432,8 @@ OfferScreen::OfferScreen(std::shared_ptr<OfferMediator> mediator, ui::IScreenMan
 }
 
 void OfferScreen::Initialize() {
-    Manager().Register(std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+    Manager().Register(
+        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 runtime::Task<> OfferScreen::ShowAsync(std::shared_ptr<Args> args) {
@@ -448,7 +458,8 @@ LastChanceScreen::LastChanceScreen(std::shared_ptr<OfferMediator> mediator, ui::
 }
 
 void LastChanceScreen::Initialize() {
-    Manager().Register(std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+    Manager().Register(
+        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
 }
 
 runtime::Task<> LastChanceScreen::ShowAsync() {

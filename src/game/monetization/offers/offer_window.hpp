@@ -54,8 +54,9 @@ struct BankItemModel;
 class BankItemPanelWidget final : public engine::Behaviour {
 public:
     std::vector<engine::Ref<BankPackChildItemWidget>> _items;
-    std::vector<engine::Ref<engine::SceneObject>> _rows; ///< the first shows from one reward, the second from three
-    std::vector<float> _itemsScale;                      ///< one scale per reward count
+    std::vector<engine::Ref<engine::SceneObject>>
+        _rows;                      ///< the first shows from one reward, the second from three
+    std::vector<float> _itemsScale; ///< one scale per reward count
     engine::Ref<ui::UIButton> _btBuy;
     engine::Ref<engine::Label> _fakePrice;
     engine::Ref<engine::Label> _discountTxt;
@@ -117,7 +118,8 @@ private:
 
 class OfferLastChanceView final : public ConfirmationView {};
 
-class OfferMediator final : public runtime::di::ITickable, public std::enable_shared_from_this<OfferMediator> {
+class OfferMediator final : public runtime::di::ITickable,
+                            public std::enable_shared_from_this<OfferMediator> {
 public:
     struct Services {
         OfferView& View;
@@ -151,8 +153,8 @@ public:
 private:
     runtime::Task<> BuildPanelAsync(std::shared_ptr<const WindowOfferModel> window, std::uint64_t showing);
     static runtime::Task<> BuyAsync(std::weak_ptr<OfferMediator> self, std::uint64_t showing);
-    static runtime::Task<> LoadIconAsync(std::weak_ptr<OfferMediator> self, engine::Ref<BankItemPanelWidget> panel,
-                                         int index, std::string name);
+    static runtime::Task<> LoadIconAsync(std::weak_ptr<OfferMediator> self,
+                                         engine::Ref<BankItemPanelWidget> panel, int index, std::string name);
     void RefreshDynamic();
     void RefreshHard();
     void Teardown();

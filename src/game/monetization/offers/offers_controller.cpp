@@ -26,8 +26,8 @@ namespace game {
 
 namespace {
 
-runtime::Task<> LoadIconAsync(app::IAssetProvider* assets, engine::Ref<SideOfferWidget> widget, std::string name,
-                              bool active) {
+runtime::Task<> LoadIconAsync(app::IAssetProvider* assets, engine::Ref<SideOfferWidget> widget,
+                              std::string name, bool active) {
     if (name.empty())
         co_return;
     std::shared_ptr<engine::Sprite> sprite;
@@ -54,7 +54,8 @@ std::string ActionName(OfferActionType action) {
 OffersController::OffersController(Services services)
     : _s(services) {}
 
-ecs::Entity& OffersController::CreateOffer(std::shared_ptr<IOfferModel> model, const BankItemModel* contextData) {
+ecs::Entity& OffersController::CreateOffer(std::shared_ptr<IOfferModel> model,
+                                           const BankItemModel* contextData) {
     ecs::Entity& entity = _s.Visual.CreateEntity();
     entity.Set<VOfferId>(++_nextId);
     entity.Set<VOffer>(std::move(model));
@@ -64,11 +65,11 @@ ecs::Entity& OffersController::CreateOffer(std::shared_ptr<IOfferModel> model, c
 
 void OffersController::LoadView(ecs::Entity& entity, const BankItemModel* item) {
     const std::shared_ptr<IOfferModel> model = entity.Get<VOffer>()->Value;
-    if (!model || !_s.SideRoot || !_s.SideRoot->_offersRoot)
+    if (!model || !_s.Scenes || !_s.SideRoot || !_s.SideRoot->_offersRoot)
         return;
     engine::SceneObject* object = nullptr;
     try {
-        object = &_s.Scenes.Instantiate(model->ViewId(), &_s.SideRoot->_offersRoot->GetTransform());
+        object = &_s.Scenes->Instantiate(model->ViewId(), &_s.SideRoot->_offersRoot->GetTransform());
     } catch (const std::exception& e) {
         runtime::Log::Error("[Offers] No badge from '" + model->ViewId() + "': " + e.what());
         return;
@@ -81,8 +82,10 @@ void OffersController::LoadView(ecs::Entity& entity, const BankItemModel* item) 
     const auto* side = dynamic_cast<const SideOfferModel*>(model.get());
     if (!side)
         return;
-    (void)LoadIconAsync(&_s.Assets, widget, side->InactiveIcon(), false);
-    (void)LoadIconAsync(&_s.Assets, widget, side->ActiveIcon(), true);
+    if (_s.Assets) {
+        (void)LoadIconAsync(_s.Assets, widget, side->InactiveIcon(), false);
+        (void)LoadIconAsync(_s.Assets, widget, side->ActiveIcon(), true);
+    }
     widget->SetTextTerm(side->Term());
     widget->SetHintTerm(side->HintTerm());
     widget->SetCanPurchase(false);

@@ -32,8 +32,8 @@ class OffersController final : public IOffersController {
 public:
     struct Services {
         VisualContext& Visual;
-        app::IAssetProvider& Assets;
-        engine::SceneLoader& Scenes;
+        app::IAssetProvider* Assets;  ///< none: badges get no icons
+        engine::SceneLoader* Scenes;  ///< none: badges get no object
         OffersSideRootView* SideRoot; ///< none: badges get no object
         ui::IScreenManager& Screens;
         ITutorialController& Tutorial;

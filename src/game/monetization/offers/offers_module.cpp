@@ -44,8 +44,8 @@ void OffersInstaller::Bind(di::Container& c) {
         .FromMethod([](di::Container& k) {
             return std::make_shared<OffersController>(OffersController::Services{
                 .Visual = *k.Resolve<VisualContext>(),
-                .Assets = *k.Resolve<app::IAssetProvider>(),
-                .Scenes = *k.Resolve<engine::SceneLoader>(),
+                .Assets = k.Resolve<app::IAssetProvider>().get(),
+                .Scenes = k.Resolve<engine::SceneLoader>().get(),
                 .SideRoot = FindLoadedView<OffersSideRootView>(k),
                 .Screens = *k.Resolve<ui::IScreenManager>(),
                 .Tutorial = *k.Resolve<ITutorialController>(),

@@ -23,7 +23,8 @@ std::vector<int> Thresholds(const std::vector<const ProgressRewardModel*>& rewar
     if (rewards.empty())
         return numbers;
     for (std::size_t j = 0; j < ProgressRewardController::DisplayCount; ++j) {
-        const std::size_t index = std::min(group * ProgressRewardController::DisplayCount + j, rewards.size() - 1);
+        const std::size_t index =
+            std::min(group * ProgressRewardController::DisplayCount + j, rewards.size() - 1);
         numbers.push_back(rewards[index]->RewardBeforeMission);
     }
     return numbers;
@@ -116,7 +117,8 @@ runtime::Task<> ProgressRewardController::PassAsync(std::shared_ptr<ProgressRewa
             continue;
 
         // Credit without the popup, record the id at once, and only then show the popup.
-        co_await self->_s.Finance->ProcessAsync(gift->Reward, RewardViewData(RewardViewOptions::DisableNotify));
+        co_await self->_s.Finance->ProcessAsync(gift->Reward,
+                                                RewardViewData(RewardViewOptions::DisableNotify));
         if (ended.IsCancellationRequested())
             co_return;
         std::vector<app::DbEntityId> ids = received ? received->Value : std::vector<app::DbEntityId>{};

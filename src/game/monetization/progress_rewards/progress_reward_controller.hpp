@@ -41,9 +41,10 @@ public:
         std::shared_ptr<IRewardNoticeController> Notices;
         runtime::TaskScope& Tasks; ///< the location's; a pass stops when it ends
     };
-    using Inject = runtime::di::Inject<GameContext&, IGameData&, ILocationsService&,
-                                       std::shared_ptr<IFinanceProcessor>, std::shared_ptr<ITutorialController>,
-                                       std::shared_ptr<IRewardNoticeController>, runtime::TaskScope&>;
+    using Inject =
+        runtime::di::Inject<GameContext&, IGameData&, ILocationsService&, std::shared_ptr<IFinanceProcessor>,
+                            std::shared_ptr<ITutorialController>, std::shared_ptr<IRewardNoticeController>,
+                            runtime::TaskScope&>;
     ProgressRewardController(GameContext& game, IGameData& data, ILocationsService& locations,
                              std::shared_ptr<IFinanceProcessor> finance,
                              std::shared_ptr<ITutorialController> tutorial,

@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+namespace runtime {
+class ModuleBuilder;
+}
+
 namespace game {
 
 /// The ids of the loaded location's gifts already granted, in the order they were granted. Absent
@@ -21,5 +25,8 @@ struct ProgressRewardData final : app::ProfileSegmentJsonData {
     /// None when the component was absent.
     std::optional<std::vector<app::DbEntityId>> RewardsReceived;
 };
+
+/// The table row, the component and the record (what saving and reading need, without the module).
+void RegisterProgressRewardData(runtime::ModuleBuilder& module);
 
 } // namespace game

@@ -15,7 +15,7 @@ class IReward;
 struct ProgressRewardModel final : app::IDbEntity {
     app::DbEntityId Id() const override { return _id; }
 
-    app::DbEntityId _id;         // "Id"
+    app::DbEntityId _id; // "Id"
     app::DbEntityId LocationId;
     std::shared_ptr<IReward> Reward;
     int RewardBeforeMission = 0; ///< the 1-based mission number at which the gift is earned

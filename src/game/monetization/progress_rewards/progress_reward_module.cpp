@@ -2,19 +2,19 @@
 
 #include "app/modules/ecs_systems.hpp"
 #include "app/persistence/serialization_types.hpp"
-#include "game/monetization/progress_rewards/progress_reward_controller.hpp"
-#include "game/monetization/progress_rewards/progress_reward_serializer.hpp"
-#include "game/monetization/progress_rewards/progress_reward_update_system.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/reward_notice.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/location/api/play_location_controller.hpp"
+#include "game/monetization/progress_rewards/progress_reward_controller.hpp"
+#include "game/monetization/progress_rewards/progress_reward_serializer.hpp"
+#include "game/monetization/progress_rewards/progress_reward_update_system.hpp"
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
-#include "runtime/tasks/task_scope.hpp"
 #include "runtime/di/container.hpp"
+#include "runtime/tasks/task_scope.hpp"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 
 namespace game {
 
-void RegisterProgressRewardTypes(runtime::ModuleBuilder& m) {
+void RegisterProgressRewardData(runtime::ModuleBuilder& m) {
     using M = ProgressRewardModel;
     m.Class<M>("Game.Configs.Models.ProgressRewardModel")
         .Implements<app::IDbEntity>()
@@ -26,9 +26,14 @@ void RegisterProgressRewardTypes(runtime::ModuleBuilder& m) {
         .With<app::DataMember>()
         .Field("DeltaMissions", &M::DeltaMissions)
         .With<app::DataMember>();
-    ecs::DeclareComponent<CProgressRewardReceived>(m, "Game.Monetization.CProgressRewardReceived").Attr<GameCtx>();
+    ecs::DeclareComponent<CProgressRewardReceived>(m, "Game.Monetization.CProgressRewardReceived")
+        .Attr<GameCtx>();
     app::RegisterProfileRecord<ProgressRewardData>(m, "Serialization.ProgressRewardData")
         .Field("RewardsReceived", &ProgressRewardData::RewardsReceived);
+}
+
+void RegisterProgressRewardTypes(runtime::ModuleBuilder& m) {
+    RegisterProgressRewardData(m);
 
     m.Class<ProgressRewardInstaller>("Game.Monetization.ProgressRewardInstaller")
         .Implements<app::IModuleInstaller>()
