@@ -62,8 +62,8 @@ public:
     runtime::Task<> WaitForActiveStepFinishedAsync(runtime::CancellationToken) override {
         return active ? idle.GetTask() : runtime::Task<>::CompletedTask();
     }
-    runtime::Task<engine::Ref<engine::SceneObject>> GetTutorialObjectAsync(game::TutorialViewName,
-                                                                           std::optional<app::DbEntityId>) override {
+    runtime::Task<engine::Ref<engine::SceneObject>>
+    GetTutorialObjectAsync(game::TutorialViewName, std::optional<app::DbEntityId>) override {
         return runtime::Task<engine::Ref<engine::SceneObject>>::FromResult({});
     }
     void TryStartTutorial(StepFilter) override {}

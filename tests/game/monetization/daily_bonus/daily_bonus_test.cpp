@@ -18,12 +18,14 @@ protected:
         std::vector<std::shared_ptr<game::DailyBonusModel>> rows;
         for (int n = 1; n <= days; ++n) {
             auto row = std::make_shared<game::DailyBonusModel>();
-            row->_id = n == missingDay ? DbEntityId("X" + std::to_string(n)) : game::DailyBonusModel::FromNumber(n);
+            row->_id =
+                n == missingDay ? DbEntityId("X" + std::to_string(n)) : game::DailyBonusModel::FromNumber(n);
             row->Reward = Coins(n);
             rows.push_back(row);
         }
         BuildData({app::DbCollection::Of(rows)});
-        controller = std::make_shared<game::DailyBonusController>(Game(), data, clock, screens, finance, notices, tasks);
+        controller = std::make_shared<game::DailyBonusController>(Game(), data, clock, screens, finance,
+                                                                  notices, tasks);
         return *controller;
     }
     void EnableTag() { Game().Set<game::CDisplayTagsEnabled>({game::DisplayTag::DailyBonus}); }
@@ -55,10 +57,13 @@ TEST_F(DailyBonusTest, ItIsDueOncePerCalendarDateFromTheConfiguredMissionWhileTh
         {"first claim", true, 3, std::nullopt, 1},
         {"tag off", false, 3, std::nullopt, std::nullopt},
         {"before the mission", true, 2, std::nullopt, std::nullopt},
-        {"earlier today", true, 3, std::pair{1, DateTime(2026, 1, 1, 0, 5, 0, DateTimeKind::Utc)}, std::nullopt},
+        {"earlier today", true, 3, std::pair{1, DateTime(2026, 1, 1, 0, 5, 0, DateTimeKind::Utc)},
+         std::nullopt},
         {"on 31 December", true, 3, std::pair{2, DateTime(2025, 12, 31, 23, 59, 0, DateTimeKind::Utc)}, 3},
-        {"the cycle's last day", true, 3, std::pair{7, DateTime(2025, 12, 30, 12, 0, 0, DateTimeKind::Utc)}, 1},
-        {"a later date than now", true, 3, std::pair{4, DateTime(2026, 1, 5, 9, 0, 0, DateTimeKind::Utc)}, std::nullopt},
+        {"the cycle's last day", true, 3, std::pair{7, DateTime(2025, 12, 30, 12, 0, 0, DateTimeKind::Utc)},
+         1},
+        {"a later date than now", true, 3, std::pair{4, DateTime(2026, 1, 5, 9, 0, 0, DateTimeKind::Utc)},
+         std::nullopt},
     };
     dailyBonusMissionNumber = 3;
     auto& bonus = Controller(7);
@@ -126,7 +131,8 @@ TEST_F(DailyBonusTest, TheRecordRoundTripsAndDayIdsHaveTwoDigits) {
     serializer.Deserialize(written);
     ASSERT_TRUE(Game().Has<game::CDailyBonusProgress>());
     EXPECT_EQ(Game().Get<game::CDailyBonusProgress>()->LastReceivedDay, 5);
-    EXPECT_EQ(Game().Get<game::CDailyBonusProgress>()->LastReceivedTime, DateTime(2026, 2, 3, DateTimeKind::Utc).Ticks());
+    EXPECT_EQ(Game().Get<game::CDailyBonusProgress>()->LastReceivedTime,
+              DateTime(2026, 2, 3, DateTimeKind::Utc).Ticks());
 }
 
 } // namespace

@@ -31,7 +31,8 @@ public:
     void SetCanGoBack(std::function<bool()>) override {}
     void Register(ui::ScreenPtr) override {}
     void Unregister(const ui::IUIScreenBase&) override {}
-    runtime::Task<> ShowAsync(ui::ScreenType, std::optional<ui::ArgsType>, std::shared_ptr<ui::IScreenArgs> args) override {
+    runtime::Task<> ShowAsync(ui::ScreenType, std::optional<ui::ArgsType>,
+                              std::shared_ptr<ui::IScreenArgs> args) override {
         shown.push_back(std::dynamic_pointer_cast<game::OfferScreenArgs>(args));
         return runtime::Task<>::CompletedTask();
     }
@@ -50,7 +51,8 @@ public:
 void RegisterOffers(runtime::TypeRegistry& r, runtime::ModuleBuilder& m) {
     RegisterGifts(r, m);
     ecs::DeclareComponent<game::VOffer>(m, "Game.Monetization.VOffer").Attr<game::VisualCtx>();
-    ecs::DeclareComponent<game::VBankItemOffer>(m, "Game.Monetization.VBankItemOffer").Attr<game::VisualCtx>();
+    ecs::DeclareComponent<game::VBankItemOffer>(m, "Game.Monetization.VBankItemOffer")
+        .Attr<game::VisualCtx>();
     ecs::DeclareComponent<game::VOfferId>(m, "Game.Monetization.VOfferId").Attr<game::VisualCtx>();
     ecs::DeclareComponent<game::VOfferObject>(m, "Game.Monetization.VOfferObject").Attr<game::VisualCtx>();
     ecs::DeclareComponent<game::VOfferView>(m, "Game.Monetization.VOfferView").Attr<game::VisualCtx>();
@@ -65,11 +67,12 @@ protected:
         screens.stack.push_back(std::make_shared<HubOnTop>());
     }
 
-    std::shared_ptr<game::BankItemModel> Item(std::string id, game::OfferActionType action, bool window = true,
-                                              bool limitedTime = false) {
+    std::shared_ptr<game::BankItemModel> Item(std::string id, game::OfferActionType action,
+                                              bool window = true, bool limitedTime = false) {
         auto item = std::make_shared<game::BankItemModel>();
         item->_id = DbEntityId(std::move(id));
-        item->_offer = std::make_shared<game::SideOfferModel>("ui/offer_badge", "Icon", action, "Term", "", "");
+        item->_offer =
+            std::make_shared<game::SideOfferModel>("ui/offer_badge", "Icon", action, "Term", "", "");
         if (window)
             item->_offerWindow = std::make_shared<game::WindowOfferModel>("ui/panel", "#FFFFFF", "#000000");
         if (limitedTime)

@@ -28,8 +28,8 @@ protected:
         elsewhere->Reward = Coins(1000);
         rows.insert(rows.begin() + 1, elsewhere);
         BuildData({app::DbCollection::Of(rows)});
-        controller = std::make_shared<game::ProgressRewardController>(Game(), data, locations, finance, tutorial,
-                                                                      notices, tasks);
+        controller = std::make_shared<game::ProgressRewardController>(Game(), data, locations, finance,
+                                                                      tutorial, notices, tasks);
         return *controller;
     }
     void AtMission(int number) { Game().Set<game::CCurrentMissionIndex>(number - 1); }
@@ -54,12 +54,12 @@ TEST_F(ProgressRewardsTest, TheBarShowsTheGroupOfThreeAroundTheCurrentMission) {
     };
     const float third = 0.33333334f;
     const std::vector<Case> cases = {
-        {1, 0, 0, 0.0f, {3, 5, 8}},                    // the first mission: an empty bar
-        {4, 1, 1, (0.5f + 1.0f) * third, {3, 5, 8}},   // half way from the gift at 3 to the one at 5
-        {5, 1, 2, (1.0f + 1.0f) * third, {3, 5, 8}},   // on a gift's mission it counts as reached
+        {1, 0, 0, 0.0f, {3, 5, 8}},                      // the first mission: an empty bar
+        {4, 1, 1, (0.5f + 1.0f) * third, {3, 5, 8}},     // half way from the gift at 3 to the one at 5
+        {5, 1, 2, (1.0f + 1.0f) * third, {3, 5, 8}},     // on a gift's mission it counts as reached
         {10, 3, 0, (0.5f + 0.0f) * third, {12, 12, 12}}, // the short last group repeats its mission
-        {13, 3, 3, 1.0f, {3, 5, 8}},                   // past the last gift, not all of them had
-        {13, 4, 3, 1.0f, {}},                          // every gift had
+        {13, 3, 3, 1.0f, {3, 5, 8}},                     // past the last gift, not all of them had
+        {13, 4, 3, 1.0f, {}},                            // every gift had
     };
     auto& rewards = Controller({3, 5, 8, 12});
     for (const Case& c : cases) {
