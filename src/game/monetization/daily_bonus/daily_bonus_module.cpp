@@ -11,6 +11,7 @@
 #include "game/monetization/daily_bonus/daily_bonus_controller.hpp"
 #include "game/monetization/daily_bonus/daily_bonus_screen.hpp"
 #include "game/monetization/daily_bonus/daily_bonus_serializer.hpp"
+#include "game/monetization/world_texts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/loaded_views.hpp"
@@ -23,16 +24,6 @@
 namespace game {
 
 namespace di = runtime::di;
-
-namespace {
-
-const engine::Localization* Texts(di::Container& c) {
-    auto world = c.TryResolve<engine::World>();
-    auto* text = world ? engine::TextServices::Find(*world) : nullptr;
-    return text ? text->GetLocalization() : nullptr;
-}
-
-} // namespace
 
 void DailyBonusInstaller::Bind(di::Container& c) {
     c.Bind<DailyBonusSerializer, app::IProfileSegmentSerializer>().AsSingle();
@@ -54,7 +45,7 @@ void DailyBonusDynamicInstaller::Bind(di::Container& c) {
                 .Finance = *k.Resolve<IFinanceProcessor>(),
                 .Assets = *k.Resolve<app::IAssetProvider>(),
                 .LockScreen = FindLoadedView<LockScreenView>(k),
-                .Texts = Texts(k),
+                .Texts = WorldTexts(k),
             });
         })
         .AsSingle();

@@ -37,6 +37,12 @@ void SideOfferWidget::OnEnable() {
     SetTimerText({});
 }
 
+void SideOfferWidget::HideHint() {
+    if (auto* hint = _txtHint.Get())
+        if (auto* parent = hint->Owner().GetTransform().Parent())
+            parent->Owner().SetActive(false);
+}
+
 void SideOfferWidget::OnDestroy() {
     _click.Disconnect();
 }
@@ -73,6 +79,8 @@ void SideOfferWidget::SetCanPurchase(bool canPurchase) {
         button->SetInteractable(canPurchase);
     if (changed)
         RefreshIcon();
+    if (changed && canPurchase)
+        HideHint();
 }
 
 void SideOfferWidget::SetIcon(std::shared_ptr<const engine::Sprite> sprite) {
@@ -96,11 +104,19 @@ void SideOfferWidget::RefreshIcon() {
 
 void SideOfferWidget::OnPointerDown(engine::PointerEventData&) {
     auto* hint = _txtHint.Get();
-    if (_canPurchase || !hint || _hintTerm.empty())
+    if (!hint)
         return;
+    // The hint's panel is the label's parent; a second touch puts it away again.
+    engine::SceneObject& panel = hint->Owner().GetTransform().Parent()
+                                     ? hint->Owner().GetTransform().Parent()->Owner()
+                                     : hint->Owner();
+    if (panel.ActiveSelf() || _canPurchase || _hintTerm.empty()) {
+        panel.SetActive(false);
+        return;
+    }
     if (auto* localized = hint->Owner().GetComponent<engine::LocalizedLabel>())
         localized->SetTerm(_hintTerm);
-    hint->Owner().SetActive(true);
+    panel.SetActive(true);
 }
 
 // ---- which items have badges --------------------------------------------------------------------------

@@ -44,7 +44,8 @@ public:
     engine::Ref<engine::UiImage> _imgIcon;
     engine::Ref<engine::Label> _txtTitle; ///< with a localized label beside it
     engine::Ref<engine::Label> _txtTimer; ///< optional
-    engine::Ref<engine::Label> _txtHint;  ///< optional; shown on a tap while the item cannot be bought
+    engine::Ref<engine::Label>
+        _txtHint; ///< optional; its panel (the parent) shows on a touch while the item cannot be bought
 
     /// Run by the button (copied before it runs, so it may replace itself).
     std::function<void()> Click;
@@ -72,6 +73,7 @@ protected:
 private:
     void RefreshText();
     void RefreshIcon();
+    void HideHint();
 
     std::string _titleTerm;
     std::string _timer;

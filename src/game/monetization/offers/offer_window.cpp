@@ -20,6 +20,7 @@
 #include "game/economy/bank_screen/bank_badge_widgets.hpp"
 #include "game/economy/bank_screen/bank_item_widgets.hpp"
 #include "game/location/api/currency_panel_widget.hpp"
+#include "game/monetization/api/monetization_prices.hpp"
 #include "game/monetization/api/offer_models.hpp"
 #include "game/monetization/api/offer_screen.hpp"
 #include "game/monetization/offers/offer_configs.hpp"
@@ -260,7 +261,10 @@ runtime::Task<> OfferMediator::BuildPanelAsync(std::shared_ptr<const WindowOffer
     panel->SetFakePrice(_s.Bank.ProcessFakePrice(label, *item));
     const auto mult = item->FakePriceMult();
     panel->SetDiscount(mult ? std::optional<double>(BankWidgetText::DiscountOf(*mult)) : std::nullopt);
-    panel->SetLabel(_s.Game.Has<CCatUnlocked>() ? LabelPresetType::None : LabelPresetType::Cat);
+    // The cat comes with the first store purchase, so only a store price promises it.
+    const bool storePrice = dynamic_cast<const InappPrice*>(item->_price.get()) != nullptr;
+    panel->SetLabel(storePrice && !_s.Game.Has<CCatUnlocked>() ? LabelPresetType::Cat
+                                                               : LabelPresetType::None);
 
     // The pack's contents: one child per reward; a reward that cannot be shown is logged and skipped.
     const auto* pack = dynamic_cast<const PackReward*>(item->_reward.get());

@@ -15,6 +15,7 @@
 #include "game/monetization/offers/offer_badges.hpp"
 #include "game/monetization/offers/offer_window.hpp"
 #include "game/monetization/offers/offers_controller.hpp"
+#include "game/monetization/world_texts.hpp"
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -28,16 +29,6 @@
 namespace game {
 
 namespace di = runtime::di;
-
-namespace {
-
-const engine::Localization* Texts(di::Container& c) {
-    auto world = c.TryResolve<engine::World>();
-    auto* text = world ? engine::TextServices::Find(*world) : nullptr;
-    return text ? text->GetLocalization() : nullptr;
-}
-
-} // namespace
 
 void OffersInstaller::Bind(di::Container& c) {
     c.Bind<OffersController, IOffersController>()
@@ -56,7 +47,7 @@ void OffersInstaller::Bind(di::Container& c) {
     c.Bind<OffersWithTimerSystem>()
         .FromMethod([](di::Container& k) {
             return std::make_shared<OffersWithTimerSystem>(*k.Resolve<VisualContext>(),
-                                                           *k.Resolve<IBankItemsController>(), Texts(k));
+                                                           *k.Resolve<IBankItemsController>(), WorldTexts(k));
         })
         .AsSingle();
 
@@ -78,7 +69,7 @@ void OffersInstaller::Bind(di::Container& c) {
                 .Tracker = *k.Resolve<IPurchaseTracker>(),
                 .Bank = *k.Resolve<IBankItemsController>(),
                 .Scenes = *k.Resolve<engine::SceneLoader>(),
-                .Texts = Texts(k),
+                .Texts = WorldTexts(k),
                 .RealTime = engine::SteadyClock::Instance(),
             });
         })
