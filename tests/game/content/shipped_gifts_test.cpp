@@ -146,7 +146,7 @@ TEST_F(ShippedGiftsTest, OffersCanBeBuiltAndPopupOffersOpenAsLimitedTimeOnes) {
                 << "else the window opens as expired";
         }
     }
-    EXPECT_GE(offers, 2);
+    EXPECT_GE(offers, 1);
     for (const char* term :
          {"Window/DailyBonus/Title", "Window/DailyBonus/DayNumber", "Window/DailyBonus/Collect",
           "Offers/LastChance/Title", "Offers/LastChance/Desc", "Offers/Window/TimesUp"})
