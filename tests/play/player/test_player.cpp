@@ -642,8 +642,10 @@ int TestPlayer::BuyUpgrades() {
     const std::string window = "UiRoot/UpgradeShop/Window";
     const std::string viewport = window + "/List/Viewport";
     const std::string buy = window + "/Detail/Currency";
-    // After a win the shop may open by itself.
+    // After a win the shop may open by itself, and a progress gift's popup may come first.
     Step(FramesPerSecond);
+    for (int popups = 0; popups < 4 && !Active(window + "/Close") && AnswerPopups(); ++popups)
+        Step(FramesPerSecond);
     if (!Active(window + "/Close") && !TapWhenThere("UiRoot/LocationMain/Upgrade"))
         return 0;
     for (int waited = 0; waited < 5 * FramesPerSecond && !Active(window + "/Close"); ++waited)
