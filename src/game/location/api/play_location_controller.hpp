@@ -18,8 +18,6 @@ public:
     virtual bool IsStarted() const { return false; }
     /// Whether the mission's context clues run in this location.
     virtual bool IsClueSystemOn() const = 0;
-    /// True from the end of the enter-location sequence until the location is left.
-    virtual bool IsStarted() const { return false; }
 };
 
 } // namespace game
