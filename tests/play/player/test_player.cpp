@@ -39,6 +39,7 @@ const std::vector<std::string> Dismissals{
     "UiRoot/GetRewards/Collect",        "UiRoot/DeliveredOrder/Window/Close", "UiRoot/ItemInfo/Window/Close",
     "UiRoot/BoostersInfo/Window/Close", "UiRoot/ChangeLocation/Window/Close", "UiRoot/Settings/Window/Close",
     "UiRoot/Bank/Window/Close", // no store for this player
+    "UiRoot/DailyBonus/Window/Collect", "UiRoot/OfferWindow/Window/Close",
 };
 
 /// PETAL_PLAYER_TRACE=1 in the environment: every look and tap on the error stream, and screenshots
