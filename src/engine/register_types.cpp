@@ -35,6 +35,7 @@
 #include "engine/widgets/raw_image.hpp"
 #include "engine/widgets/rect_mask_2d.hpp"
 #include "engine/widgets/scroll_rect.hpp"
+#include "engine/widgets/slider.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "engine/widgets/ui_image.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -168,6 +169,11 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
         .Field("playOnAwake", &Timeline::playOnAwake)
         .Field("unscaledTime", &Timeline::unscaledTime);
     m.Class<Dropdown>("Ui.Dropdown").Base<Selectable>();
+    m.Class<Slider>("Ui.Slider")
+        .Base<Selectable>()
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("wholeNumbers", &Slider::wholeNumbers);
     RegisterRoutineTypes(registry);
 }
 

@@ -13,6 +13,8 @@
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission_view/screens/mission_lose_screen.hpp"
 #include "game/mission_view/screens/mission_win_screen.hpp"
+#include "game/monetization/progress_rewards/progress_reward_data.hpp"
+#include "game/monetization/progress_rewards/progress_reward_model.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/scene_binding.hpp"
@@ -365,7 +367,12 @@ TEST_F(MissionRobustnessTest, RandomTapsNeverFreezeTheFloristOrFinishTwiceAndRep
         if (!Start())
             return end;
         EXPECT_TRUE(InShop()) << startup->Failure().value_or("");
-        // A mission past the first one's lessons, with pots and the watering can in the shop.
+        // A mission past the first one's lessons, with pots and the watering can in the shop; the
+        // progress gifts passed over on the way are taken as had.
+        std::vector<app::DbEntityId> gifts;
+        for (const auto* gift : App().Resolve<game::IGameData>()->All<game::ProgressRewardModel>().Items())
+            gifts.push_back(gift->_id);
+        App().Resolve<game::IEcsContexts>()->Game().Set<game::CProgressRewardReceived>(gifts);
         App().Resolve<game::IEcsContexts>()->Game().Set<game::CCurrentMissionIndex>(7);
         EXPECT_TRUE(IntoMission()) << startup->Failure().value_or("");
         std::mt19937 random(seed);

@@ -36,9 +36,11 @@ protected:
         auto* object = host->GetWorld().Find(path);
         return object && object->ActiveInHierarchy();
     }
-    /// Opens the bank's gems and taps the smallest pack; the store's panel asks.
+    /// Opens the bank's gems and taps the smallest pack; the store's panel asks. The overlay of an
+    /// earlier purchase takes every tap until it has gone.
     bool TapGemPack() {
-        return TapWhenThere(Panel + "/Hard/Add") && Until([&] { return Shown<game::BankScreen>(); }) &&
+        return Until([&] { return !Showing("UiRoot/InAppBlocker"); }, 180) &&
+               TapWhenThere(Panel + "/Hard/Add") && Until([&] { return Shown<game::BankScreen>(); }) &&
                TapWhenThere(GemItems + "/Bank01/Buy") && Until([&] { return Showing(StorePanel); });
     }
     void RestoreFromSettings() {
@@ -94,9 +96,12 @@ TEST_F(PurchaseStoreTest, CancellingInThePanelChargesAndGrantsNothing) {
     ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
     const double gems = Gems();
     ASSERT_TRUE(TapGemPack());
+    EXPECT_TRUE(Showing("UiRoot/InAppBlocker")) << "the overlay takes taps while the store asks";
     host->Tap(StorePanel + "/Window/Cancel");
     ASSERT_TRUE(Until([&] { return !Showing(StorePanel); }));
     host->Step(30);
+    EXPECT_TRUE(Showing("UiRoot/InAppBlocker")) << "the overlay stays a moment after the answer";
+    EXPECT_TRUE(Until([&] { return !Showing("UiRoot/InAppBlocker"); }, 60)) << "and goes a second later";
     EXPECT_TRUE(Shown<game::BankScreen>()) << "the bank still takes taps";
     EXPECT_EQ(Gems(), gems);
     EXPECT_TRUE(Store().Charged().empty());
@@ -125,7 +130,7 @@ TEST_F(PurchaseStoreTest, ShotsOfTheStoreAndVideoPanels) {
             host->Step(10);
             shot("store_panel");
             host->Tap(StorePanel + "/Window/Cancel");
-            ASSERT_TRUE(Until([&] { return !Showing(StorePanel); }));
+            ASSERT_TRUE(Until([&] { return !Showing(StorePanel) && !Showing("UiRoot/InAppBlocker"); }, 180));
             host->Tap("UiRoot/Bank/Window/Close");
             ASSERT_TRUE(Until([&] { return Gone("UiRoot/Bank"); }));
 

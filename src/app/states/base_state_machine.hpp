@@ -14,6 +14,7 @@
 #include "runtime/types/type_registry.hpp"
 
 #include <any>
+#include <memory>
 #include <unordered_map>
 
 namespace app {
@@ -53,6 +54,8 @@ public:
             throw StateException(detail::NoStatesMessage(_registry.Get<TState>()));
         _cache.reserve(32);
     }
+    /// A change still suspended (an enter waiting for the player) ends without touching the machine.
+    ~BaseStateMachine() override { *_alive = false; }
 
     StateChangedEvent& OnBeforeStateChanged() override { return _before; }
     StateChangedEvent& OnAfterStateChanged() override { return _after; }
@@ -108,8 +111,9 @@ private:
 
     runtime::Task<> Change(const runtime::TypeInfo* target, std::any payload, bool hasPayload,
                            EnterFn enter) {
+        const std::shared_ptr<bool> alive = _alive;
         co_await _frames.NextFrame();
-        if (_currentType == target)
+        if (!*alive || _currentType == target)
             co_return;
         std::shared_ptr<TState> previous = _current;
         std::shared_ptr<TState> next = GetOrCreate(*target);
@@ -117,12 +121,16 @@ private:
         _before.Raise(previous.get(), next.get(), shown);
         if (auto* exit = dynamic_cast<IExitState*>(previous.get()))
             co_await exit->OnExitAsync();
+        if (!*alive)
+            co_return;
         _current = next;
         _currentType = &StateType(*next, _registry);
         if (hasPayload)
             co_await enter(*next, payload, _registry);
         else if (auto* entry = dynamic_cast<IEnterState*>(next.get()))
             co_await entry->OnEnterAsync();
+        if (!*alive)
+            co_return;
         _after.Raise(previous.get(), next.get(), shown);
     }
 
@@ -135,6 +143,7 @@ private:
     const runtime::TypeInfo* _currentType = nullptr;
     StateChangedEvent _before;
     StateChangedEvent _after;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 namespace StateMachineExtensions {

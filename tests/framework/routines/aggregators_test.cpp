@@ -2,6 +2,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/widgets/button.hpp"
+#include "engine/widgets/slider.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "fake_time_provider.hpp"
 #include "framework/managers/register_manager_types.hpp"
@@ -101,19 +102,14 @@ TEST_F(ProcessAggregatorTest, RoutinesEndWithTheirAggregator) {
     EXPECT_EQ(routines.Count(), 0u);
 }
 
-struct FakeSlider {
-    runtime::Event<float> onValueChanged;
-    float value = 0.25f;
-    float Value() const { return value; }
-};
-
 TEST(SubscribeAggregatorTest, ListenersReachHandlersUntilCleared) {
     engine::World world;
     auto& object = world.CreateObject("Controls");
     auto& button = object.AddComponent<engine::Button>();
     auto& toggle = object.AddComponent<engine::Toggle>();
     toggle.SetIsOn(true);
-    FakeSlider slider;
+    auto& slider = object.AddComponent<engine::Slider>();
+    slider.SetValueWithoutNotify(0.25f);
 
     std::vector<std::string> calls;
     SubscribeAggregator aggregator;
@@ -125,11 +121,12 @@ TEST(SubscribeAggregatorTest, ListenersReachHandlersUntilCleared) {
 
     toggle.SetIsOn(false);
     button.Press();
-    slider.onValueChanged.Raise(0.5f);
+    slider.SetValue(0.5f);
+    slider.SetValue(0.5f); // no change, no call
     EXPECT_EQ(calls.size(), 5u);
 
     aggregator.RemoveSubscription(&slider, sliderKey);
-    slider.onValueChanged.Raise(0.75f);
+    slider.SetValue(0.75f);
     ASSERT_NE(aggregator.SubscriptionsOf(&slider), nullptr); // the emptied list stays
     EXPECT_TRUE(aggregator.SubscriptionsOf(&slider)->empty());
 
@@ -187,3 +184,18 @@ TEST(ComparisonHelperTest, EveryComparison) {
 
 } // namespace
 } // namespace framework
+
+TEST(SliderTest, TheValueStaysWithinItsBoundsAndWholeNumbersRound) {
+    engine::World world;
+    auto& slider = world.CreateObject("Volume").AddComponent<engine::Slider>();
+    slider.minValue = 0.f;
+    slider.maxValue = 10.f;
+    std::vector<float> changes;
+    auto connection = slider.onValueChanged.Subscribe([&](float v) { changes.push_back(v); });
+    slider.SetValue(12.f);
+    slider.SetValue(-3.f);
+    slider.wholeNumbers = true;
+    slider.SetValue(4.4f);
+    EXPECT_EQ(changes, (std::vector<float>{10.f, 0.f, 4.f}));
+    EXPECT_FLOAT_EQ(slider.NormalizedValue(), 0.4f);
+}

@@ -40,6 +40,7 @@ const std::vector<std::string> Dismissals{
     "UiRoot/GetRewards/Collect",        "UiRoot/DeliveredOrder/Window/Close", "UiRoot/ItemInfo/Window/Close",
     "UiRoot/BoostersInfo/Window/Close", "UiRoot/ChangeLocation/Window/Close", "UiRoot/Settings/Window/Close",
     "UiRoot/Bank/Window/Close", // no store for this player
+    "UiRoot/DailyBonus/Window/Collect", "UiRoot/OfferWindow/Window/Close",
 };
 
 /// PETAL_PLAYER_TRACE=1 in the environment: every look and tap on the error stream, and screenshots
@@ -736,8 +737,10 @@ int TestPlayer::BuyUpgrades() {
     const std::string window = "UiRoot/UpgradeShop/Window";
     const std::string viewport = window + "/List/Viewport";
     const std::string buy = window + "/Detail/Currency";
-    // After a win the shop may open by itself.
+    // After a win the shop may open by itself, and a progress gift's popup may come first.
     Step(FramesPerSecond);
+    for (int popups = 0; popups < 4 && !Active(window + "/Close") && AnswerPopups(); ++popups)
+        Step(FramesPerSecond);
     if (!Active(window + "/Close") && !TapWhenThere("UiRoot/LocationMain/Upgrade"))
         return 0;
     for (int waited = 0; waited < 5 * FramesPerSecond && !Active(window + "/Close"); ++waited)

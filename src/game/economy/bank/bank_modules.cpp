@@ -32,8 +32,6 @@ void InstallBankBindings(runtime::di::Container& c) {
 }
 
 void InstallBankLocationBindings(runtime::di::Container& c) {
-    // Stand-in until the offers land: no offer window ever opens.
-    c.Bind<StandInOffersController, IOffersController>().AsSingle();
     c.Bind<BankItemsController, IBankItemsController>().AsSingle();
     c.Bind<BankItemsUpdateSystem>().AsSingle();
     c.Bind<BankItemsWithTimersSystem>().AsSingle();

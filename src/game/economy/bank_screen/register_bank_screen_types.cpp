@@ -13,6 +13,7 @@
 #include "engine/widgets/ui_image.hpp"
 #include "game/economy/api/bank_items_controller.hpp"
 #include "game/economy/api/bank_screen.hpp"
+#include "game/economy/api/in_app_blocker_view.hpp"
 #include "game/economy/api/item_info_screen.hpp"
 #include "game/economy/api/purchase_tracker.hpp"
 #include "game/economy/bank_screen/bank_badge_widgets.hpp"
@@ -38,7 +39,38 @@ namespace game {
 
 namespace di = runtime::di;
 
-namespace {} // namespace
+namespace {
+
+/// Puts the location's purchase overlay into the application's holder while the location is loaded.
+class InAppBlockerBinding final : public di::IInitializable, public di::IDisposable {
+public:
+    using Inject = di::Inject<di::Container&>;
+    explicit InAppBlockerBinding(di::Container& container)
+        : _container(container) {}
+
+    void Initialize() override {
+        InAppBlockerView* view = FindLoadedView<InAppBlockerView>(_container);
+        if (!view) {
+            runtime::Log::Warning("[Bank] No purchase overlay among the loaded scene objects");
+            return;
+        }
+        _holder = *_container.Resolve<di::WeakRef<InAppBlockerView>>();
+        _holder.Set(std::shared_ptr<InAppBlockerView>(std::shared_ptr<InAppBlockerView>(), view));
+        _filled = true;
+    }
+    void Dispose() override {
+        if (_filled)
+            _holder.Clear();
+        _filled = false;
+    }
+
+private:
+    di::Container& _container;
+    di::WeakRef<InAppBlockerView> _holder;
+    bool _filled = false;
+};
+
+} // namespace
 
 void BankScreenInstaller::Bind(di::Container& c) {
     c.Bind<BankView>().FromMethod([](di::Container& k) { return LoadedView<BankView>(k); }).AsSingle();
@@ -46,6 +78,7 @@ void BankScreenInstaller::Bind(di::Container& c) {
         .FromMethod([](di::Container& k) { return LoadedView<ItemInfoView>(k); })
         .AsSingle();
     c.Bind<ContentBankItemTemplates, IBankItemTemplates>().AsSingle();
+    c.Bind<InAppBlockerBinding>().AsSingle();
     c.Bind<BankMediator, di::ITickable>()
         .FromMethod([](di::Container& k) {
             auto world = k.Resolve<engine::World>();
@@ -133,6 +166,7 @@ void RegisterBankScreenTypes(runtime::ModuleBuilder& m) {
         .Base<ui::UIPopupView>()
         .Field("_icon", &ItemInfoView::_icon)
         .Field("_desc", &ItemInfoView::_desc);
+    m.Class<InAppBlockerView>("Game.Bank.InAppBlockerView").Base<ui::UIView>();
     m.Class<BankScreenArgs>("Game.Bank.BankScreen.Args");
     m.Class<BankScreen>("Game.Bank.BankScreen");
     m.Class<ItemInfoScreenArgs>("Game.Finance.ItemInfoScreen.Args");

@@ -14,10 +14,10 @@ public:
     /// Stops the location's features, removes its visual entities, saves and hides its screens.
     virtual runtime::Task<> OnExitLocationAsync() = 0;
     virtual void OnApplicationPause(bool paused) = 0;
-    /// Whether the mission's context clues run in this location.
-    virtual bool IsClueSystemOn() const = 0;
     /// True from the end of the enter-location sequence until the location is left.
     virtual bool IsStarted() const { return false; }
+    /// Whether the mission's context clues run in this location.
+    virtual bool IsClueSystemOn() const = 0;
 };
 
 } // namespace game

@@ -13,12 +13,13 @@
 #include "engine/text/localization.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/reward_notice.hpp"
+#include "game/location/api/daily_bonus_controller.hpp"
 #include "game/location/api/locations_service.hpp"
+#include "game/location/api/progress_reward_controller.hpp"
 #include "game/location/api/upgrades_controller.hpp"
 #include "game/location/builder/mission_runtime_model_builder.hpp"
 #include "game/location/location_state_bindings.hpp"
 #include "game/location/play/active_mission_controller.hpp"
-#include "game/location/play/no_entry_rewards.hpp"
 #include "game/location/play/play_location_controller.hpp"
 #include "game/location/play/rate_us_controller.hpp"
 #include "game/location/screens/install_location_screens.hpp"
@@ -50,10 +51,10 @@
 #include "game/shell/startup/game_data_module.hpp"
 #include "game/shell/startup/save_profile_module.hpp"
 #include "game/shell/states/location_scope.hpp"
+#include "game/tutorial/api/install_tutorial_views.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
 #include "game/tutorial/api/tutorial_initializer.hpp"
-#include "game/tutorial/views/install_tutorial_views.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
@@ -193,8 +194,6 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
     InstallLocationStateLocationBindings(c);
     c.Bind<ActiveMissionController, IActiveMissionController>().AsSingle();
     c.Bind<RateUsController, IRateUsController>().AsSingle();
-    c.Bind<NoDailyBonusController, IDailyBonusController>().AsSingle();
-    c.Bind<NoProgressRewardController, IProgressRewardController>().AsSingle();
     c.Bind<LocationAnimationController, ILocationAnimationController>().AsSingle();
     BindLocationCamera(c);
     c.Bind<PlayLocationController, IPlayLocationController>()

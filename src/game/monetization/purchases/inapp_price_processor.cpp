@@ -3,12 +3,14 @@
 #include "app/persistence/serialization_service.hpp"
 #include "engine/text/localization.hpp"
 #include "game/economy/api/bank_item_model.hpp"
+#include "game/economy/api/in_app_blocker_view.hpp"
 #include "game/economy/api/purchase_tracker.hpp"
 #include "game/monetization/api/inapp_controller.hpp"
 #include "game/monetization/purchases/granted_purchases.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "runtime/log.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
 
 namespace game {
 
@@ -22,13 +24,17 @@ const char* Flag(bool b) {
 
 InappPriceProcessor::InappPriceProcessor(IGameData& data, IInAppController& inapp, IPurchaseTracker& tracker,
                                          GameContext& game, app::ISerializationService& serialization,
-                                         std::shared_ptr<engine::Localization> texts)
+                                         std::shared_ptr<engine::Localization> texts,
+                                         runtime::di::WeakRef<InAppBlockerView> blocker,
+                                         std::shared_ptr<runtime::FrameScheduler> frames)
     : _gameData(data)
     , _inappController(inapp)
     , _purchaseTracker(tracker)
     , _game(game)
     , _serialization(serialization)
-    , _texts(std::move(texts)) {
+    , _texts(std::move(texts))
+    , _inAppBlockerView(std::move(blocker))
+    , _frames(std::move(frames)) {
     _results = _inappController.OnResultPurchase.Subscribe(
         [this](const ResultPurchaseEx& result) { OnResultPurchase(result); });
     _recorded = _purchaseTracker.SubscribeBankItemRecorded(
@@ -67,8 +73,37 @@ runtime::Task<> InappPriceProcessor::DoProcessAsync(std::shared_ptr<InappPrice> 
     }
     // Only the map holds the source, so a processor that goes away ends the payment.
     runtime::Task<> answered = Enlist(id);
+    ShowBlocker();
+    HideBlockerLater(LockerTimeoutSec); // the safety timer: no answer must not lock the game for good
     _inappController.Buy(id);
-    co_await answered;
+    std::exception_ptr failure;
+    try {
+        co_await answered;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    HideBlockerLater(HideDelaySec);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void InappPriceProcessor::ShowBlocker() {
+    ++_blockerGeneration;
+    if (InAppBlockerView* view = _inAppBlockerView.Get(); view && _frames)
+        _tasks.Start([view] { return view->ShowAsync(ui::UIShowFlags::BringToFront); });
+}
+
+void InappPriceProcessor::HideBlockerLater(double delaySec) {
+    if (_frames && _inAppBlockerView)
+        _tasks.Start(&InappPriceProcessor::HideBlockerAsync, this, delaySec, ++_blockerGeneration);
+}
+
+runtime::Task<> InappPriceProcessor::HideBlockerAsync(double delaySec, int generation) {
+    co_await _frames->DelayRealtime(delaySec);
+    if (generation != _blockerGeneration)
+        co_return; // a newer showing or hide owns the overlay now
+    if (InAppBlockerView* view = _inAppBlockerView.Get())
+        co_await view->HideAsync(ui::UIHideFlags::None);
 }
 
 runtime::Task<> InappPriceProcessor::Enlist(const std::string& productId) {

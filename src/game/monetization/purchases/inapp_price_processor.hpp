@@ -13,6 +13,7 @@
 #include "game/economy/api/price_processor.hpp"
 #include "game/monetization/api/monetization_prices.hpp"
 #include "runtime/di/inject.hpp"
+#include "runtime/di/weak_ref.hpp"
 #include "runtime/event.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
 #include "runtime/tasks/task_scope.hpp"
@@ -24,6 +25,9 @@
 namespace app {
 class ISerializationService;
 }
+namespace runtime {
+class FrameScheduler;
+}
 namespace engine {
 class Localization;
 }
@@ -32,6 +36,7 @@ namespace game {
 
 class GameContext;
 class IGameData;
+class InAppBlockerView;
 class IInAppController;
 class IPurchaseTracker;
 struct BankItemModel;
@@ -39,12 +44,23 @@ struct ResultPurchaseEx;
 
 class InappPriceProcessor final : public PriceProcessor<InappPrice> {
 public:
-    using Inject = runtime::di::Inject<IGameData&, IInAppController&, IPurchaseTracker&, GameContext&,
-                                       app::ISerializationService&, std::shared_ptr<engine::Localization>>;
-    /// Every reference must outlive the processor; `texts` may be null (titles stay terms).
+    using Inject =
+        runtime::di::Inject<IGameData&, IInAppController&, IPurchaseTracker&, GameContext&,
+                            app::ISerializationService&, std::shared_ptr<engine::Localization>,
+                            runtime::di::WeakRef<InAppBlockerView>, std::shared_ptr<runtime::FrameScheduler>>;
+    /// Seconds of real time after which the overlay goes even without an answer.
+    static constexpr double LockerTimeoutSec = 10.0;
+    /// Seconds of real time the overlay stays after an answer.
+    static constexpr double HideDelaySec = 1.0;
+
+    /// Every reference must outlive the processor; `texts` may be null (titles stay terms). While a
+    /// payment runs the location's overlay (when the holder has one) takes every tap; without a
+    /// scheduler the overlay is never shown.
     InappPriceProcessor(IGameData& data, IInAppController& inapp, IPurchaseTracker& tracker,
                         GameContext& game, app::ISerializationService& serialization,
-                        std::shared_ptr<engine::Localization> texts);
+                        std::shared_ptr<engine::Localization> texts,
+                        runtime::di::WeakRef<InAppBlockerView> blocker = {},
+                        std::shared_ptr<runtime::FrameScheduler> frames = nullptr);
     ~InappPriceProcessor() override;
     /// Ends the payments still waiting, as cancelled.
     void Dispose() override;
@@ -60,6 +76,10 @@ protected:
 
 private:
     void EndWaiting();
+    void ShowBlocker();
+    /// Hides the overlay after `delaySec` of real time, unless a newer payment shows it meanwhile.
+    void HideBlockerLater(double delaySec);
+    runtime::Task<> HideBlockerAsync(double delaySec, int generation);
     runtime::Task<> Enlist(const std::string& productId);
     void OnResultPurchase(const ResultPurchaseEx& result);
     void CollectInapp(const app::StoreProduct& purchase);
@@ -74,6 +94,10 @@ private:
     GameContext& _game;
     app::ISerializationService& _serialization;
     std::shared_ptr<engine::Localization> _texts;
+    runtime::di::WeakRef<InAppBlockerView> _inAppBlockerView;
+    std::shared_ptr<runtime::FrameScheduler> _frames;
+    /// Counts showings; a pending hide of an older showing does nothing.
+    int _blockerGeneration = 0;
     std::map<std::string, runtime::TaskCompletionSource<>> _transactions;
     /// Paid purchases whose bank item is not recorded yet, by product, oldest first.
     std::map<std::string, std::deque<app::StoreProduct>> _paid;

@@ -10,6 +10,7 @@
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/localized_label.hpp"
 #include "game/economy/api/finance_processor.hpp"
+#include "game/economy/api/in_app_blocker_view.hpp"
 #include "game/economy/api/purchase_tracker.hpp"
 #include "game/monetization/purchases/desktop_store_service.hpp"
 #include "game/monetization/purchases/granted_purchases.hpp"

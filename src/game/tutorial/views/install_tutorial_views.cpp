@@ -1,4 +1,4 @@
-#include "game/tutorial/views/install_tutorial_views.hpp"
+#include "game/tutorial/api/install_tutorial_views.hpp"
 
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_loader.hpp"

@@ -5,6 +5,8 @@
 #include "engine/widgets/label.hpp"
 #include "game/location/api/location_components.hpp"
 #include "game/location/windows/change_location_window.hpp"
+#include "game/monetization/progress_rewards/progress_reward_data.hpp"
+#include "game/monetization/progress_rewards/progress_reward_model.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "windows_fixture.hpp"
 
@@ -75,6 +77,11 @@ TEST_F(ChangeLocationTest, ARunningTutorialHidesCollectionFromMissionThirtyOn) {
         GTEST_SKIP() << "no off-screen GLES context";
     Income("Location01", std::nullopt);
     Game().SetFlag<game::CTutorialActive>(true);
+    // Jumping to mission 30 would grant the progress gifts passed over; this test is not about them.
+    std::vector<app::DbEntityId> gifts;
+    for (const auto* gift : App().Resolve<game::IGameData>()->All<game::ProgressRewardModel>().Items())
+        gifts.push_back(gift->_id);
+    Game().Set<game::CProgressRewardReceived>(gifts);
     Game().Set<game::CCurrentMissionIndex>(29);
     ASSERT_TRUE(Open<game::ChangeLocationScreen>());
     EXPECT_EQ(StateOf(0), State::CollectMoney);
