@@ -5,6 +5,7 @@
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/save_components.hpp"
 #include "game/shell/api/timer_extensions.hpp"
+#include "game/tutorial/api/tutorial_components.hpp"
 
 namespace game {
 
@@ -13,6 +14,14 @@ void GameSerializationEcsSystem::Initialize() {
         [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
             _balancesDirty = true;
         });
+    // A tutorial step passed is kept as soon as what it asked for: a stop right after a purchase the
+    // tutorial asked for must not replay the step.
+    auto& passed = _game.AllOf<CPassedTutorialSteps>();
+    _stepsPassed =
+        passed.OnEntityUpdated.Subscribe([this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&,
+                                                const ecs::ComponentPtr&) { _balancesDirty = true; });
+    _stepsAdded = passed.OnEntityAdded.Subscribe(
+        [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&) { _balancesDirty = true; });
     // The first frame writes: what came before the location played (a consent given) is kept too.
     _balancesDirty = true;
     ResetTimer();

@@ -3,8 +3,9 @@
 // it stands still at time scale 0); without the flag nothing is written and the "Global.Tutorial"
 // write block is set. A flag added while the location plays has no countdown yet, so the next frame
 // lifts the block and writes at once. A change of the player's balances (a purchase paid, a payout, a
-// heart spent) is written on the next frame, and so is the first frame the location plays, so a game that
-// stops right after loses none of it. A write costs a full profile build and a synchronous file write.
+// heart spent) or a tutorial step passed is written on the next frame, and so is the first frame the
+// location plays, so a game that stops right after loses none of it. A write costs a full profile
+// build and a synchronous file write.
 #pragma once
 
 #include "ecs/systems.hpp"
@@ -39,6 +40,8 @@ private:
     GameContext& _game;
     app::ISerializationService& _serialization;
     runtime::Connection _balancesChanged;
+    runtime::Connection _stepsPassed;
+    runtime::Connection _stepsAdded;
     bool _balancesDirty = false;
 };
 

@@ -85,6 +85,11 @@ TutorialController::~TutorialController() {
     _disposed = true;
     _tutorialCancellation.Cancel();
     _lifetime.Cancel();
+    // The steps' actions hold services of the location (the mission controller among them) that may
+    // hold this controller in turn: letting go of them here breaks that ring.
+    _tutorialSteps.clear();
+    _tutorialConfig.reset();
+    _actionsExecuteLock.reset();
 }
 
 runtime::Task<> TutorialController::InitializeAsync() {
@@ -262,6 +267,11 @@ void TutorialController::Dispose() {
     _services.screens.SetCanGoBack({});
     _tutorialCancellation.Cancel();
     _lifetime.Cancel();
+    // The steps' actions hold services of the location (the mission controller among them) that may
+    // hold this controller in turn: letting go of them here breaks that ring.
+    _tutorialSteps.clear();
+    _tutorialConfig.reset();
+    _actionsExecuteLock.reset();
 }
 
 runtime::Task<> TutorialDynamicInitializer::InitializeAsync() {
