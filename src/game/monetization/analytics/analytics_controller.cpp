@@ -3,7 +3,6 @@
 #include "game/location/api/active_mission_controller.hpp"
 #include "game/mission/api/mission_booster_controller.hpp"
 #include "game/monetization/ads/rewarded_ads.hpp"
-#include "game/monetization/analytics/analytics_facade.hpp"
 #include "game/monetization/api/ads_controller.hpp"
 #include "game/monetization/api/inapp_controller.hpp"
 #include "game/shell/api/game_contexts.hpp"
@@ -80,13 +79,7 @@ void AnalyticsController::Initialize() {
         _connections.Add(purchases->SubscribeCompletedBankItemProcessing(
             [a](const std::shared_ptr<IPrice>& price, const std::shared_ptr<IReward>& reward,
                 const std::optional<BankItemProcessData>& data) {
-                // The facade's own form tells an item that reports no offer record from one that does.
-                Report([&] {
-                    if (auto* service = dynamic_cast<AnalyticsService*>(a))
-                        service->TrackProcessedBankItem(price, reward, data);
-                    else
-                        a->TrackProcessedBankItem(price, reward, data.value_or(BankItemProcessData{}));
-                });
+                Report([&] { a->TrackProcessedBankItem(price, reward, data); });
             }));
     }
     if (auto* missions = _sources.Missions) {

@@ -101,12 +101,6 @@ void AnalyticsService::TrackProcessedPrice(const std::shared_ptr<IPrice>& price,
 
 void AnalyticsService::TrackProcessedBankItem(const std::shared_ptr<IPrice>& price,
                                               const std::shared_ptr<IReward>& reward,
-                                              const BankItemProcessData& data) {
-    TrackProcessedBankItem(price, reward, std::optional<BankItemProcessData>(data));
-}
-
-void AnalyticsService::TrackProcessedBankItem(const std::shared_ptr<IPrice>& price,
-                                              const std::shared_ptr<IReward>& reward,
                                               const std::optional<BankItemProcessData>& data) {
     const GameProgressData progress = Progress();
     const int s = SessionNumber();

@@ -68,11 +68,9 @@ public:
     void StartSession() override;
     void SetCurrentNumberLevel(int level) override { _levelIndex = level; }
     void TrackProcessedPrice(const std::shared_ptr<IPrice>& price, const PriceProcessData& data) override;
+    /// `data` is empty for an item that does not report as an offer.
     void TrackProcessedBankItem(const std::shared_ptr<IPrice>& price, const std::shared_ptr<IReward>& reward,
-                                const BankItemProcessData& data) override;
-    /// The same for an item that does not report as an offer.
-    void TrackProcessedBankItem(const std::shared_ptr<IPrice>& price, const std::shared_ptr<IReward>& reward,
-                                const std::optional<BankItemProcessData>& data);
+                                const std::optional<BankItemProcessData>& data) override;
     void ResultInAppPurchase(const ResultPurchaseEx& result) override;
     void EventAdsChangeAvailableShow(bool available) override;
     void CountShowedAds(int count) override;

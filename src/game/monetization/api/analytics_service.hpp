@@ -54,7 +54,7 @@ public:
     virtual void TrackProcessedPrice(const std::shared_ptr<IPrice>& price, const PriceProcessData& data) = 0;
     virtual void TrackProcessedBankItem(const std::shared_ptr<IPrice>& price,
                                         const std::shared_ptr<IReward>& reward,
-                                        const BankItemProcessData& data) = 0;
+                                        const std::optional<BankItemProcessData>& data) = 0;
     virtual void ResultInAppPurchase(const ResultPurchaseEx& result) = 0;
     virtual void EventAdsChangeAvailableShow(bool available) = 0;
     virtual void CountShowedAds(int count) = 0;
