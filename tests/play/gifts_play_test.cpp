@@ -84,7 +84,7 @@ TEST_F(GiftsPlayTest, KilledBetweenGrantSaveAndPopupEachRewardIsStillGrantedExac
     if (!Start({.drawing = true}))
         GTEST_SKIP() << "no off-screen GLES context";
     ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
-    ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
+    ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
     ASSERT_TRUE(Autosaved());
     const double base = Base();
 
@@ -161,7 +161,7 @@ TEST_F(GiftsPlayTest, ShotsOfTheDailyBonusTheOfferWindowAndTheBadges) {
             if (!Start({.width = width, .height = height, .drawing = true}))
                 GTEST_SKIP() << "no off-screen GLES context";
             ASSERT_TRUE(AcceptConsent());
-            ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
+            ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
             App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
             Game().Set<game::CDisplayTagsEnabled>(
                 {game::DisplayTag::DailyBonus, game::DisplayTag::StarterPack});

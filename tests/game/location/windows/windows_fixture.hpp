@@ -134,6 +134,7 @@ protected:
         host->Tap("UiRoot/GDPR/Popup/Accept");
         EXPECT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
         EXPECT_TRUE(Until([&] { return !App().Resolve<game::LoaderController>()->LoaderVisible(); }, 240));
+        EXPECT_TRUE(FinishTutorial());
         auto& location = App().Resolve<game::LocationScope>()->Container();
         // Where the location binds these windows itself, its screens step aside for the test's.
         ForgetScreen<game::BeforeMissionBriefingScreen>(location);
