@@ -19,6 +19,7 @@
 #include "engine/scene/scene_file.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/tween/ease.hpp"
 #include "engine/widgets/animated_view.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -129,6 +130,27 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
         .Value("InOutCubic", ViewEase::InOutCubic)
         .Value("OutBack", ViewEase::OutBack);
     m.Class<AnimatedView>("Ui.AnimatedView").Base<Behaviour>();
+    m.Enum<Ease>("Engine.Ease")
+        .Value("Unset", Ease::Unset)
+        .Value("Linear", Ease::Linear)
+        .Value("InQuad", Ease::InQuad)
+        .Value("OutQuad", Ease::OutQuad)
+        .Value("InOutQuad", Ease::InOutQuad)
+        .Value("InCubic", Ease::InCubic)
+        .Value("OutCubic", Ease::OutCubic)
+        .Value("InOutCubic", Ease::InOutCubic)
+        .Value("InQuart", Ease::InQuart)
+        .Value("OutQuart", Ease::OutQuart)
+        .Value("InOutQuart", Ease::InOutQuart)
+        .Value("InExpo", Ease::InExpo)
+        .Value("OutExpo", Ease::OutExpo)
+        .Value("InOutExpo", Ease::InOutExpo)
+        .Value("InCirc", Ease::InCirc)
+        .Value("OutCirc", Ease::OutCirc)
+        .Value("InOutCirc", Ease::InOutCirc)
+        .Value("InBounce", Ease::InBounce)
+        .Value("OutBounce", Ease::OutBounce)
+        .Value("InOutBounce", Ease::InOutBounce);
     m.Enum<ScrollRect::MovementType>("Ui.ScrollRect.MovementType")
         .Value("Unrestricted", ScrollRect::MovementType::Unrestricted)
         .Value("Elastic", ScrollRect::MovementType::Elastic)

@@ -14,6 +14,7 @@
 #include "ui/controls/ui_progress_bar.hpp"
 #include "ui/controls/ui_toggle_button.hpp"
 #include "ui/layout/layout_controls.hpp"
+#include "ui/views/ui_globals.hpp"
 #include "ui/views/ui_popup_view.hpp"
 #include "ui/views/ui_view.hpp"
 #include "ui/views/ui_view_animation.hpp"
@@ -33,6 +34,27 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
         .Value("ScalePunchShowDownView", UIAnimationType::ScalePunchShowDownView)
         .Value("FadeInView", UIAnimationType::FadeInView)
         .Value("FadeOutView", UIAnimationType::FadeOutView);
+
+    // the interface's configuration asset
+    m.Interface<IUIAnimationPreset>("Ui.IUIAnimationPreset");
+    m.Class<UIAnimationScalePreset>("Ui.UIAnimationScalePreset")
+        .Implements<IUIAnimationPreset>()
+        .Field("_maxScale", &UIAnimationScalePreset::_maxScale)
+        .Field("_scaleDurationSec", &UIAnimationScalePreset::_scaleDurationSec)
+        .Field("_pointerDownEase", &UIAnimationScalePreset::_pointerDownEase)
+        .Field("_pointerUpEase", &UIAnimationScalePreset::_pointerUpEase);
+    m.Class<UIAnimationShakeFields>("Ui.UIAnimationShakeFields")
+        .Implements<IUIAnimationPreset>()
+        .Field("_shakeDurationSec", &UIAnimationShakeFields::_shakeDurationSec)
+        .Field("_shakeStrength", &UIAnimationShakeFields::_shakeStrength)
+        .Field("_shakeVibrato", &UIAnimationShakeFields::_shakeVibrato)
+        .Field("_shakeEase", &UIAnimationShakeFields::_shakeEase);
+    m.Class<UIAnimationShakePreset>("Ui.UIAnimationShakePreset").Base<UIAnimationShakeFields>();
+    m.Class<UIAnimations>("Ui.UIAnimations")
+        .Field("_scaleUpButton", &UIAnimations::_scaleUpButton)
+        .Field("_scaleDownButton", &UIAnimations::_scaleDownButton)
+        .Field("_disabledButton", &UIAnimations::_disabledButton);
+    m.Class<UIGlobals>("Ui.UIGlobals").Field("_animations", &UIGlobals::_animations);
 
     // views and the parts of a popup window
     m.Class<CloseableWidget>("Ui.CloseableWidget")

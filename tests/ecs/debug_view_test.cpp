@@ -137,6 +137,13 @@ TEST_F(DebugViewTest, DebugSystemsTimeEachPhase) {
     EXPECT_EQ(scene.objects.at(inner->gameObject()).parent, outer.gameObject());
     EXPECT_EQ(inner->systemInfo().parentSystemInfo, &outer.systemInfo());
     EXPECT_EQ(outer.totalExecuteSystemsCount(), 2);
+    EXPECT_EQ(outer.executeSystemsCount(), 2); // fast and the inner container
+    EXPECT_EQ(outer.totalInitializeSystemsCount(), 2);
+    EXPECT_EQ(outer.totalTearDownSystemsCount(), 0);
+    auto behaviours = scene.FindBehaviours<DebugSystemsBehaviour>();
+    ASSERT_EQ(behaviours.size(), 2u);
+    EXPECT_EQ(behaviours[0]->systems(), &outer);
+    EXPECT_EQ(behaviours[1]->object(), inner->gameObject());
     outer.Initialize();
     for (int f = 0; f < 3; ++f, ++scene.frame) {
         outer.Execute();
@@ -151,6 +158,17 @@ TEST_F(DebugViewTest, DebugSystemsTimeEachPhase) {
     outer.paused = true;
     outer.Execute();
     EXPECT_EQ(scene.clock, 1 + 4 + 3 * (5 + 2.5));
+}
+
+TEST_F(DebugViewTest, DebugSystemsAndTheirBehaviourForgetEachOtherWhicheverGoesFirst) {
+    auto systems = std::make_unique<DebugSystems>("Gone", scene);
+    auto* behaviour = scene.FindBehaviours<DebugSystemsBehaviour>().at(0);
+    systems.reset();
+    EXPECT_EQ(behaviour->systems(), nullptr);
+
+    DebugSystems kept("Kept", scene);
+    scene.Destroy(kept.gameObject(), true);
+    EXPECT_TRUE(scene.FindBehaviours<DebugSystemsBehaviour>().size() == 1u); // only "Gone"'s is left
 }
 
 TEST_F(DebugViewTest, EntityLinkRetainsWhileLinked) {

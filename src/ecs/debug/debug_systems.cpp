@@ -69,7 +69,21 @@ DebugSystems::DebugSystems(std::string name, IDebugScene& scene)
     : Systems(std::move(name))
     , _scene(&scene)
     , _object(scene.CreateObject("[Systems] " + Name()))
-    , _systemInfo(*this) {}
+    , _systemInfo(*this) {
+    _behaviour = &scene.AddBehaviour(_object, std::make_unique<DebugSystemsBehaviour>());
+    _behaviour->_systems = this;
+}
+
+DebugSystems::~DebugSystems() {
+    if (_behaviour)
+        _behaviour->_systems = nullptr;
+}
+
+void DebugSystemsBehaviour::OnDestroy() {
+    if (_systems)
+        _systems->_behaviour = nullptr;
+    _systems = nullptr;
+}
 
 Systems& DebugSystems::Add(SystemPtr system) {
     SystemInfo* info;
@@ -150,14 +164,29 @@ void DebugSystems::TearDown() {
     }
 }
 
-int DebugSystems::totalExecuteSystemsCount() const {
+int DebugSystems::TotalCount(Phase phase) const {
+    const std::vector<SystemInfo*>* lists[] = {&_initializeSystemInfos, &_executeSystemInfos,
+                                               &_cleanupSystemInfos, &_tearDownSystemInfos};
     int n = 0;
-    for (auto* info : _executeSystemInfos)
+    for (auto* info : *lists[static_cast<int>(phase)])
         if (auto* nested = dynamic_cast<DebugSystems*>(&info->system()))
-            n += nested->totalExecuteSystemsCount();
+            n += nested->TotalCount(phase);
         else
             ++n;
     return n;
+}
+
+int DebugSystems::totalInitializeSystemsCount() const {
+    return TotalCount(Phase::Initialize);
+}
+int DebugSystems::totalExecuteSystemsCount() const {
+    return TotalCount(Phase::Execute);
+}
+int DebugSystems::totalCleanupSystemsCount() const {
+    return TotalCount(Phase::Cleanup);
+}
+int DebugSystems::totalTearDownSystemsCount() const {
+    return TotalCount(Phase::TearDown);
 }
 
 } // namespace ecs

@@ -72,12 +72,29 @@ private:
     int _cleanupCount = 0;
 };
 
+/// The behaviour on a debugging container's scene object, through which an inspector reaches the
+/// container. It forgets the container when that goes first, and the container forgets it when the
+/// object is destroyed first.
+class DebugSystemsBehaviour final : public DebugBehaviour {
+public:
+    DebugSystems* systems() const { return _systems; }
+    void OnDestroy() override;
+
+private:
+    friend class DebugSystems;
+    DebugSystems* _systems = nullptr;
+};
+
 class DebugSystems : public Systems {
 public:
     /// Shared by every debugging container.
     static inline AvgResetInterval avgResetInterval = AvgResetInterval::Never;
 
+    /// Makes the scene object "[Systems] <name>" with a `DebugSystemsBehaviour`.
     DebugSystems(std::string name, IDebugScene& scene);
+    ~DebugSystems() override;
+    DebugSystems(const DebugSystems&) = delete;
+    DebugSystems& operator=(const DebugSystems&) = delete;
 
     bool paused = false;
 
@@ -94,11 +111,25 @@ public:
     const std::vector<SystemInfo*>& cleanupSystemInfos() const { return _cleanupSystemInfos; }
     double executeDuration() const { return _executeDuration; }
     double cleanupDuration() const { return _cleanupDuration; }
+    /// Systems of each phase added here directly (a nested debugging container counts once).
+    int initializeSystemsCount() const { return static_cast<int>(_initializeSystemInfos.size()); }
+    int executeSystemsCount() const { return static_cast<int>(_executeSystemInfos.size()); }
+    int cleanupSystemsCount() const { return static_cast<int>(_cleanupSystemInfos.size()); }
+    int tearDownSystemsCount() const { return static_cast<int>(_tearDownSystemInfos.size()); }
+    /// The same with each nested debugging container replaced by its own total.
+    int totalInitializeSystemsCount() const;
     int totalExecuteSystemsCount() const;
+    int totalCleanupSystemsCount() const;
+    int totalTearDownSystemsCount() const;
 
 private:
+    friend class DebugSystemsBehaviour;
+    enum class Phase { Initialize, Execute, Cleanup, TearDown };
+    int TotalCount(Phase phase) const;
+
     IDebugScene* _scene;
     DebugObject _object;
+    DebugSystemsBehaviour* _behaviour = nullptr;
     SystemInfo _systemInfo;
     std::vector<std::unique_ptr<SystemInfo>> _ownInfos;
     std::vector<SystemInfo*> _initializeSystemInfos, _executeSystemInfos, _cleanupSystemInfos,

@@ -18,6 +18,22 @@ std::vector<const runtime::MemberInfo*> Walk(const runtime::TypeInfo* t, bool in
 
 } // namespace
 
+bool ReflectionExtensions::IsImplementGeneric(const runtime::TypeInfo& type,
+                                              runtime::GenericDefinition definition) {
+    return GetGenericImplementation(type, definition) != nullptr;
+}
+
+const runtime::TypeInfo*
+ReflectionExtensions::GetGenericImplementation(const runtime::TypeInfo& type,
+                                               runtime::GenericDefinition definition) {
+    if (definition == runtime::GenericDefinition::None)
+        return nullptr;
+    for (const runtime::TypeInfo* t = &type; t; t = t->BaseType())
+        if (t->Definition() == definition)
+            return t;
+    return nullptr;
+}
+
 std::vector<const runtime::TypeInfo*>
 ReflectionExtensions::GetBaseClassesAndInterfaces(const runtime::TypeInfo* type, bool includeSelf) {
     std::vector<const runtime::TypeInfo*> list;

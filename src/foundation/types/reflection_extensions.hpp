@@ -77,6 +77,21 @@ inline const runtime::TypeInfo& Get1stGenericArgument(const runtime::TypeInfo& t
     return t.GenericArgument(0);
 }
 
+/// Whether `type` can be used as `iType`; no generic definition is involved.
+inline bool IsImplementGeneric(const runtime::TypeInfo& type, const runtime::TypeInfo& iType) {
+    return type.IsAssignableTo(iType);
+}
+/// Whether `type` or one of its base classes was made from `definition` (None: never).
+bool IsImplementGeneric(const runtime::TypeInfo& type, runtime::GenericDefinition definition);
+/// `iType` itself when `type` can be used as it, else null.
+inline const runtime::TypeInfo* GetGenericImplementation(const runtime::TypeInfo& type,
+                                                         const runtime::TypeInfo& iType) {
+    return type.IsAssignableTo(iType) ? &iType : nullptr;
+}
+/// The first of `type` and its base classes, walking up, that was made from `definition`; else null.
+const runtime::TypeInfo* GetGenericImplementation(const runtime::TypeInfo& type,
+                                                  runtime::GenericDefinition definition);
+
 /// `type` when `includeSelf`, then its base class, its interfaces and, recursively, the base's own list,
 /// each once in its first place. For a class without a base class: itself and its interfaces.
 std::vector<const runtime::TypeInfo*> GetBaseClassesAndInterfaces(const runtime::TypeInfo* type,

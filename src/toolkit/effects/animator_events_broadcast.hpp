@@ -16,9 +16,6 @@ public:
     AnimatorStateEvent StateUpdate;
     AnimatorStateEvent StateExit;
 
-    /// How many listener behaviours it relays now.
-    std::size_t ListenerCount() const { return _listeners.size(); }
-
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -128,7 +128,6 @@ public:
         }
     }
 
-    const std::string& KeyName() const { return _keyName; }
     bool IsLoaded() const { return _isLoaded; }
 
 private:

@@ -1,6 +1,5 @@
 #include "toolkit/render/texture_extensions.hpp"
 
-#include "engine/app/application.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/render_target.hpp"
@@ -67,14 +66,6 @@ std::vector<std::uint8_t> ExportScreenToPNG(engine::SceneRenderer& scene, engine
         transform.SetPosition(former);
         throw;
     }
-}
-
-std::vector<std::uint8_t> ExportScreenToPNG(engine::Application& application) {
-    return engine::EncodePng(application.CaptureFrame());
-}
-
-void SaveScreenToPNG(engine::Application& application, const std::string& path) {
-    engine::SavePng(application.CaptureFrame(), path);
 }
 
 std::vector<std::uint8_t> ExportToPNG(const RenderTarget& rt) {

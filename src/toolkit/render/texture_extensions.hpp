@@ -1,4 +1,4 @@
-// Screenshots and texture copies through the renderer: a camera's view or the whole screen as PNG
+// Screenshots and texture copies through the renderer: a camera's view as PNG
 // bytes, a render target read back into a texture, a texture drawn into a render target, and a
 // texture scaled by drawing it at another size. Every call draws or reads on the GPU and waits for it
 // (slow: screenshots and tools, not frames). Nothing may be inside a render pass when they are called;
@@ -9,11 +9,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace engine {
-class Application;
 class Camera;
 class RenderTarget;
 class Renderer2D;
@@ -35,10 +33,6 @@ std::vector<std::uint8_t> ExportScreenToPNG(engine::SceneRenderer& scene, engine
 std::vector<std::uint8_t> ExportScreenToPNG(engine::SceneRenderer& scene, engine::World& world,
                                             engine::RenderTarget* target, engine::Camera& camera,
                                             engine::Vector3 cameraPosition);
-/// The whole screen as the application draws it now, as PNG bytes (with alpha).
-std::vector<std::uint8_t> ExportScreenToPNG(engine::Application& application);
-/// The same, written to a file; `runtime::Exception` naming the path when it cannot be written.
-void SaveScreenToPNG(engine::Application& application, const std::string& path);
 /// The render target's pixels as PNG bytes (straight alpha).
 std::vector<std::uint8_t> ExportToPNG(const engine::RenderTarget& rt);
 

@@ -35,8 +35,6 @@ public:
     bool Interactable() const;
     void SetInteractable(bool value);
 
-    engine::Button* GetButton() const { return _button.Get(); }
-
 protected:
     void Awake() override;
 

@@ -1,12 +1,17 @@
 #include "ui/views/ui_globals.hpp"
 
 #include "runtime/errors.hpp"
+#include "runtime/json/serializer.hpp"
 
 #include <string>
 
 namespace ui {
 
 UIGlobals* UIGlobals::S = nullptr;
+
+void UIGlobals::ReadFrom(const runtime::json::Value& document) {
+    runtime::json::JsonSerializer().Populate(document, *this);
+}
 
 const IUIAnimationPreset* UIAnimations::Get(UIAnimationType presetType) const {
     switch (presetType) {

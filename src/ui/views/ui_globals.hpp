@@ -14,6 +14,9 @@
 namespace engine {
 class AudioClip;
 }
+namespace runtime::json {
+class Value;
+}
 
 namespace ui {
 
@@ -126,6 +129,11 @@ public:
     IUISoundPlayer* SoundPlayer = nullptr;
     UIAnimations _animations;
     const UIAnimations& Animations() const { return _animations; }
+
+    /// Reads the asset's document (an object whose "_animations" holds the presets by field name)
+    /// into this instance through the current type registry; fields it leaves out keep their values.
+    /// A document that is no object, or a value of the wrong kind, is a `runtime::Exception`.
+    void ReadFrom(const runtime::json::Value& document);
 };
 
 /// One animation slot of a control: its preset and the tween now running for it.

@@ -29,9 +29,6 @@ public:
     /// Stops both slots; content scale 1 and group alpha 1.
     void ResetAnimation();
 
-    const std::optional<UIAnimationData>& EnabledSlot() const { return _enabled; }
-    const std::optional<UIAnimationData>& DisabledSlot() const { return _disabled; }
-
 protected:
     void Awake() override;
 

@@ -132,6 +132,17 @@ TEST(Reflection, MemberWalksBasesAndMarkers) {
     EXPECT_FALSE(IsGenericList(registry->Get<std::deque<int>>()));
     EXPECT_TRUE(IsGenericDictionary(registry->Get<runtime::OrderedMap<std::string, int>>()));
     EXPECT_THROW(GetGenericArgument(registry->Get<int>(), 0), runtime::IndexOutOfRangeException);
+
+    // Generic implementation: a definition is matched on the type and its bases, anything else is
+    // plain assignability.
+    auto& list = registry->Get<std::vector<int>>();
+    EXPECT_TRUE(IsImplementGeneric(list, runtime::GenericDefinition::List));
+    EXPECT_EQ(GetGenericImplementation(list, runtime::GenericDefinition::List), &list);
+    EXPECT_FALSE(IsImplementGeneric(list, runtime::GenericDefinition::HashSet));
+    EXPECT_FALSE(IsImplementGeneric(*c, runtime::GenericDefinition::None));
+    EXPECT_TRUE(IsImplementGeneric(*c, registry->Get<B>()));
+    EXPECT_EQ(GetGenericImplementation(*c, registry->Get<B>()), &registry->Get<B>());
+    EXPECT_EQ(GetGenericImplementation(registry->Get<B>(), *c), nullptr);
 }
 
 TEST(Reflection, GetAndSetByName) {

@@ -36,7 +36,9 @@ void RegisterUIGlobalsLoader(engine::AssetSystem& assets) {
         if (!document.IsObject())
             throw runtime::FormatException(source.Entry().address +
                                            ": the interface configuration must be an object");
-        return std::make_shared<ui::UIGlobals>();
+        auto globals = std::make_shared<ui::UIGlobals>();
+        globals->ReadFrom(document);
+        return globals;
     });
 }
 

@@ -43,8 +43,8 @@ private:
     std::shared_ptr<ui::UIGlobals> _globals;
 };
 
-/// The loader of the asset type "uiglobals": a JSON object. The kit sets no animation presets yet, so
-/// every key is ignored and the record keeps its defaults; anything but an object is a `FormatException`.
+/// The loader of the asset type "uiglobals": a JSON object whose "_animations" sets the button presets
+/// by field name (fields left out keep their defaults); anything but an object is a `FormatException`.
 void RegisterUIGlobalsLoader(engine::AssetSystem& assets);
 
 } // namespace game
