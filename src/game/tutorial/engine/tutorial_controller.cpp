@@ -152,6 +152,10 @@ TutorialController::GetTutorialObjectAsync(TutorialViewName viewName, std::optio
     co_return object;
 }
 
+ITutorialController::StepFilter ITutorialController::AutoRestartOnly() {
+    return [](const TutorialStepInstance& step) { return step.IsAutoRestart(); };
+}
+
 void TutorialController::TryStartTutorial(StepFilter filter) {
     if (_disposed)
         return;
