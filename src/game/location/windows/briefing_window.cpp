@@ -53,7 +53,6 @@ void BeforeMissionBriefingView::Awake() {
 }
 
 void BeforeMissionBriefingView::SetDifficultMission(bool difficult) {
-    _difficult = difficult;
     if (auto* header = _imgHeader.Get()) {
         const auto& sprite = difficult ? _difficultHeaderBg : _commonHeaderBg;
         if (sprite)
