@@ -6,6 +6,7 @@
 #include "game/location/api/locations_service.hpp"
 #include "game/location/save/location_serializers.hpp"
 #include "game/location/save/migration_service.hpp"
+#include "game/location/service/location_timers.hpp"
 #include "game/location/service/locations_module.hpp"
 #include "game/location/service/locations_service.hpp"
 #include "game/location/upgrades/upgrades_controller.hpp"
@@ -17,6 +18,7 @@ namespace game {
 
 void InstallLocationStateBindings(runtime::di::Container& c) {
     c.Bind<LocationsService, ILocationsService>().AsSingle();
+    c.Bind<LocationTimers, ILocationTimers>().AsSingle();
     c.Bind<LocationsGlobalDataSerializer, app::IProfileSegmentSerializer>().AsSingle();
     c.Bind<TutorialDocumentStepIds, ITutorialStepIds>().AsSingle();
     c.Bind<MigrationService, IMigrationService>().AsSingle();

@@ -1,11 +1,14 @@
 // The locations service over a fake save service and an in-memory profile.
 #include "app/persistence/player_profile_service.hpp"
 #include "app/persistence/serialization_service.hpp"
+#include "game/economy/api/rewards.hpp"
 #include "game/location/api/migration_service.hpp"
 #include "game/location/location_state_bindings.hpp"
 #include "game/location/save/location_records.hpp"
+#include "game/location/service/location_timers.hpp"
 #include "game/location/service/locations_module.hpp"
 #include "game/location/service/locations_service.hpp"
+#include "game/shell/api/core_components.hpp"
 #include "location_fixture.hpp"
 #include "profile_fake.hpp"
 
@@ -210,6 +213,38 @@ namespace location_test {
 
 namespace {
 
+TEST_F(LocationsServiceTest, TheTimersListRunningDeliveriesAndTheIncomeOfOpenLocations) {
+    auto& first = MakeLocation("Location01", "unlocked");
+    first.PassiveIncome = std::make_shared<SoftCurrencyReward>(10);
+    first.PassiveIncomePeriodSec = 600;
+    auto& never = MakeLocation("Location02", "unlocked");
+    never.PassiveIncome = std::make_shared<SoftCurrencyReward>(10);
+    never.PassiveIncomePeriodSec = 600;
+    MakeLocation("Location03", "unlocked"); // open, but without income
+    auto& shut = MakeLocation("Location04", "");
+    shut.PassiveIncome = std::make_shared<SoftCurrencyReward>(10);
+    UpgradeModel& counter = MakeUpgradeModel("counter");
+    UpgradeModel& lamp = MakeUpgradeModel("lamp");
+    Build();
+    service.Initialize();
+    const runtime::DateTime now(2026, 1, 1, 12, 0, 0, runtime::DateTimeKind::Utc);
+    Entity("Location01").Set<CLastPassiveIncomeTime>(now.AddSeconds(-100));
+
+    ecs::Entity& delivering = AddUpgrade(counter, 1);
+    delivering.Set<CDelivery>(2);
+    auto& timer = delivering.Add<CGlobalTimer>();
+    timer.Start = now;
+    timer.End = now.AddSeconds(90);
+    AddUpgrade(lamp, 1).Set<CDelivery>(2); // no timer: not a running delivery
+
+    LocationTimers timers(Game(), service);
+    EXPECT_EQ(timers.RemainDeliveryTimesSec(now.AddSeconds(30)), std::vector<double>{60});
+    const auto income = timers.TimesToPassiveIncome(now);
+    ASSERT_EQ(income.size(), 2u) << "only open locations with an income";
+    EXPECT_EQ(income[0], runtime::TimeSpan::FromSeconds(500));
+    EXPECT_LT(income[1].Ticks(), 0) << "never collected: due since long ago";
+}
+
 TEST_F(LocationsServiceTest, TheApplicationBindingsMakeOneServiceAndItsStart) {
     MakeLocation("Location01", "unlocked");
     Build();
@@ -223,6 +258,7 @@ TEST_F(LocationsServiceTest, TheApplicationBindingsMakeOneServiceAndItsStart) {
     EXPECT_EQ(bound.get(), scope->Resolve<ILocationsService>().get());
     EXPECT_NE(scope->Resolve<IMigrationService>(), nullptr);
     EXPECT_EQ(scope->ResolveAll<app::IProfileSegmentSerializer>().size(), 1u);
+    EXPECT_NE(scope->Resolve<ILocationTimers>(), nullptr) << "the come-back notifications read it";
     scope->Resolve<LocationsModuleInitializer>()->InitializeAsync().Result();
     EXPECT_EQ(bound->LocationId(), "Location01");
     EXPECT_TRUE(bound->IsUnlocked(app::DbEntityId("Location01")));

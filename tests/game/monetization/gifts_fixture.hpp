@@ -4,13 +4,13 @@
 #pragma once
 
 #include "../economy/economy_fixture.hpp"
+#include "../location/one_location_service.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "game/economy/api/finance_components.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/api/reward_notice.hpp"
 #include "game/economy/api/rewards.hpp"
 #include "game/location/api/location_components.hpp"
-#include "game/location/api/locations_service.hpp"
 #include "game/monetization/daily_bonus/daily_bonus_data.hpp"
 #include "game/monetization/progress_rewards/progress_reward_data.hpp"
 #include "game/shell/api/logic_config.hpp"
@@ -136,7 +136,7 @@ protected:
     int dailyBonusMissionNumber = 1;
     std::shared_ptr<HeldPopups> notices;
     std::shared_ptr<GateTutorial> tutorial;
-    game::StandInLocationsService locations;
+    game::OneLocationService locations;
     runtime::TaskScope tasks;
 };
 

@@ -39,7 +39,6 @@ public:
     /// Ends a running count-up, then counts the main amount from the start value to `endValue` over
     /// `duration` seconds (`_animDuration` when none), with an exponential ease-in, after 0.4 s.
     void SetValueAnimated(double endValue, std::optional<float> duration = std::nullopt);
-    bool IsCounting() const { return _countUp.has_value(); }
 
     engine::RectTransform* VfxGravityPoint() const;
     /// Run by every shop button; may be cleared.

@@ -1,6 +1,5 @@
 // Which location the player is in, which locations are open, which mission is current, and how to move
-// to another location. `LocationsService` (location/service) is the real one; `StandInLocationsService`
-// always answers the first location, for tests of features that need no more.
+// to another location. `LocationsService` (location/service) implements it.
 #pragma once
 
 #include "runtime/event.hpp"
@@ -48,41 +47,6 @@ public:
     virtual int CurrentMissionIndex() const = 0;
     /// Whether the current mission repeats without end.
     virtual bool IsOnInfinityMission() const = 0;
-};
-
-/// One location, "Location01", shown by the scene of
-/// the same name, always open, no missions. Switching records the id and, when a switch hook is set,
-/// calls it (the state machine's unload-location change in the game).
-class StandInLocationsService final : public ILocationsService {
-public:
-    static constexpr const char* FirstLocation = "Location01";
-
-    bool LevelLoadCompleted() const override { return false; }
-    runtime::Event<>& OnAfterLevelLoaded() override { return _afterLevelLoaded; }
-    const LocationModel* Location() const override { return nullptr; }
-    LevelType GetLevelType() const override;
-    const std::string& LocationId() const override { return _locationId; }
-    std::string GetSceneName() const override { return _locationId; }
-    std::optional<std::string> GetActiveLocationId(LevelType) const override { return _locationId; }
-    bool IsUnlocked(const app::DbEntityId& locationId) override;
-    void SwitchToLocation(const std::string& locationId) override;
-    /// Knows no missions: null.
-    const MissionModel* GetCurrentMission() const override { return nullptr; }
-    void UpdateAvailableLocations() override {}
-    int CurrentMissionIndex() const override { return 0; }
-    bool IsOnInfinityMission() const override { return false; }
-
-    /// Called by `SwitchToLocation` after the id changed.
-    void SetSwitchHook(void (*hook)(void* context), void* context) {
-        _hook = hook;
-        _context = context;
-    }
-
-private:
-    std::string _locationId = FirstLocation;
-    runtime::Event<> _afterLevelLoaded;
-    void (*_hook)(void*) = nullptr;
-    void* _context = nullptr;
 };
 
 } // namespace game

@@ -34,6 +34,8 @@
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission_view/api/visual_components.hpp"
 #include "game/mission_view/stations/station_marks.hpp"
+#include "game/monetization/offers/offers_module.hpp"
+#include "game/monetization/progress_rewards/progress_reward_module.hpp"
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -284,9 +286,12 @@ void RegisterPlayLocationModule(runtime::ModuleBuilder& m) {
         .Attr<app::ContainerFactory>(app::ContainerFactory::Of<LocationsModuleInitializer>())
         .Attr<app::ExecuteAfter>(typeid(SaveProfileModuleInitializer))
         .Attr<app::ExecuteAfter>(typeid(GameDataInitializer));
+    // Within "Location.Logic" the location's systems follow the gifts' and the offers' systems.
     m.Class<PlayLocationModuleEcsRegistrator>("Game.Locations.PlayLocationModuleEcsRegistrator")
         .Implements<app::IEcsModuleRegistrator>()
-        .Attr<app::DynamicModule>();
+        .Attr<app::DynamicModule>()
+        .Attr<app::ExecuteAfter>(typeid(ProgressRewardEcsRegistrator))
+        .Attr<app::ExecuteAfter>(typeid(OffersEcsRegistrator));
     m.Class<PlayLocationModuleInstaller>("Game.Locations.PlayLocationModuleInstaller")
         .Implements<app::IModuleInstaller>()
         .Attr<app::DynamicModule>();

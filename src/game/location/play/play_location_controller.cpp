@@ -34,12 +34,6 @@ namespace game {
 
 namespace {
 
-/// Steps that restart on their own are the only ones a pending enter action lets start. No step of the
-/// tutorial carries that mark yet, so none passes.
-bool IsAutoRestartStep(const TutorialStepInstance&) {
-    return false;
-}
-
 /// Runs the rate prompt; its end, whichever, is of no interest to the stay.
 runtime::Task<> OfferRating(IRateUsController& rateUs, runtime::CancellationToken ct) {
     try {
@@ -95,7 +89,7 @@ runtime::Task<> PlayLocationController::OnEnterLocationAsync() {
     if (!_s.Tutorial.IsTutorialPassed())
         _s.Game.Remove<CEnterLocationAction>();
     if (_s.Game.Has<CEnterLocationAction>()) {
-        _s.Tutorial.TryStartTutorial(&IsAutoRestartStep);
+        _s.Tutorial.TryStartTutorial(ITutorialController::AutoRestartOnly());
     } else {
         _s.Tutorial.TryStartTutorial();
         if (_s.Tutorial.IsTutorialPassed())

@@ -62,7 +62,6 @@ public:
     /// Playing: the hand fades in (0.2 s) and moves; not playing: it fades out and stops.
     void SetClueAnimationState(bool isPlaying);
     float HintAlpha() const;
-    float HintTimeScale() const { return _handTimeScale; }
 
 protected:
     void Awake() override;

@@ -53,7 +53,6 @@ void BeforeMissionBriefingView::Awake() {
 }
 
 void BeforeMissionBriefingView::SetDifficultMission(bool difficult) {
-    _difficult = difficult;
     if (auto* header = _imgHeader.Get()) {
         const auto& sprite = difficult ? _difficultHeaderBg : _commonHeaderBg;
         if (sprite)
@@ -291,7 +290,7 @@ BeforeMissionBriefingMediator::GetTutorialViewAsync(TutorialViewName viewName,
         break;
     default:
         throw runtime::InvalidOperationException(
-            runtime::Format("Failed to find booster: {0}", static_cast<int>(viewName)));
+            runtime::Format("Failed to find booster: {0}", ToString(viewName)));
     }
     std::vector<const BoosterModel*> boosters;
     for (const BoosterModel* booster : _s.Data.All<BoosterModel>().Items())
@@ -305,8 +304,8 @@ BeforeMissionBriefingMediator::GetTutorialViewAsync(TutorialViewName viewName,
         widget = _s.View._missionBooster[static_cast<std::size_t>(index)].Get();
     ui::UIButton* button = widget ? widget->ButtonOf(BoosterLook::Normal) : nullptr;
     if (!button)
-        throw runtime::InvalidOperationException(runtime::Format(
-            "Could not access booster button {0} at index #{1}!", static_cast<int>(viewName), index));
+        throw runtime::InvalidOperationException(
+            runtime::Format("Could not access booster button {0} at index #{1}!", ToString(viewName), index));
     co_return engine::Ref<engine::SceneObject>(&button->Owner());
 }
 

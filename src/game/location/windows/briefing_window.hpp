@@ -85,13 +85,11 @@ public:
 
     void SetDifficultMission(bool difficult);
     void SetTitle(const std::string& term, int number);
-    bool IsDifficultShown() const { return _difficult; }
 
 protected:
     void Awake() override;
 
 private:
-    bool _difficult = false;
     std::vector<runtime::Connection> _clicks;
 };
 

@@ -383,7 +383,7 @@ ChangeLocationMediator::GetTutorialViewAsync(TutorialViewName viewName, std::opt
         break;
     default:
         throw runtime::InvalidOperationException(
-            runtime::Format("{0} is not a location view name!", std::to_string(static_cast<int>(viewName))));
+            runtime::Format("{0} is not a location view name!", ToString(viewName)));
     }
     if (_items.empty())
         throw runtime::InvalidOperationException("Location widgets missing or haven't been created yet!");

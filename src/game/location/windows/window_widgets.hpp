@@ -44,8 +44,6 @@ class IconTarget : public engine::Behaviour {
 public:
     std::uint64_t BeginIconRequest() { return ++_iconRequest; }
     bool IsCurrentIconRequest(std::uint64_t request) const { return _iconRequest == request; }
-    /// Drops every request still on its way.
-    void CancelIconRequests() { ++_iconRequest; }
     virtual void SetIcon(std::shared_ptr<const engine::Sprite>) {}
 
 private:

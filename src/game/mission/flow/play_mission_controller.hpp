@@ -99,7 +99,6 @@ public:
     void OnStationSwipe(const std::string& stationId, const StationInputData& data);
 
     /// Whether finishing has begun in this mission.
-    bool IsFinishing() const { return _finishing; }
 
 private:
     runtime::Task<> EnterAsync(std::shared_ptr<MissionRuntimeModel> model);

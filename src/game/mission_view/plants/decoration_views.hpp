@@ -50,7 +50,6 @@ public:
     void SetVisibility(bool value);
     void PauseAnimation();
     void ResumeAnimation();
-    engine::Timeline* CurrentTimeline() const { return _current.Get(); }
 
 protected:
     void OnDisable() override;

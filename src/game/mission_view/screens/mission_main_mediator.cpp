@@ -42,21 +42,6 @@ namespace game {
 
 namespace {
 
-std::string NameOf(TutorialViewName name) {
-    switch (name) {
-    case TutorialViewName::BoosterMissionOrders:
-        return "BoosterMissionOrders";
-    case TutorialViewName::BoosterMissionPatience:
-        return "BoosterMissionPatience";
-    case TutorialViewName::BoosterMissionSpeed:
-        return "BoosterMissionSpeed";
-    case TutorialViewName::BoosterPanel:
-        return "BoosterPanel";
-    default:
-        return std::to_string(static_cast<int>(name));
-    }
-}
-
 runtime::Task<> UseInBackground(IMissionBoosterController* controller, GameResourceId resourceId) {
     try {
         co_await controller->UseBoosterAsync(std::move(resourceId));
@@ -334,7 +319,7 @@ MissionMainMediator::GetTutorialViewAsync(TutorialViewName viewName, std::option
         effect = BoosterEffect::MovementSpeedUp;
     if (!effect)
         throw runtime::InvalidOperationException(
-            runtime::Format("Failed to find booster: {0}", NameOf(viewName)));
+            runtime::Format("Failed to find booster: {0}", ToString(viewName)));
     int index = -1;
     for (std::size_t i = 0; i < _boosters.size(); ++i)
         if (_boosters[i]->_effect == *effect) {
@@ -347,7 +332,7 @@ MissionMainMediator::GetTutorialViewAsync(TutorialViewName viewName, std::option
                                        : nullptr;
     if (!widget || !widget->BtNormal())
         throw runtime::InvalidOperationException(
-            runtime::Format("Could not access booster button {0} at index #{1}!", NameOf(viewName), index));
+            runtime::Format("Could not access booster button {0} at index #{1}!", ToString(viewName), index));
     return runtime::Task<engine::Ref<engine::SceneObject>>::FromResult(
         engine::Ref<engine::SceneObject>(&widget->BtNormal()->Owner()));
 }

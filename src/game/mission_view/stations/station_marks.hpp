@@ -29,7 +29,6 @@ public:
     void SetIndicatorState(bool isOn) override;
     void SetIndicatorViews(const std::map<ProductionIndicatorStatus, SpritePtr>& views) override;
     bool RequireViews() const override { return true; }
-    bool IsWaiting() const { return _framesLeft > 0; }
 
 protected:
     void Update() override;
@@ -57,7 +56,6 @@ public:
     /// Without a split group, a product takes the first queued interaction for itself.
     void SetNumber(int numOfActionsOnStation, bool haveProducedItems);
     void SetGroupSplit(bool split) { _groupSplitted = split; }
-    bool GroupSplit() const { return _groupSplitted; }
 
 protected:
     /// Hides every mark.

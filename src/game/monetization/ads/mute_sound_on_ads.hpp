@@ -27,8 +27,6 @@ public:
     MuteSoundOnAds(IAdsController& ads, engine::IAudio& audio, runtime::FrameScheduler& frames);
     ~MuteSoundOnAds();
 
-    bool IsMuting() const { return _before.has_value(); }
-
 private:
     struct SoundState {
         bool muted = false;

@@ -19,7 +19,6 @@ public:
     void Append(std::string line);
 
     const std::string& Path() const { return _path; }
-    std::uintmax_t MaxBytes() const { return _maxBytes; }
 
 private:
     void Trim(std::uintmax_t incoming);

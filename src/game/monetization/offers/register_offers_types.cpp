@@ -11,6 +11,7 @@
 #include "game/monetization/offers/offer_configs.hpp"
 #include "game/monetization/offers/offer_window.hpp"
 #include "game/monetization/offers/offers_module.hpp"
+#include "game/monetization/progress_rewards/progress_reward_module.hpp"
 #include "game/monetization/register_monetization_types.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -81,7 +82,8 @@ void RegisterOfferTypes(runtime::ModuleBuilder& m) {
         .Attr<app::DynamicModule>();
     m.Class<OffersEcsRegistrator>("Game.Monetization.OffersEcsRegistrator")
         .Implements<app::IEcsModuleRegistrator>()
-        .Attr<app::DynamicModule>();
+        .Attr<app::DynamicModule>()
+        .Attr<app::ExecuteAfter>(typeid(ProgressRewardEcsRegistrator));
 }
 
 } // namespace game

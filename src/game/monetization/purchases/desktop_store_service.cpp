@@ -97,11 +97,7 @@ void DesktopStoreService::InitiatePurchase(const app::StoreProduct& product) {
         Answer(product, StoreAnswer::Cancel);
         return;
     }
-    ++_asking;
-    _dialog->Ask(product, [this, product](StoreAnswer answer) {
-        --_asking;
-        Answer(product, answer);
-    });
+    _dialog->Ask(product, [this, product](StoreAnswer answer) { Answer(product, answer); });
 }
 
 void DesktopStoreService::Answer(const app::StoreProduct& product, StoreAnswer answer) {

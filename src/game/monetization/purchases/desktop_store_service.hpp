@@ -75,7 +75,6 @@ public:
     std::vector<DesktopStoreTransaction> Pending() const;
     /// Every purchase the player ever agreed to (what a real store would have charged).
     std::vector<DesktopStoreTransaction> Charged() const;
-    bool IsAsking() const { return _asking > 0; }
 
 private:
     void Answer(const app::StoreProduct& product, StoreAnswer answer);
@@ -90,7 +89,6 @@ private:
     IStorePurchaseDialog* _dialog = nullptr;
     app::IStoreListener* _listener = nullptr;
     std::vector<app::StoreProduct> _products;
-    int _asking = 0;
 };
 
 /// The catalogue the game sells, in the order of the bank: the product ids of the bank's store prices.

@@ -20,7 +20,6 @@ public:
         _source = runtime::TaskCompletionSource<bool>();
         old.TrySetCanceled();
     }
-    bool IsFired() const { return _source.GetTask().IsCompleted(); }
     runtime::Task<bool> WaitAsync() const { return _source.GetTask(); }
 
 private:

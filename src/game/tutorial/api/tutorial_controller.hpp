@@ -53,6 +53,8 @@ public:
 
     /// The locker under which the tutorial's actions lock the input overlay.
     static const ScreenLockerId& LockHandle();
+    /// A filter for `TryStartTutorial` that admits only the steps marked to restart on their own.
+    static StepFilter AutoRestartOnly();
     /// "MainTutorialDocument".
     static constexpr const char* TutorialConfigKey = "MainTutorialDocument";
 };

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace engine {
 class SceneObject;
@@ -41,6 +42,9 @@ enum class TutorialViewName : std::int32_t {
     VisitLocation3 = 22,
     CollectLocation3 = 23,
 };
+
+/// The name of the value as the tutorial document writes it; the number for a value outside the list.
+std::string ToString(TutorialViewName name);
 
 /// A provider of named targets.
 class ITutorialView {

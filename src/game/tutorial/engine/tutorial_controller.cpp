@@ -39,37 +39,6 @@ private:
     engine::Ref<LockScreenView> _view;
 };
 
-std::string ViewNameText(TutorialViewName name) {
-    static constexpr const char* names[] = {
-        "PlayMissionButton",
-        "UpgradeShop",
-        "UpgradeBalloons",
-        "UpgradeShopClose",
-        "UpgradeShopUpgradeButton",
-        "ShowText",
-        "Money",
-        "Balloon",
-        "LocationMap",
-        "VisitLocation1",
-        "VisitLocation2",
-        "CollectLocation1",
-        "CollectLocation2",
-        "CloseLocationChange",
-        "StartMissionBriefing",
-        "BoosterBriefingAutoWatering",
-        "BoosterBriefingIncome",
-        "BoosterBriefingTimers",
-        "BoosterMissionOrders",
-        "BoosterMissionPatience",
-        "BoosterMissionSpeed",
-        "BoosterPanel",
-        "VisitLocation3",
-        "CollectLocation3",
-    };
-    const auto index = static_cast<std::size_t>(name);
-    return index < std::size(names) ? names[index] : std::to_string(static_cast<int>(name));
-}
-
 } // namespace
 
 TutorialController::TutorialController(Services services)
@@ -146,7 +115,7 @@ TutorialController::GetTutorialObjectAsync(TutorialViewName viewName, std::optio
             if (found)
                 break;
         }
-    const std::string name = ViewNameText(viewName);
+    const std::string name = ToString(viewName);
     if (!found) {
         runtime::Log::Error("[Tutorial] Cannot find view for: " + name);
         co_return engine::Ref<engine::SceneObject>();
@@ -155,6 +124,10 @@ TutorialController::GetTutorialObjectAsync(TutorialViewName viewName, std::optio
     if (!object)
         runtime::Log::Error("[Tutorial] object <SceneObject> not found: " + name);
     co_return object;
+}
+
+ITutorialController::StepFilter ITutorialController::AutoRestartOnly() {
+    return [](const TutorialStepInstance& step) { return step.IsAutoRestart(); };
 }
 
 void TutorialController::TryStartTutorial(StepFilter filter) {

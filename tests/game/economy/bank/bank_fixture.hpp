@@ -2,13 +2,13 @@
 // offers double that records its calls, and the items controller over them.
 #pragma once
 
+#include "../../location/one_location_service.hpp"
 #include "../economy_fixture.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "game/economy/api/finance_components.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/bank/bank_items_controller.hpp"
 #include "game/economy/bank/view_filters.hpp"
-#include "game/location/api/locations_service.hpp"
 #include "game/monetization/api/offer_models.hpp"
 #include "game/monetization/api/offers_controller.hpp"
 
@@ -74,7 +74,7 @@ protected:
     }
 
     engine::ManualTrustedClock clock{runtime::DateTime(2024, 5, 1, runtime::DateTimeKind::Utc)};
-    game::StandInLocationsService locations;
+    game::OneLocationService locations;
     ScriptedOffers offers;
     std::vector<std::shared_ptr<game::BankItemModel>> items;
     std::unique_ptr<game::BankItemsController> controller;

@@ -145,7 +145,11 @@ TEST_F(BriefingTest, ADifficultMissionShowsItsOwnHeaderAndButtonAndTheTutorialFi
     EXPECT_EQ(timers.Result().Get(), Find(Boosters + "/Booster2/Normal"));
     auto wrong = Mediator().GetTutorialViewAsync(game::TutorialViewName::Money, std::nullopt);
     ASSERT_TRUE(wrong.IsFaulted());
-    EXPECT_NE(wrong.Exception(), nullptr);
+    try {
+        std::rethrow_exception(wrong.Exception());
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Failed to find booster: Money") << "the message names the target";
+    }
 }
 
 TEST_F(BriefingTest, TheBoostersInfoListsBeforeMissionBoostersFirstAndTheRestSecond) {

@@ -158,7 +158,7 @@ TEST_F(MissionHudTest, ATallScreenPutsTheBoostersOnTopAndTheTutorialFindsThemThe
         (void)Main().GetTutorialViewAsync(TutorialViewName::UpgradeShop, std::nullopt);
         ADD_FAILURE() << "no failure";
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Failed to find booster: 1");
+        EXPECT_STREQ(e.what(), "Failed to find booster: UpgradeShop");
     }
 }
 

@@ -4,6 +4,7 @@
 // boosters are what each test puts in. Taps go through the host's input.
 #pragma once
 
+#include "../../location/one_location_service.hpp"
 #include "app/assets/asset_label.hpp"
 #include "app/assets/asset_provider.hpp"
 #include "app/configdb/db_collection.hpp"
@@ -23,7 +24,6 @@
 #include "game/economy/api/finance_contracts.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/purchase_tracker.hpp"
-#include "game/location/api/locations_service.hpp"
 #include "game/mission/api/mission_booster_controller.hpp"
 #include "game/mission/api/mission_data.hpp"
 #include "game/mission/api/quest_model.hpp"
@@ -310,7 +310,7 @@ protected:
     FakeEffects effects;
     VideoFinance finance;
     VideoPurchases purchases;
-    StandInLocationsService locations;
+    OneLocationService locations;
     std::unique_ptr<ui::ScreenManager> screens;
     std::unique_ptr<runtime::di::Container> _container;
     engine::Vector2 _size{1280, 720};

@@ -58,7 +58,7 @@ TEST_F(TutorialEngineTest, StepsQueueForTheLockInIdOrderAndKeepTheActiveFlagAcro
 TEST_F(TutorialEngineTest, StartingAgainStartsNoStepTwiceAndTheFilterHoldsBackOtherSteps) {
     journal->Hold("a");
     auto& tutorial = Controller(TwoSteps(R"("_autoRestart": true)"));
-    auto isAutoRestart = [](const game::TutorialStepInstance& step) { return step.IsAutoRestart(); };
+    const auto isAutoRestart = game::ITutorialController::AutoRestartOnly();
 
     tutorial.TryStartTutorial(isAutoRestart);
     tutorial.TryStartTutorial(isAutoRestart);
