@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -114,6 +115,11 @@ void Window::SetSizeInPoints(int width, int height) {
 }
 
 void Window::Present() {
+    // An off-screen surface swaps nothing, so the software rasteriser would keep every frame's queued
+    // work, and the buffers it reads, without end (a megabyte a frame). Finishing the frame there
+    // bounds it; a screen's swap hands the frame over by itself and must not wait.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "offscreen") == 0)
+        glFinish();
     SDL_GL_SwapWindow(_window);
 }
 

@@ -4,6 +4,8 @@
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 
+#include <GLES3/gl3.h>
+
 namespace engine {
 namespace {
 
@@ -274,6 +276,22 @@ TEST_F(Renderer2DTest, CameraPassDrawsIntoItsViewportOnly) {
     EXPECT_TRUE(Near(image.At(1, 1), {0, 0, 0, 0})); // left half never cleared or drawn
     EXPECT_TRUE(Near(image.At(4, 0), Red));
     EXPECT_TRUE(Near(image.At(7, 3), Red));
+}
+
+// An off-screen surface swaps nothing: unless showing a frame finishes it, the software rasteriser
+// keeps every frame's queued work, and the buffers it reads, for ever (a megabyte a frame in the game).
+TEST_F(Renderer2DTest, ShowingAFrameOffScreenFinishesIt) {
+    renderer().BeginFrame();
+    renderer().Begin({Matrix4x4::Identity(), nullptr, std::nullopt, Color(0, 0, 0, 1)});
+    for (int i = 0; i < 100; ++i)
+        renderer().SubmitQuad({.order = i}, Quad({-1 + i * 0.01f, -1, 0.5f, 1.5f}, Green));
+    renderer().End();
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    window().Present();
+    GLint status = GL_UNSIGNALED;
+    glGetSynciv(drawn, GL_SYNC_STATUS, 1, nullptr, &status);
+    glDeleteSync(drawn);
+    EXPECT_EQ(status, GL_SIGNALED);
 }
 
 TEST(Window, ReportsSizesAndTheDevice) {
