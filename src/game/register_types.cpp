@@ -5,6 +5,7 @@
 #include "app/configdb/context_builder.hpp"
 #include "app/configdb/db_types.hpp"
 #include "app/modules/module_marks.hpp"
+#include "app/native/native_modules.hpp"
 #include "app/persistence/player_profile_service.hpp"
 #include "app/persistence/serialization_module.hpp"
 #include "app/persistence/serialization_service.hpp"
@@ -116,6 +117,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     // The modules, in catalogue order.
     app::RegisterAssetsModules(m);
     StaticInitializer<SaveProfileModuleInitializer>(m, "Game.SaveProfileModuleInitializer");
+    app::RegisterNativeModules(m);
     StaticInitializer<UIModuleInitializer>(m, "Game.UI.UIModuleInitializer")
         .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
     Installer<UIModuleInstaller, app::StaticModule>(m, "Game.UI.UIModuleInstaller");
