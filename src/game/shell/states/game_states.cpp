@@ -78,7 +78,7 @@ runtime::Task<> InitializeGameState::OnEnterAsync() {
     app.Resolve<engine::World>()->GetTime().timeScale = 1;
     serialization->EnableTag(SerializationTag::DisableByGameLoading(), Operation::Write, false);
     serialization->EnableTag(SerializationTag::DisableByGameplay(), Operation::Write, false);
-    loader->SetVersion(app::VersionService::VersionString());
+    loader->SetVersion(app::VersionService::FullVersionString());
     loader->SetProgressValue(0);
     co_await loader->ShowLoaderIfEmptyAsync();
     co_await modules->InitializeAsync(ModuleScope::Static);
