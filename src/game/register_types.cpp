@@ -16,6 +16,7 @@
 #include "game/economy/api/finance_contracts.hpp"
 #include "game/economy/api/register_economy_types.hpp"
 #include "game/economy/bank_screen/register_bank_screen_types.hpp"
+#include "game/economy/economy_modules.hpp"
 #include "game/economy/popups/reward_popups_module.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/location/module/play_location_module.hpp"
@@ -141,6 +142,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterLocationWindowTypes(m);
     RegisterMissionModule(m);
     RegisterMonetizationTypes(m);
+    RegisterEconomyInitializer(m);
 }
 
 } // namespace game

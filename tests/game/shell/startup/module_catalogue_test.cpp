@@ -43,6 +43,7 @@ TEST(ModuleCatalogue, FindsEveryModuleAndKeepsTheOrdersTheGameReliesOn) {
     EXPECT_LT(At(initializers, "[Static/Assets]"), At(initializers, "[Static/UI]"));
     EXPECT_LT(At(initializers, "[Static/SaveProfile]"), At(initializers, "[Static/Locations]"));
     EXPECT_LT(At(initializers, "[Static/GameDataInitializer]"), At(initializers, "[Static/Locations]"));
+    EXPECT_EQ(initializers.back(), "[Static/FinanceInitializer]") << "the economy starts last";
 
     // A location starts its tutorial before the play and the mission modules, and binds the play
     // module before the mission module.
