@@ -11,8 +11,8 @@
 namespace app {
 
 struct JsonGlobalsConverters {
-    /// The engine's two-, three- and four-component vector forms (the composition root hands in the
-    /// toolkit's).
+    /// The engine's two-, three- and four-component vector forms. Left empty until the toolkit's vector
+    /// converters land; the composition root hands them in here.
     std::vector<std::shared_ptr<const runtime::json::JsonConverter>> vectors;
     /// The rotation form, from the same place as the vectors.
     std::vector<std::shared_ptr<const runtime::json::JsonConverter>> rotations;

@@ -36,7 +36,6 @@
 #include "game/shell/save/save_module.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
-#include "game/shell/startup/save_profile_module.hpp"
 #include "game/shell/startup/system_environment.hpp"
 #include "game/shell/states/game_states.hpp"
 #include "game/shell/states/location_scope.hpp"
@@ -99,10 +98,7 @@ void RootInstaller::InstallBindings(di::Container& c) {
         .AsSingle();
 
     // The save profile.
-    c.Bind<app::JsonGlobals>()
-        .FromMethod(
-            [](di::Container&) { return std::make_shared<app::JsonGlobals>(ProfileJsonConverters()); })
-        .AsSingle();
+    c.Bind<app::JsonGlobals>().AsSingle();
     c.Bind<app::JsonStorageFormat, app::IStorageFormat>()
         .FromMethod([](di::Container& k) {
             return std::make_shared<app::JsonStorageFormat>(*k.Resolve<app::JsonGlobals>());

@@ -13,14 +13,9 @@ namespace app {
 class PlayerProfileService;
 class SerializationService;
 class IMigrationService;
-struct JsonGlobalsConverters;
 } // namespace app
 
 namespace game {
-
-/// The engine's vector forms ([x, y], [x, y, z], [x, y, z, w]) and its rotation form (Euler angles in
-/// degrees) for the profile's JSON settings.
-app::JsonGlobalsConverters ProfileJsonConverters();
 
 class SaveProfileModuleInitializer final : public app::IModuleInitializer {
 public:
