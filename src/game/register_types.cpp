@@ -5,6 +5,7 @@
 #include "app/configdb/context_builder.hpp"
 #include "app/configdb/db_types.hpp"
 #include "app/modules/module_marks.hpp"
+#include "app/native/native_modules.hpp"
 #include "app/persistence/player_profile_service.hpp"
 #include "app/persistence/serialization_module.hpp"
 #include "app/persistence/serialization_service.hpp"
@@ -12,8 +13,10 @@
 #include "engine/input/input_source.hpp"
 #include "engine/scene/component.hpp"
 #include "game/consent/consent_module.hpp"
+#include "game/economy/api/finance_contracts.hpp"
 #include "game/economy/api/register_economy_types.hpp"
 #include "game/economy/bank_screen/register_bank_screen_types.hpp"
+#include "game/economy/economy_modules.hpp"
 #include "game/economy/popups/reward_popups_module.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/location/module/play_location_module.hpp"
@@ -27,7 +30,6 @@
 #include "game/mission_view/continuation/continuation_screens.hpp"
 #include "game/mission_view/screens/mission_screens_module.hpp"
 #include "game/monetization/register_monetization_types.hpp"
-#include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
 #include "game/shell/api/shell_model_types.hpp"
@@ -116,6 +118,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     // The modules, in catalogue order.
     app::RegisterAssetsModules(m);
     StaticInitializer<SaveProfileModuleInitializer>(m, "Game.SaveProfileModuleInitializer");
+    app::RegisterNativeModules(m);
     StaticInitializer<UIModuleInitializer>(m, "Game.UI.UIModuleInitializer")
         .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
     Installer<UIModuleInstaller, app::StaticModule>(m, "Game.UI.UIModuleInstaller");
@@ -139,6 +142,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterLocationWindowTypes(m);
     RegisterMissionModule(m);
     RegisterMonetizationTypes(m);
+    RegisterEconomyInitializer(m);
 }
 
 } // namespace game

@@ -5,10 +5,6 @@
 
 namespace app {
 
-runtime::Task<> PassThroughMigrationService::TryMigrate(std::int32_t) {
-    return runtime::Task<>::CompletedTask();
-}
-
 SerializationModuleInitializer::SerializationModuleInitializer(PlayerProfileService& profile,
                                                                SerializationService& serialization,
                                                                IMigrationService& migration,

@@ -18,12 +18,6 @@ public:
     virtual runtime::Task<> TryMigrate(std::int32_t loadedVersion) = 0;
 };
 
-/// Leaves every profile as it is (until the location feature brings the real migration).
-class PassThroughMigrationService final : public IMigrationService {
-public:
-    runtime::Task<> TryMigrate(std::int32_t loadedVersion) override;
-};
-
 class SerializationModuleInitializer {
 public:
     /// All three must outlive the initializer's tasks. `buildVersionCode` is the running build's.

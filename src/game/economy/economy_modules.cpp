@@ -90,16 +90,19 @@ void RegisterEconomyModules(runtime::ModuleBuilder& m) {
     m.Class<FinanceInstaller>("Game.Finance.FinanceInstaller")
         .Implements<app::IModuleInstaller>()
         .Attr<app::StaticModule>();
-    m.Class<FinanceInitializer>("Game.Finance.FinanceInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::StaticModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<FinanceInitializer>());
     m.Class<FinanceEcsRegistrator>("Game.Finance.FinanceEcsRegistrator")
         .Implements<app::IEcsModuleRegistrator>()
         .Attr<app::StaticModule>();
     m.Class<FinanceDynamicInstaller>("Game.Finance.FinanceDynamicInstaller")
         .Implements<app::IModuleInstaller>()
         .Attr<app::DynamicModule>();
+}
+
+void RegisterEconomyInitializer(runtime::ModuleBuilder& m) {
+    m.Class<FinanceInitializer>("Game.Finance.FinanceInitializer")
+        .Implements<app::IModuleInitializer>()
+        .Attr<app::StaticModule>()
+        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<FinanceInitializer>());
 }
 
 } // namespace game

@@ -49,7 +49,9 @@ public:
     void Bind(runtime::di::Container& container) override;
 };
 
-/// The module classes, in catalogue order.
+/// The installers and the registrator, in catalogue order.
 void RegisterEconomyModules(runtime::ModuleBuilder& module);
+/// The initializer, registered after every other static initializer so that the economy starts last.
+void RegisterEconomyInitializer(runtime::ModuleBuilder& module);
 
 } // namespace game

@@ -218,7 +218,9 @@ TEST(SerializationService, OneFailingReaderDoesNotStopTheOthers) {
     // A new run reads the file back.
     PlayerProfileService profile({s.location}, s.format, 27);
     SerializationService service(*s.format, profile);
-    PassThroughMigrationService migration;
+    struct : IMigrationService {
+        runtime::Task<> TryMigrate(std::int32_t) override { return runtime::Task<>::CompletedTask(); }
+    } migration;
     SerializationModuleInitializer init(profile, service, migration, 27);
     Counter a, b;
     a.failRead = true;

@@ -24,8 +24,7 @@ namespace game {
 void RegisterBankTypes(runtime::ModuleBuilder& module);
 /// Application container: the purchase tracker under `IPurchaseTracker` (and its class).
 void InstallBankBindings(runtime::di::Container& container);
-/// Location container: the items controller under `IBankItemsController`, the offers stand-in and the
-/// two bank systems.
+/// Location container: the items controller under `IBankItemsController` and the two bank systems.
 void InstallBankLocationBindings(runtime::di::Container& container);
 /// Puts the update and timer systems into "Location.Logic", after what was registered before.
 void RegisterBankSystems(runtime::di::Container& container, app::IEcsSystems& systems);

@@ -3,14 +3,10 @@
 // the profile was loaded with (the build's own for a new profile).
 #pragma once
 
-#include "runtime/tasks/task.hpp"
+#include "app/persistence/serialization_module.hpp"
 
 namespace game {
 
-class IMigrationService {
-public:
-    virtual ~IMigrationService() = default;
-    virtual runtime::Task<> TryMigrate(int profileServiceLoadedVersion) = 0;
-};
+using IMigrationService = app::IMigrationService;
 
 } // namespace game

@@ -5,8 +5,6 @@
 #include "app/native/rate_us_service.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "engine/app/application.hpp"
-#include "engine/device/confirmation_dialog.hpp"
-#include "engine/device/links.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
@@ -268,15 +266,6 @@ runtime::Task<> PlayLocationModuleInitializer::ShutdownAsync() {
 
 void InstallPlayLocationAppBindings(di::Container& c) {
     InstallLocationStateBindings(c);
-    if (!c.TryResolve<app::IRateUsService>()) {
-        c.Bind<engine::SdlConfirmationDialog, engine::IConfirmationDialog>().AsSingle();
-        c.Bind<app::IRateUsService, app::DeviceRateUsService>()
-            .FromMethod([](di::Container& k) {
-                return std::make_shared<app::DeviceRateUsService>(*k.Resolve<engine::IConfirmationDialog>(),
-                                                                  *k.Resolve<engine::ILinkOpener>());
-            })
-            .AsSingle();
-    }
 }
 
 void RegisterPlayLocationModule(runtime::ModuleBuilder& m) {

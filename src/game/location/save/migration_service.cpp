@@ -36,7 +36,7 @@ runtime::Task<std::vector<std::string>> TutorialDocumentStepIds::LoadTutorialSte
     return game::LoadTutorialStepIdsAsync(*_container.Resolve<app::IAssetProvider>());
 }
 
-runtime::Task<> MigrationService::TryMigrate(int profileServiceLoadedVersion) {
+runtime::Task<> MigrationService::TryMigrate(std::int32_t profileServiceLoadedVersion) {
     if (profileServiceLoadedVersion >= FirstCurrentVersion)
         co_return;
     // Held here: deleting the profile replaces the document in the service, and the steps below then

@@ -49,7 +49,7 @@ public:
         : _profile(profile)
         , _tutorialSteps(tutorialSteps) {}
 
-    runtime::Task<> TryMigrate(int profileServiceLoadedVersion) override;
+    runtime::Task<> TryMigrate(std::int32_t profileServiceLoadedVersion) override;
 
 private:
     app::IPlayerProfileService& _profile;

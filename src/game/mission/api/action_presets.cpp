@@ -1,6 +1,6 @@
 #include "game/mission/api/action_presets.hpp"
 
-#include "game/shell/api/finance_contracts.hpp"
+#include "game/economy/api/finance_contracts.hpp"
 
 namespace game {
 

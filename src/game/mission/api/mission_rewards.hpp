@@ -2,7 +2,7 @@
 // markers that say what completing a goal does to the mission. None of them raises a reward popup.
 #pragma once
 
-#include "game/shell/api/finance_contracts.hpp"
+#include "game/economy/api/finance_contracts.hpp"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "game/mission/api/mission_runtime_model.hpp"
 
+#include "game/economy/api/finance_contracts.hpp"
 #include "game/mission/api/action_presets.hpp"
 #include "game/mission/api/quest_model.hpp"
-#include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/quasi_random.hpp"
 #include "runtime/text/format.hpp"
 

@@ -1,9 +1,9 @@
 #include "game/mission/api/quest_model.hpp"
 
 #include "engine/text/localization.hpp"
+#include "game/economy/api/finance_contracts.hpp"
 #include "game/mission/api/mission_components.hpp"
 #include "game/mission/goals/mission_counter_watch.hpp"
-#include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/goal_triggers.hpp"
 #include "game/shell/api/scientific_notation.hpp"

@@ -1,10 +1,10 @@
 #include "game/mission/goals/quest_system.hpp"
 
+#include "game/economy/api/finance_contracts.hpp"
 #include "game/mission/api/mission_components.hpp"
 #include "game/mission/api/mission_data.hpp"
 #include "game/mission/api/quest_model.hpp"
 #include "game/mission/api/quest_outcomes.hpp"
-#include "game/shell/api/finance_contracts.hpp"
 #include "game/shell/api/game_contexts.hpp"
 
 namespace game {

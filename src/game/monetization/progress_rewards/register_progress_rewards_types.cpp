@@ -2,12 +2,12 @@
 #include "app/modules/module_marks.hpp"
 #include "app/persistence/profile_type_keys.hpp"
 #include "ecs/context_info.hpp"
+#include "game/economy/api/finance_contracts.hpp"
 #include "game/monetization/progress_rewards/progress_reward_data.hpp"
 #include "game/monetization/progress_rewards/progress_reward_model.hpp"
 #include "game/monetization/progress_rewards/progress_reward_module.hpp"
 #include "game/monetization/register_monetization_types.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
-#include "game/shell/api/finance_contracts.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace game {

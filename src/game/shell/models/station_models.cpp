@@ -1,6 +1,6 @@
 #include "game/shell/api/station_models.hpp"
 
-#include "game/shell/api/finance_contracts.hpp"
+#include "game/economy/api/finance_contracts.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/text/format.hpp"
 

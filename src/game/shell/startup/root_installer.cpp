@@ -2,19 +2,19 @@
 
 #include "app/assets/asset_provider.hpp"
 #include "app/modules/game_modules_service.hpp"
-#include "app/native/native_notifications_service.hpp"
 #include "app/persistence/build_version.hpp"
 #include "app/persistence/cipher_settings.hpp"
 #include "app/persistence/file_storage_location.hpp"
 #include "app/persistence/json_globals.hpp"
 #include "app/persistence/json_storage_format.hpp"
 #include "app/persistence/player_profile_service.hpp"
-#include "app/persistence/serialization_module.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "engine/app/application.hpp"
 #include "engine/assets/asset_system.hpp"
+#include "engine/device/confirmation_dialog.hpp"
 #include "engine/device/device_clock.hpp"
 #include "engine/device/links.hpp"
+#include "engine/device/notifications.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -41,6 +41,7 @@
 #include "game/shell/states/location_scope.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
+#include "ui/controls/ui_tweens.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace game {
@@ -68,12 +69,14 @@ void RootInstaller::InstallBindings(di::Container& c) {
     c.Bind<engine::IPreferences>().FromInstance(_services.preferences);
     c.Bind<engine::Localization>().FromInstance(_services.texts);
     c.Bind<engine::SdlLinkOpener, engine::ILinkOpener>().AsSingle();
+    c.Bind<engine::SdlConfirmationDialog, engine::IConfirmationDialog>().AsSingle();
+    c.Bind<engine::DesktopNotifications, engine::ILocalNotifications>().AsSingle();
     if (_services.deviceClock)
         c.Bind<engine::IDeviceClock>().FromInstance(_services.deviceClock);
     else
         c.Bind<engine::SystemDeviceClock, engine::IDeviceClock>().AsSingle();
-    c.Bind<SystemEnvironment>().FromInstance(
-        std::make_shared<SystemEnvironment>(_services.content, _services.keepInfoLines));
+    c.Bind<SystemEnvironment>().FromInstance(std::make_shared<SystemEnvironment>(
+        _services.content, _services.keepInfoLines, &ui::UiTweens::Of(application.GetWorld())));
 
     auto modules = app::GameModules::CreateService(c);
     c.Bind<ClientConfig>().FromInstance(_config);
@@ -95,8 +98,6 @@ void RootInstaller::InstallBindings(di::Container& c) {
         .AsSingle();
 
     // The save profile.
-    const std::int32_t versionCode =
-        app::VersionService::IsInitialized() ? app::VersionService::VersionCode() : 0;
     c.Bind<app::JsonGlobals>().AsSingle();
     c.Bind<app::JsonStorageFormat, app::IStorageFormat>()
         .FromMethod([](di::Container& k) {
@@ -125,8 +126,6 @@ void RootInstaller::InstallBindings(di::Container& c) {
                                                                *k.Resolve<app::PlayerProfileService>());
         })
         .AsSingle();
-    c.Bind<app::PassThroughMigrationService, app::IMigrationService>().AsSingle();
-    (void)versionCode;
 
     c.Bind<LoaderController>()
         .FromMethod(
@@ -164,11 +163,10 @@ void RootInstaller::InstallBindings(di::Container& c) {
     InstallConsentBindings(c);
     InstallNotificationBindings(c);
 
-    // Stand-ins of features still to come.
+    // The features' application-wide bindings.
     InstallPlayLocationAppBindings(c);
     InstallEconomyBindings(c);
     InstallLivesBindings(c);
-    c.Bind<app::StubNativeNotificationsService, app::INativeNotificationsService>().AsSingle();
 
     modules->Bind(app::ModuleScope::Static, c);
 }

@@ -1,6 +1,7 @@
 #include "game/shell/startup/system_environment.hpp"
 
 #include "app/persistence/build_version.hpp"
+#include "engine/tween/tween_manager.hpp"
 #include "runtime/log.hpp"
 
 namespace game {
@@ -12,6 +13,8 @@ void SystemEnvironment::Initialize() {
     app::VersionService::Initialize(_content, true);
     if (!_keepInfoLines)
         runtime::Log::SetMinimumLevel(runtime::LogLevel::Warning);
+    if (_tweens)
+        _tweens->SetCapacity(TweenCapacity);
     _initialized = true;
 }
 

@@ -1,19 +1,26 @@
-// The process-wide settings that the entry state installs once: the build version is read and the log
-// drops information lines (unless the command line asked for them).
+// The process-wide settings that the entry state installs once: the build version is read, the log
+// drops information lines (unless the command line asked for them) and the interface's tween list gets
+// room for a busy screen.
 #pragma once
 
 namespace engine {
 class IFileAccess;
-}
+class TweenManager;
+} // namespace engine
 
 namespace game {
 
 class SystemEnvironment {
 public:
-    /// `content` must outlive the object.
-    SystemEnvironment(const engine::IFileAccess& content, bool keepInfoLines)
+    /// Tweens reserved up front, so that the first busy screens do not grow the list mid-frame.
+    static constexpr int TweenCapacity = 200;
+
+    /// `content` and `tweens` (when given) must outlive the object.
+    SystemEnvironment(const engine::IFileAccess& content, bool keepInfoLines,
+                      engine::TweenManager* tweens = nullptr)
         : _content(content)
-        , _keepInfoLines(keepInfoLines) {}
+        , _keepInfoLines(keepInfoLines)
+        , _tweens(tweens) {}
 
     /// The first call reads the content's version (a missing or broken resource throws) and sets the log
     /// filter; later calls do nothing.
@@ -23,6 +30,7 @@ public:
 private:
     const engine::IFileAccess& _content;
     bool _keepInfoLines;
+    engine::TweenManager* _tweens;
     bool _initialized = false;
 };
 

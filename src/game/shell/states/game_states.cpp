@@ -11,9 +11,11 @@
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
 #include "game/consent/api/consent.hpp"
+#include "game/location/api/location_components.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/location/api/play_location_controller.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
+#include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/quality/quality_settings_service.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "game/shell/startup/loader_controller.hpp"
@@ -88,6 +90,8 @@ runtime::Task<> InitializeGameState::OnEnterAsync() {
     if (!game.Has<CGameStartTime>())
         game.Add<CGameStartTime>().Value = app.Resolve<engine::ITrustedClock>()->UtcNow().Ticks();
     app.Resolve<GameIsInitialized>()->Value = true;
+    // The first entry of this run: offers that greet a returning player look for it.
+    game.Set<CEnterLocationAction>(AutoAction::FirstLaunch);
     Machine().Lead<LoadLocationGameState>();
 }
 
@@ -118,6 +122,7 @@ runtime::Task<> LoadLocationGameState::OnEnterAsync() {
     serialization->Resolve(location);
     location.Finish();
     auto& systems = *location.Resolve<app::IEcsSystems>();
+    FeatureIds::RegisterInRunOrder(systems);
     modules->RegisterEcsSystems(ModuleScope::Static, location, systems);
     modules->RegisterEcsSystems(ModuleScope::Dynamic, location, systems);
     // No ticks of its own: the application's container steps its children, this one among them.
