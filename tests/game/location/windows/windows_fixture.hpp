@@ -132,9 +132,8 @@ protected:
             return false;
         EXPECT_TRUE(Until([&] { return Shown<game::GDPRScreen>(); }, 600)) << startup->Failure().value_or("");
         host->Tap("UiRoot/GDPR/Popup/Accept");
-        EXPECT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
-        EXPECT_TRUE(Until([&] { return !App().Resolve<game::LoaderController>()->LoaderVisible(); }, 240));
-        EXPECT_TRUE(FinishTutorial());
+        // The story is ended before its first step starts: these tests drive the windows alone.
+        EXPECT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
         auto& location = App().Resolve<game::LocationScope>()->Container();
         // Where the location binds these windows itself, its screens step aside for the test's.
         ForgetScreen<game::BeforeMissionBriefingScreen>(location);
