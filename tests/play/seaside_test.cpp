@@ -36,7 +36,8 @@ protected:
         player = std::make_unique<play::TestPlayer>(*host, *App().Resolve<game::IGameData>());
         EXPECT_TRUE(player->AcceptConsent()) << startup->Failure().value_or("");
         EXPECT_TRUE(InShop()) << startup->Failure().value_or("");
-        auto* locations = dynamic_cast<game::LocationsService*>(App().Resolve<game::ILocationsService>().get());
+        auto* locations =
+            dynamic_cast<game::LocationsService*>(App().Resolve<game::ILocationsService>().get());
         EXPECT_NE(locations, nullptr);
         if (HasFailure() || !locations)
             return true;
@@ -69,7 +70,8 @@ protected:
     /// "CustomersServed 5, CustomersLimit 6 (end)" for the mission.
     std::string GoalsOf(const game::MissionModel& mission) {
         std::string goals;
-        for (const game::QuestModel* quest : App().Resolve<game::IGameData>()->All<game::QuestModel>().Items()) {
+        for (const game::QuestModel* quest :
+             App().Resolve<game::IGameData>()->All<game::QuestModel>().Items()) {
             if (quest->MissionId() != mission.Id())
                 continue;
             std::string goal = quest->Id().ToString().substr(mission.Id().ToString().size() + 1);
@@ -85,10 +87,14 @@ protected:
         return goals;
     }
 
-    void PrintRow(const game::MissionModel& mission, const play::MissionRecord& record, bool idle, int bought) {
-        std::printf("%-5s | %-74s | %-16s | %-4s | %6lld | %6.1f | %4d | %d\n", mission.Id().ToString().c_str(),
-                    GoalsOf(mission).c_str(), record.progress.c_str(),
-                    idle ? "idle" : record.won ? "won" : "lost", record.coins, record.seconds, record.taps, bought);
+    void PrintRow(const game::MissionModel& mission, const play::MissionRecord& record, bool idle,
+                  int bought) {
+        std::printf("%-5s | %-74s | %-16s | %-4s | %6lld | %6.1f | %4d | %d\n",
+                    mission.Id().ToString().c_str(), GoalsOf(mission).c_str(), record.progress.c_str(),
+                    idle         ? "idle"
+                    : record.won ? "won"
+                                 : "lost",
+                    record.coins, record.seconds, record.taps, bought);
         std::fflush(stdout);
     }
 
@@ -99,8 +105,8 @@ protected:
 using SeasideLongTest = SeasidePlayTest;
 
 // Not a check: pictures of the hub and of a busy mission with every station out, at four thirds and at
-// twenty ninths, taken when PETAL_SHOTS is set (PETAL_SHOTS=1 play_tests --gtest_filter='*Seaside*Pictures*'),
-// into shots/.
+// twenty ninths, taken when PETAL_SHOTS is set (PETAL_SHOTS=1 play_tests
+// --gtest_filter='*Seaside*Pictures*'), into shots/.
 TEST_F(SeasidePlayTest, PicturesOfTheHubAndABusyMission) {
     if (!std::getenv("PETAL_SHOTS"))
         GTEST_SKIP() << "set PETAL_SHOTS=1 to take the pictures";
@@ -118,8 +124,9 @@ TEST_F(SeasidePlayTest, PicturesOfTheHubAndABusyMission) {
         // Straight to the twelfth mission, where every station stands in the shop.
         App().Resolve<game::GameContext>()->Set<game::CCurrentMissionIndex>(11);
         ASSERT_TRUE(player->PlayFromHub());
-        player->PlayMission(
-            {.maxSeconds = 46, .shotPath = (shots / ("seaside-mission-" + size + ".png")).string(), .shotAfter = 45});
+        player->PlayMission({.maxSeconds = 46,
+                             .shotPath = (shots / ("seaside-mission-" + size + ".png")).string(),
+                             .shotAfter = 45});
         EXPECT_TRUE(std::filesystem::exists(shots / ("seaside-mission-" + size + ".png")));
     }
 }
@@ -140,7 +147,8 @@ TEST_F(SeasidePlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirst
         ASSERT_TRUE(player->PlayFromHub()) << "no way into mission " << i + 1;
         const play::MissionRecord record = player->PlayMission();
         PrintRow(*missions[i], record, false, 0);
-        EXPECT_TRUE(record.won) << "mission " << missions[i]->Id().ToString() << " reached " << record.progress;
+        EXPECT_TRUE(record.won) << "mission " << missions[i]->Id().ToString() << " reached "
+                                << record.progress;
         if (HasFailure())
             break;
     }
@@ -160,7 +168,8 @@ TEST_F(SeasideLongTest, DISABLED_EveryMissionWithUpgrades) {
     const auto missions = Missions();
     const std::set<std::size_t> idleAt{0, 9};
     std::set<std::size_t> idled;
-    std::printf("\nThe seaside shop, upgrades bought from earnings:\n%-5s | %-74s | %-16s | %-4s | %6s | %6s | %4s | %s\n",
+    std::printf("\nThe seaside shop, upgrades bought from earnings:\n%-5s | %-74s | %-16s | %-4s | %6s | %6s "
+                "| %4s | %s\n",
                 "id", "goals", "reached", "end", "coins", "time s", "taps", "upgrades bought after");
     std::size_t won = 0;
     int attempts = 0, waits = 0, lostInARow = 0;
@@ -178,7 +187,8 @@ TEST_F(SeasideLongTest, DISABLED_EveryMissionWithUpgrades) {
         ASSERT_TRUE(record.ended) << "mission " << missions[won]->Id().ToString() << " did not end";
         if (idle) {
             idled.insert(won);
-            EXPECT_FALSE(record.won) << "mission " << missions[won]->Id().ToString() << " won by doing nothing";
+            EXPECT_FALSE(record.won) << "mission " << missions[won]->Id().ToString()
+                                     << " won by doing nothing";
         }
         const int bought = player->BuyUpgrades();
         PrintRow(*missions[won], record, idle, bought);
@@ -186,7 +196,8 @@ TEST_F(SeasideLongTest, DISABLED_EveryMissionWithUpgrades) {
             ++won;
             lostInARow = 0;
         } else if (!idle) {
-            ADD_FAILURE() << "mission " << missions[won]->Id().ToString() << " lost, reached " << record.progress;
+            ADD_FAILURE() << "mission " << missions[won]->Id().ToString() << " lost, reached "
+                          << record.progress;
             if (++lostInARow == 3)
                 break; // it would only lose it again
         }
