@@ -66,6 +66,8 @@ TEST_F(MissionScenePlayTest, EveryStationGroupAndCounterHasTheViewsAMissionReads
     EXPECT_TRUE(reachable(marked.at("Player")->Owner().GetTransform())) << "the florist starts off the floor";
 
     for (const game::StationModel* station : data.All<game::StationModel>().Items()) {
+        if (station->LocationId() != app::DbEntityId("Location01"))
+            continue; // another shop's, in its own scene
         const std::string id = station->Id().ToString();
         const auto found = marked.find("Station " + id);
         ASSERT_NE(found, marked.end()) << "no view of station " << id;

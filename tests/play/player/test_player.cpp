@@ -103,6 +103,7 @@ void TestPlayer::LearnRecipes() {
         if (!item->_parentItemId.ToString().empty())
             _parentOf[id] = item->_parentItemId.ToString();
         _categoryOf[id] = item->_itemCategoryId.ToString();
+        _splitOf[id] = item->_colorSplitHash;
     }
 }
 
@@ -239,6 +240,7 @@ void TestPlayer::LearnStations() {
             station.kind = Station::Kind::Source;
         station.output = model->_outputId.ToString();
         station.input = model->_inputId.ToString();
+        station.split = model->_colorSplitHash;
         station.keepsFlorist = production && production->_waitForResult;
         _stations.push_back(station);
     }
@@ -540,6 +542,9 @@ std::optional<std::string> TestPlayer::NextStepFor(const std::string& item, int 
     for (const Station& s : _stations) {
         if (s.kind != Station::Kind::Craft || s.output != category || s.input != from || !Shown(s))
             continue;
+        // Of stations split by colour, only the one of the item's colour makes it.
+        if (s.split != 0 && s.split != _splitOf[item])
+            continue;
         if (RingShown(s) || !ItemsUnder(Find(s.path + "/Socket")).empty())
             return std::nullopt; // busy: wait for it
         if (Contains(held, parent->second))
@@ -782,8 +787,31 @@ int TestPlayer::BuyUpgrades() {
                (Active(buy) ? textOf(buy + "/Content/Label") : "-") + "|" +
                (Active(window + "/Detail/Video") ? "video" : "") + "|" + std::to_string(coins());
     };
+    // The shop's other rows (another location's) after these: what speeds up work first, then what
+    // pays more, then the rest, each in the shop's order.
+    std::vector<std::string> order = preference;
+    std::vector<std::string> others[3];
+    if (auto* content = Find(viewport + "/Content"))
+        for (engine::Transform* row : content->GetTransform().Children()) {
+            const std::string term = termOf(row->Owner());
+            const auto from = term.find("Upgrades/");
+            const auto to = from == std::string::npos ? from : term.find('/', from + 9);
+            if (to == std::string::npos)
+                continue;
+            const std::string id = term.substr(from + 9, to - from - 9);
+            if (Contains(order, id))
+                continue;
+            const auto endsWith = [&](const std::string& tail) {
+                return id.size() > tail.size() && id.compare(id.size() - tail.size(), tail.size(), tail) == 0;
+            };
+            auto& bucket = others[endsWith("_time") ? 0 : endsWith("_price") ? 1 : 2];
+            if (!Contains(bucket, id))
+                bucket.push_back(id);
+        }
+    for (const auto& bucket : others)
+        order.insert(order.end(), bucket.begin(), bucket.end());
     int bought = 0;
-    for (const std::string& id : preference) {
+    for (const std::string& id : order) {
         // Levels as long as coins last.
         for (int level = 0; level < 3; ++level) {
             engine::SceneObject* row = findRow(id);

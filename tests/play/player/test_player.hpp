@@ -105,6 +105,7 @@ private:
         Kind kind = Kind::Source;
         std::string output;        ///< a source's item, a craft's category
         std::string input;         ///< a craft's category
+        int split = 0;             ///< a craft's colour when its group is split by colour (0: none)
         bool keepsFlorist = false; ///< she waits there for the product
     };
 
@@ -142,6 +143,7 @@ private:
     std::map<std::string, std::string> _itemBySprite; ///< picture -> item id
     std::map<std::string, std::string> _parentOf;     ///< item -> item it is made from
     std::map<std::string, std::string> _categoryOf;   ///< item -> category
+    std::map<std::string, int> _splitOf;              ///< item -> its colour among split stations
     std::string _hubMission;
     std::vector<Station> _stations; ///< of the running mission
     std::uint64_t _frame = 0;       ///< frames stepped by this player

@@ -280,11 +280,19 @@ void ChangeLocationMediator::RefreshOpenConditions() {
         if (!item.Row)
             continue;
         if (previous) {
-            const auto& missions = previous->Row->Missions;
-            const auto found = std::find_if(missions.begin(), missions.end(), [&item](const MissionModel* m) {
-                return m && m->_id == item.Row->MissionToUnlock;
-            });
-            const int k = found == missions.end() ? -1 : static_cast<int>(found - missions.begin());
+            // The mission that opens a shop is usually the previous shop's, but may be any shop's.
+            int k = -1;
+            for (const Item& owner : _items) {
+                if (!owner.Row || k >= 0)
+                    continue;
+                const auto& missions = owner.Row->Missions;
+                const auto found =
+                    std::find_if(missions.begin(), missions.end(), [&item](const MissionModel* m) {
+                        return m && m->_id == item.Row->MissionToUnlock;
+                    });
+                if (found != missions.end())
+                    k = static_cast<int>(found - missions.begin());
+            }
             if (auto* widget = item.Widget.Get()) {
                 const std::string format =
                     _s.Texts ? _s.Texts->Get(item.Row->UnlockTerm) : item.Row->UnlockTerm;

@@ -117,6 +117,15 @@ TEST_F(ChangeLocationTest, TheOpenConditionNamesTheUnlockMissionAndTheTutorialFi
             k = static_cast<int>(i);
     EXPECT_EQ(Find(List + "/Location02/Locked/Condition")->GetComponent<engine::Label>()->Text(),
               "Complete mission " + std::to_string(k + 1) + " to open");
+    // The seaside shop opens after a mission of the first shop, not of the one before it.
+    const auto& third = Data().Get<game::LocationModel>(app::DbEntityId("Location03"));
+    k = -1;
+    for (std::size_t i = 0; i < first.Missions.size(); ++i)
+        if (first.Missions[i]->_id == third.MissionToUnlock)
+            k = static_cast<int>(i);
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(Find(List + "/Location03/Locked/Condition")->GetComponent<engine::Label>()->Text(),
+              "Complete mission " + std::to_string(k + 1) + " to open");
 
     auto& m = Mediator();
     EXPECT_EQ(m.GetTutorialViewAsync(game::TutorialViewName::VisitLocation2, std::nullopt).Result().Get(),
