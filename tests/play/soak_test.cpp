@@ -15,6 +15,7 @@
 #include "engine/device/stepped_device_clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/pointer/event_system.hpp"
+#include "engine/render/scene_renderer.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/widgets/button.hpp"
 #include "game/location/api/locations_service.hpp"
@@ -99,7 +100,21 @@ protected:
 
     /// The start of a run from an empty data folder: the consent given, the game on its way to the
     /// shop. (A first launch with more to it begins here too; the player copes with whatever shows.)
-    bool BeginRun() { return Start(options) && AcceptConsent(); }
+    bool BeginRun() { return Launch(false) && AcceptConsent(); }
+
+    /// Starts the game (again, over the same data folder). Frames are not drawn, but the interface is
+    /// still fitted to the window each frame, so that overlays cover what they cover for a player.
+    bool Launch(bool again) {
+        fitting.Disconnect();
+        fitter.reset();
+        if (!(again ? Restart(options) : Start(options)))
+            return false;
+        fitter = std::make_unique<engine::SceneRenderer>(host->App().Renderer());
+        fitting = host->App().AddHook(engine::FramePhase::AfterLateUpdate, [this] {
+            fitter->Fit(host->GetWorld(), host->App().GetWindow().SizeInPixels().ToFloat());
+        });
+        return true;
+    }
 
     // --- what the player sees ---
 
@@ -371,7 +386,7 @@ protected:
             Chance(0.15) ? -Uniform(0, 24 * 60) : std::exp(Uniform(0, std::log(2 * 24 * 60.0)));
         options.startTicks = now + runtime::TimeSpan::FromMinutes(awayMinutes).Ticks();
         framesBefore += host->App().FrameCount();
-        ASSERT_TRUE(Restart(options));
+        ASSERT_TRUE(Launch(true));
         ASSERT_TRUE(Arrive()) << "no location " << Frames() - framesBefore
                               << " frames after a start: " << Why();
         if (!before)
@@ -456,6 +471,8 @@ protected:
     bool stuck = false;
     std::map<std::string, Progress> bestSeen;
     std::map<std::string, int> counts;
+    std::unique_ptr<engine::SceneRenderer> fitter;
+    runtime::Connection fitting;
 };
 
 TEST_F(SoakTest, RandomPlayNeitherCrashesNorLocksNorLosesProgress) {
@@ -520,6 +537,44 @@ TEST_F(SoakTest, RandomPlayNeitherCrashesNorLocksNorLosesProgress) {
     report << " " << screens.size() << " screen stacks seen";
     std::cout << report.str() << "\n";
     RecordProperty("soak", report.str());
+}
+
+// What the random player ran into, pinned down.
+
+TEST_F(SoakTest, TheMissionPauseWindowStopsOnceWhenTappedWhileItComesIn) {
+    runtime::LogCapture log;
+    if (!BeginRun())
+        GTEST_SKIP() << "no off-screen GLES context";
+    ASSERT_TRUE(AtHub()) << Why();
+    play::TestPlayer player(*host, *App().Resolve<game::IGameData>());
+    ASSERT_TRUE(player.PlayFromHub());
+    host->Step(300);
+    // Put away and brought back, the game pauses the mission; Stop is in reach at once.
+    host->SetMinimised(true);
+    host->SetMinimised(false);
+    for (int tap = 0; tap < 12 && Visible("UiRoot/MissionPause/Stop"); ++tap)
+        host->Tap("UiRoot/MissionPause/Stop");
+    EXPECT_TRUE(Until([&] { return Visible("UiRoot/MissionLose/Retry"); }, 900)) << Stack();
+    for (const auto& record : log.Records())
+        EXPECT_NE(record.level, runtime::LogLevel::Error) << record.text;
+}
+
+TEST_F(SoakTest, TheBankKeepsItsPlaceUnderThePurchasesRewardWhileThatComesIn) {
+    runtime::LogCapture log;
+    if (!BeginRun())
+        GTEST_SKIP() << "no off-screen GLES context";
+    ASSERT_TRUE(AtHub()) << Why();
+    ASSERT_TRUE(TapWhenThere(std::string(Hub) + "/Upgrade"));
+    ASSERT_TRUE(TapWhenThere(std::string(Shop) + "/Window/Hard/Add", 600));
+    ASSERT_TRUE(TapWhenThere("UiRoot/Bank/Window/Scroll/Viewport/Content/SectionHard/Items/Bank01/Buy", 600));
+    ASSERT_TRUE(TapWhenThere("UiRoot/StorePurchasePanel/Panel/Window/Buy", 600));
+    ASSERT_TRUE(Until([&] { return Stack() == "LocationScreen,UpgradeScreen,BankScreen,GetRewardsScreen"; }));
+    // A tap on the bank's close that the reward popup does not cover yet.
+    host->GetWorld().Find("UiRoot/Bank/Window/Close")->GetComponent<engine::Button>()->Press();
+    host->Step(60);
+    EXPECT_EQ(Stack(), "LocationScreen,UpgradeScreen,BankScreen,GetRewardsScreen");
+    for (const auto& record : log.Records())
+        EXPECT_NE(record.level, runtime::LogLevel::Error) << record.text;
 }
 
 } // namespace
