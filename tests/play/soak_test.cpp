@@ -128,16 +128,6 @@ protected:
         return scope && scope->IsOpen() ? scope->Container().TryResolve<game::LockScreenView>().get()
                                         : nullptr;
     }
-    std::string Stack() {
-        const std::string text = dynamic_cast<ui::ScreenManager&>(Screens()).ToString(); // "[stack=A,B]"
-        return text.substr(7, text.size() - 8);
-    }
-    bool Settled() {
-        for (const auto& screen : Screens().Stack())
-            if (screen->State() != ui::ScreenState::Visible)
-                return false;
-        return true;
-    }
     bool InLocation() { return Machine().IsActive<game::PlayLocationGameState>() && !LoaderVisible(); }
     bool InMission() { return Machine().IsActive<game::PlayMissionGameState>() && !LoaderVisible(); }
     bool AtHubSettled() { return InLocation() && Stack() == "LocationScreen" && Settled(); }
@@ -417,12 +407,11 @@ protected:
                 return true;
             std::string out;
             for (const auto& path : WaysOut)
-                if (Visible(path)) {
+                if (Reachable(path)) {
                     out = path;
                     break;
                 }
-            if (out.empty() && InMission() && Visible("UiRoot/MissionHud/Main/Pause") &&
-                !Visible("UiRoot/MissionPause/Stop"))
+            if (out.empty() && InMission() && Reachable("UiRoot/MissionHud/Main/Pause"))
                 out = "UiRoot/MissionHud/Main/Pause";
             if (!out.empty())
                 host->Tap(out);
@@ -573,6 +562,42 @@ TEST_F(SoakTest, TheBankKeepsItsPlaceUnderThePurchasesRewardWhileThatComesIn) {
     host->GetWorld().Find("UiRoot/Bank/Window/Close")->GetComponent<engine::Button>()->Press();
     host->Step(60);
     EXPECT_EQ(Stack(), "LocationScreen,UpgradeScreen,BankScreen,GetRewardsScreen");
+    for (const auto& record : log.Records())
+        EXPECT_NE(record.level, runtime::LogLevel::Error) << record.text;
+}
+
+TEST_F(SoakTest, AGameStoppedOnTheBuyHeartsWindowOfTheBriefingLogsNoError) {
+    runtime::LogCapture log;
+    if (!BeginRun())
+        GTEST_SKIP() << "no off-screen GLES context";
+    ASSERT_TRUE(AtHub()) << Why();
+    game::CGameResourcesExtensions::Set(Game(), game::GameResourceId::Lives, 0);
+    ASSERT_TRUE(TapWhenThere(std::string(Hub) + "/Play"));
+    ASSERT_TRUE(TapWhenThere("UiRoot/Briefing/Window/Play", 600));
+    ASSERT_TRUE(Until([&] { return Stack().ends_with(",BuyHeartsScreen") && Settled(); }, 600)) << Stack();
+    ASSERT_TRUE(Launch(true));
+    for (const auto& record : log.Records())
+        EXPECT_NE(record.level, runtime::LogLevel::Error) << record.text;
+}
+
+TEST_F(SoakTest, ABriefingOpenedByThePlayerOnTheWayBackIsNotOpenedAgainByTheHub) {
+    runtime::LogCapture log;
+    if (!BeginRun())
+        GTEST_SKIP() << "no off-screen GLES context";
+    ASSERT_TRUE(AtHub()) << Why();
+    Game().SetFlag<game::CTutorialPassed>(true); // past it, the hub opens the next try's briefing itself
+    play::TestPlayer player(*host, *App().Resolve<game::IGameData>());
+    ASSERT_TRUE(player.PlayFromHub());
+    ASSERT_TRUE(TapWhenThere("UiRoot/MissionHud/Main/Pause"));
+    ASSERT_TRUE(TapWhenThere("UiRoot/MissionPause/Stop", 600));
+    ASSERT_TRUE(TapWhenThere("UiRoot/MissionLose/Retry", 900));
+    // Play, the first frame it can be reached, before the hub has done its own opening.
+    ASSERT_TRUE(Until([&] { return InLocation() && Reachable(std::string(Hub) + "/Play"); }, 900));
+    host->Tap(std::string(Hub) + "/Play");
+    EXPECT_TRUE(
+        Until([&] { return Stack() == "LocationScreen,BeforeMissionBriefingScreen" && Settled(); }, 600))
+        << Stack();
+    host->Step(60);
     for (const auto& record : log.Records())
         EXPECT_NE(record.level, runtime::LogLevel::Error) << record.text;
 }
