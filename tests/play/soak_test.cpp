@@ -54,6 +54,7 @@ const std::set<std::string> LeadsOn = {"Play",    "PlayHard", "Continue", "Retry
 
 /// Popups' ways out, for the way back to the hub.
 const std::vector<std::string> WaysOut = {
+    "UiRoot/StorePurchasePanel/Panel/Window/Cancel", // the store's question, which the back key passes by
     "UiRoot/MissionPause/Stop",
     "UiRoot/MissionPaidContinuation/Leave",
     "UiRoot/VideoMissionContinuation/Leave",
