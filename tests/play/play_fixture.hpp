@@ -82,6 +82,18 @@ protected:
         return ui::ScreenManagerExtensions::IsOnTop<T>(screens) &&
                screens.TopScreen()->State() == ui::ScreenState::Visible;
     }
+    /// The short class names of the screen stack, bottom first.
+    std::string Stack() {
+        const std::string text = dynamic_cast<ui::ScreenManager&>(Screens()).ToString(); // "[stack=A,B]"
+        return text.substr(7, text.size() - 8);
+    }
+    /// Whether every screen of the stack has finished its show.
+    bool Settled() {
+        for (const auto& screen : Screens().Stack())
+            if (screen->State() != ui::ScreenState::Visible)
+                return false;
+        return true;
+    }
     template <typename T>
     bool Reach(int frames = 600) {
         return host->StepUntil([&] { return Machine().IsActive<T>() || startup->Failure(); }, frames) &&

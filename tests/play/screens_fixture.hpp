@@ -43,18 +43,6 @@ protected:
         return App().Resolve<runtime::di::WeakRef<game::IPlayMissionController>>()->Get();
     }
 
-    /// The short class names of the screen stack, bottom first.
-    std::string Stack() {
-        const std::string text = dynamic_cast<ui::ScreenManager&>(Screens()).ToString(); // "[stack=A,B]"
-        return text.substr(7, text.size() - 8);
-    }
-    /// Whether every screen of the stack has finished its show.
-    bool Settled() {
-        for (const auto& screen : Screens().Stack())
-            if (screen->State() != ui::ScreenState::Visible)
-                return false;
-        return true;
-    }
     bool Settle(int frames = 240) {
         const bool settled = Until([&] { return Settled(); }, frames);
         host->Step(2);

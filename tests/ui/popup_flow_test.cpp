@@ -9,6 +9,22 @@ namespace {
 
 namespace SM = ScreenManagerExtensions;
 
+// A close tapped twice while the popup still comes in: it goes once, and quietly.
+TEST(PopupFlow, AClosePressedTwiceWhileThePopupComesInClosesItOnce) {
+    ScreenScene s;
+    UIPopupView& view = s.AddPopup("Shop", {100, 100});
+    auto shop = s.AddScreen<ShopPopup>(view);
+    runtime::LogCapture log;
+    (void)SM::ShowAsync<ShopPopup>(s.manager);
+    ASSERT_EQ(shop->State(), ScreenState::Showing);
+    shop->GoBack();
+    shop->GoBack();
+    s.Frames(60);
+    EXPECT_EQ(s.manager.ToString(), "[stack=]");
+    EXPECT_EQ(shop->State(), ScreenState::Hidden);
+    EXPECT_FALSE(log.Contains(runtime::LogLevel::Error, ""));
+}
+
 // Two popups stacked, opened and closed by clicks that go through the device input and the event
 // system, with the game's time stopped, then closed by the back key one press at a time.
 TEST(PopupFlow, StacksTwoPopupsClicksThroughInputAndClosesThemWithTheBackKey) {

@@ -164,6 +164,31 @@ void HeadlessHost::PressKey(Key key) {
     Step(1);
 }
 
+void HeadlessHost::SetMinimised(bool minimised) {
+    const Uint32 window = SDL_GetWindowID(_app->GetWindow().Handle());
+    const auto push = [&](SDL_WindowEventID id) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = id;
+        event.window.windowID = window;
+        SDL_PushEvent(&event);
+    };
+    if (minimised) {
+        push(SDL_WINDOWEVENT_FOCUS_LOST);
+        push(SDL_WINDOWEVENT_MINIMIZED);
+    } else {
+        push(SDL_WINDOWEVENT_RESTORED);
+        push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    }
+    Step(1);
+}
+
+void HeadlessHost::Resize(int width, int height) {
+    // The system reports the change as an event, which the loop reads at the start of the frame.
+    _app->GetWindow().SetSizeInPoints(width, height);
+    Step(1);
+}
+
 void HeadlessHost::PushMouse(std::uint32_t type, Vector2 pixels, bool held) {
     // Pixels with y up become window points with y down, as the system reports a click.
     const ScreenMetrics& m = _app->GetInput().Metrics();

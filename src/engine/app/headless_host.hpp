@@ -89,6 +89,13 @@ public:
     /// Presses and releases `key` (Escape, Shift or Space) as the system reports it; runs one frame,
     /// in which the input reports the key as pressed.
     void PressKey(Key key);
+    /// The window minimised (true) or restored (false), as the desktop reports it: focus goes with it,
+    /// the application pauses or resumes. Runs one turn of the loop (no frame while minimised).
+    void SetMinimised(bool minimised);
+    /// The window resized to `width` x `height` points, as a player dragging its border would; runs one
+    /// frame, in which the input sees the new size.
+    void Resize(int width, int height);
+
     /// Replaces the locator. The default takes the centre of a user-interface rectangle through its
     /// root canvas's event camera (as is for overlay canvases, whose units are pixels), and any other
     /// object's position through the world's main camera (as is without one).

@@ -24,6 +24,10 @@ runtime::TimeSpan SteppedDeviceClock::UtcOffset() const {
     return runtime::TimeSpan();
 }
 
+void SteppedDeviceClock::Shift(runtime::TimeSpan span) {
+    _startTicks += span.Ticks();
+}
+
 std::int64_t SteppedDeviceClock::Ticks() const {
     return _frames.ElapsedTicks();
 }

@@ -22,6 +22,10 @@ public:
     runtime::TimeSpan UtcOffset() const override;
     std::int64_t Ticks() const override;
 
+    /// Moves the wall clock by `span` (either way), as a person setting the device's time would; the
+    /// steady clock does not move. The wall clock stays within the range of a date.
+    void Shift(runtime::TimeSpan span);
+
 private:
     const SteppedFrameClock& _frames;
     std::int64_t _startTicks;

@@ -229,13 +229,8 @@ void SceneRenderer::FinishPass(World& world) {
     _renderer.End();
 }
 
-void SceneRenderer::Render(World& world, Vector2 targetPixels, RenderTarget* target, Color emptyColor) {
-    _stats = {};
-    _renderer.BeginFrame();
+void SceneRenderer::Fit(World& world, Vector2 targetPixels) {
     Collect(world);
-    for (auto& [id, cache] : _caches)
-        cache.seen = false;
-
     for (Camera* camera : _cameras)
         camera->SetTargetSize(targetPixels);
     for (Canvas* canvas : _screenCanvases) {
@@ -243,6 +238,15 @@ void SceneRenderer::Render(World& world, Vector2 targetPixels, RenderTarget* tar
             scaler->Apply(targetPixels);
         canvas->FitToScreen(targetPixels);
     }
+}
+
+void SceneRenderer::Render(World& world, Vector2 targetPixels, RenderTarget* target, Color emptyColor) {
+    _stats = {};
+    _renderer.BeginFrame();
+    Fit(world, targetPixels);
+    for (auto& [id, cache] : _caches)
+        cache.seen = false;
+
     for (WorldItem& item : _worldItems)
         if (item.canvas)
             Prepare(*item.canvas);

@@ -51,6 +51,10 @@ public:
     /// sets the cameras' target size. With no camera, the target is cleared to `emptyColor` first.
     void Render(World& world, Vector2 targetPixels, RenderTarget* target = nullptr,
                 Color emptyColor = Color::Black());
+    /// What `Render` does before drawing, alone: fits the screen-space canvases to `targetPixels` and
+    /// sets the cameras' target size, so that a frame that is not drawn still places the interface (and
+    /// its taps) where a drawn one would. Walks the world once.
+    void Fit(World& world, Vector2 targetPixels);
     const SceneRenderStats& Stats() const { return _stats; }
     /// Forgets the cached canvases (they are rebuilt at the next frame).
     void ClearCache() { _caches.clear(); }

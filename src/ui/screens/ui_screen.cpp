@@ -2,6 +2,8 @@
 
 #include "runtime/errors.hpp"
 
+#include <algorithm>
+
 namespace ui {
 
 IScreenManager& UIScreenCore::Manager() const {
@@ -11,6 +13,11 @@ IScreenManager& UIScreenCore::Manager() const {
 }
 
 void UIScreenCore::GoBack() {
+    // Off the stack, the screen is already on its way out: a second tap on its close while it was
+    // still coming in has nothing left to do.
+    const auto& stack = Manager().Stack();
+    if (std::none_of(stack.begin(), stack.end(), [this](const ScreenPtr& s) { return s.get() == this; }))
+        return;
     (void)GoBackAsync(); // runs on by itself
 }
 

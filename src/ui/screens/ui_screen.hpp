@@ -27,6 +27,7 @@ public:
     void SetScreenManager(IScreenManager& manager) { _screenManager = &manager; }
     IScreenManager& Manager() const;
 
+    /// Nothing once the screen is off the stack (its hide is under way).
     void GoBack() override;
     runtime::Task<> GoBackAsync() override;
     runtime::Task<> HideScreenAsync() override;

@@ -1,4 +1,6 @@
 #include "../device/temp_folder.hpp"
+#include "engine/device/app_lifecycle.hpp"
+#include "engine/device/stepped_device_clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera2d.hpp"
 #include "engine/render/image.hpp"
@@ -99,6 +101,31 @@ TEST_F(HeadlessHostTest, SeedsTheGlobalRandomSource) {
     const auto first = draw();
     HeadlessHost again({.width = 64, .height = 48, .seed = host().Seed()});
     EXPECT_EQ(draw(), first);
+}
+
+TEST_F(HeadlessHostTest, MinimisesResizesAndSetsTheWallClockAsTheDesktopWould) {
+    host().Step(2);
+    EXPECT_EQ(host().App().FrameCount(), 2);
+    host().SetMinimised(true);
+    EXPECT_TRUE(host().App().Lifecycle().IsPaused());
+    host().Step(3);
+    EXPECT_EQ(host().App().FrameCount(), 2);
+    host().SetMinimised(false);
+    EXPECT_FALSE(host().App().Lifecycle().IsPaused());
+    EXPECT_EQ(host().App().FrameCount(), 3);
+
+    host().Resize(400, 180);
+    EXPECT_EQ(host().GetInput().Metrics().windowWidth, 400);
+    EXPECT_EQ(host().GetInput().Metrics().pixelHeight, 180);
+
+    auto& clock = *host().DeviceClock();
+    const auto wall = clock.UtcNow();
+    const auto steady = clock.Ticks();
+    clock.Shift(runtime::TimeSpan::FromDays(-2));
+    EXPECT_EQ(clock.UtcNow(), wall.Add(runtime::TimeSpan::FromDays(-2)));
+    EXPECT_EQ(clock.Ticks(), steady);
+    host().Step(1);
+    EXPECT_GT(clock.UtcNow(), wall.Add(runtime::TimeSpan::FromDays(-2)));
 }
 
 } // namespace

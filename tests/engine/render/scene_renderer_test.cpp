@@ -246,6 +246,18 @@ TEST_F(SceneRendererTest, LabelsDrawInTheirRectangleInEnglishAndRussianAndShrink
     EXPECT_GT(label.PreferredWidth(), 120);
 }
 
+TEST_F(SceneRendererTest, FittingWithoutDrawingScalesTheCanvasAndStretchesWhatFillsIt) {
+    auto& canvas = OverlayCanvas();
+    canvas.Owner().AddComponent<CanvasScaler>().referenceResolution = {400, 200};
+    auto& dim = world.CreateUIObject("Dim", &canvas.GetTransform());
+    dim.GetRectTransform()->FillParent();
+    scene.Fit(world, {800, 400});
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2);
+    const auto corners = dim.GetRectTransform()->GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[2].x - corners[0].x, 800);
+    EXPECT_FLOAT_EQ(corners[2].y - corners[0].y, 400);
+}
+
 TEST_F(SceneRendererTest, CompositionScreenshot) {
     localization.AddLanguage("English", R"({"Shop": "Flower shop"})");
     Text();

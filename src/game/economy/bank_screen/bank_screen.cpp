@@ -18,8 +18,11 @@ void BankScreen::Initialize() {
 
 runtime::Task<> BankScreen::ShowAsync(std::shared_ptr<Args> args) {
     std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
+    // Only the top window closes by its own button: a window on its way in above the bank (the reward
+    // of a purchase) does not cover it yet.
     return _mediator->ShowAsync(args ? args->Category : BankCategory::Pack, [weak] {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock();
+            self && self->Manager().TopScreen() == static_cast<const ui::IUIScreenBase*>(self.get()))
             self->GoBack();
     });
 }

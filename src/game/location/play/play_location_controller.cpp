@@ -131,8 +131,10 @@ void PlayLocationController::RunEnterLocationAction() {
     case AutoAction::None:
     case AutoAction::FirstLaunch:
         return;
+    // A player quicker than the way in may have opened the window already.
     case AutoAction::AutostartMission:
-        if (HasFlag(views, TutorialViewType::MissionBriefingWindow))
+        if (HasFlag(views, TutorialViewType::MissionBriefingWindow) &&
+            !ui::ScreenManagerExtensions::IsInStack<IBeforeMissionBriefingScreen>(_s.Screens))
             _s.Tasks.Start(&ShowLater,
                            ui::ScreenManagerExtensions::ShowAsync<IBeforeMissionBriefingScreen>(_s.Screens));
         return;
@@ -140,7 +142,8 @@ void PlayLocationController::RunEnterLocationAction() {
     case AutoAction::ForceOpenUpgrades:
         if (!HasFlag(views, TutorialViewType::UpgradeShop))
             return;
-        if (action == AutoAction::ForceOpenUpgrades && _s.Upgrades.IsMaxLvl())
+        if ((action == AutoAction::ForceOpenUpgrades && _s.Upgrades.IsMaxLvl()) ||
+            ui::ScreenManagerExtensions::IsInStack<IUpgradeScreen>(_s.Screens))
             return;
         _s.Tasks.Start(&ShowLater,
                        ui::ScreenManagerExtensions::ShowAsync<IUpgradeScreen>(

@@ -24,6 +24,7 @@
 #include "game/shell/api/location_models.hpp"
 #include "game/shell/api/logic_config.hpp"
 #include "game/shell/states/game_states.hpp"
+#include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 #include "runtime/text/format.hpp"
 #include "ui/controls/ui_button.hpp"
@@ -222,6 +223,8 @@ BeforeMissionBriefingMediator::ContinueAsync(std::weak_ptr<BeforeMissionBriefing
         self.reset(); // the wait must not keep the mediator alive past its location
         try {
             co_await SM::ShowAndWaitAsync<BuyHeartsScreen>(*screens);
+        } catch (const runtime::OperationCanceledException&) {
+            // The window was ended with its location (the game stopping): nothing went wrong.
         } catch (const std::exception& e) {
             runtime::Log::Error(std::string("[Briefing] The buy-hearts window failed: ") + e.what());
         }

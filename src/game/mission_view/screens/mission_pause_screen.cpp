@@ -15,6 +15,8 @@
 #include "runtime/tasks/task_scope.hpp"
 #include "ui/controls/ui_toggle_button.hpp"
 
+#include <utility>
+
 namespace game {
 
 void MissionPauseView::Awake() {
@@ -65,9 +67,17 @@ MissionPauseMediator::~MissionPauseMediator() {
 runtime::Task<> MissionPauseMediator::ShowAsync(std::function<void()> goBack) {
     MissionPauseView& view = *_view;
     view.SetTitleText(_texts.Get(PauseTitleTerm, _game.Get<CCurrentMissionIndex>(0) + 1));
+    // One way out per showing: the window may be tapped while it still comes in, and it goes only
+    // once it is in, so its buttons answer more than once until then.
     _goBack = goBack;
-    view.StopClick = [this] { (void)_stops->Start(&MissionPauseMediator::StopAsync, this, _goBack); };
-    view.SetCloseClick(goBack);
+    view.StopClick = [this] {
+        if (auto goBack = std::exchange(_goBack, nullptr))
+            (void)_stops->Start(&MissionPauseMediator::StopAsync, this, goBack);
+    };
+    view.SetCloseClick([this] {
+        if (auto goBack = std::exchange(_goBack, nullptr))
+            goBack();
+    });
     view.SoundToggleStateChanged = [this] { ToggleSound(); };
     view.MusicToggleStateChanged = [this] { ToggleMusic(); };
     view.SetSoundToggle(_sound.SoundVolume() > 0);
