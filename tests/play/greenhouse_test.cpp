@@ -1,0 +1,111 @@
+// The greenhouse played by the test player from a new profile that goes straight there, with no store
+// and no video, by taps only. The short run: doing nothing loses the first mission, and the player
+// wins the first three and buys upgrades from its earnings. The long runs (their own test entries on
+// the optimised build) play all fifteen missions with upgrades, and with some missions first tried by
+// doing nothing, each mission's result in a table on the standard output.
+#include "campaign_fixture.hpp"
+#include "game/location/api/locations_service.hpp"
+#include "game/location/service/locations_service.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+class GreenhousePlayTest : public play::CampaignFixture {
+protected:
+    GreenhousePlayTest()
+        : CampaignFixture({.firstId = 2000, .missions = 15}) {}
+
+    /// A new profile at the corner shop's hub is given the greenhouse, as the corner shop's tenth
+    /// mission would open it, and goes over there as the shop list would take it.
+    bool EnterShop(play::TestPlayer& player) override {
+        if (!player.AcceptConsent() || !InShop())
+            return false;
+        App().Resolve<game::LocationsService>()->UnlockLocation(app::DbEntityId("Location02"));
+        App().Resolve<game::ILocationsService>()->SwitchToLocation("Location02");
+        return Reach<game::UnloadLocationGameState>() && InShop() &&
+               App().Resolve<game::ILocationsService>()->LocationId() == "Location02";
+    }
+};
+
+using GreenhouseLongTest = GreenhousePlayTest;
+
+TEST_F(GreenhousePlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirstThree) {
+    if (!Start({.drawing = false}))
+        GTEST_SKIP() << "no off-screen GLES context";
+    play::TestPlayer player(*host, *App().Resolve<game::IGameData>());
+    ASSERT_TRUE(EnterShop(player)) << startup->Failure().value_or("");
+
+    ASSERT_TRUE(player.PlayFromHub());
+    const play::MissionRecord idle = player.PlayMission({.idle = true});
+    EXPECT_TRUE(idle.ended && !idle.won) << "the first mission waits " << idle.seconds << " s for a player";
+    EXPECT_EQ(idle.taps, 0);
+
+    for (int mission = 1; mission <= 3; ++mission) {
+        ASSERT_TRUE(player.PlayFromHub()) << "no way into mission " << mission;
+        const play::MissionRecord record = player.PlayMission();
+        std::cout << "mission " << record.mission << ": " << (record.won ? "won" : "lost") << " in "
+                  << record.seconds << " s, " << record.taps << " taps, " << record.coins << " coins\n";
+        EXPECT_TRUE(record.won) << "mission " << mission << ": " << record.progress;
+        if (HasFailure())
+            break;
+        if (mission == 2) {
+            // Its earnings buy the greenhouse's upgrades in the shop.
+            const long long before = player.Coins().value_or(-1);
+            EXPECT_GE(player.BuyUpgrades(), 1);
+            EXPECT_LT(player.Coins().value_or(-1), before);
+        }
+    }
+    EXPECT_EQ(Errors(), "");
+}
+
+// Not a check: pictures of the greenhouse's hub and of a busy mission at 4:3 and 20:9, taken when
+// PETAL_SHOTS is set (PETAL_SHOTS=1 play_tests --gtest_also_run_disabled_tests
+// --gtest_filter='*Greenhouse*Pictures*'), into shots/.
+TEST_F(GreenhouseLongTest, DISABLED_PicturesOfTheHubAndABusyMission) {
+    if (!std::getenv("PETAL_SHOTS"))
+        GTEST_SKIP() << "set PETAL_SHOTS=1 to take the pictures";
+    const std::filesystem::path shots = std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots";
+    std::filesystem::create_directories(shots);
+    const int mission = std::getenv("PETAL_SHOT_MISSION") ? std::atoi(std::getenv("PETAL_SHOT_MISSION")) : 12;
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const auto busy = shots / ("greenhouse-mission-" + size + ".png");
+        const auto hub = shots / ("greenhouse-hub-" + size + ".png");
+        (void)Campaign({.shotMission = mission,
+                        .shotAfter = 40,
+                        .shotPath = busy.string(),
+                        .hubShotPath = hub.string(),
+                        .width = width,
+                        .height = height});
+        if (!host)
+            GTEST_SKIP() << "no off-screen GLES context";
+        EXPECT_TRUE(std::filesystem::exists(busy));
+        EXPECT_TRUE(std::filesystem::exists(hub));
+        Stop();
+    }
+}
+
+TEST_F(GreenhouseLongTest, DISABLED_AllMissionsWithUpgrades) {
+    const auto rows = Campaign({.upgrades = true});
+    if (rows.empty())
+        GTEST_SKIP() << "no off-screen GLES context";
+    PrintTable("The greenhouse, upgrades bought from earnings:", rows);
+    EXPECT_EQ(Won(rows), 15);
+    EXPECT_EQ(Errors(), "");
+}
+
+// Each idle try costs a life, so this has a run of its own.
+TEST_F(GreenhouseLongTest, DISABLED_DoingNothingLosesMissions1_5_10And15) {
+    const std::set<int> idleAt{1, 5, 10, 15};
+    const auto rows = Campaign({.upgrades = true, .idleAt = idleAt, .stopAfterIdle = true});
+    if (rows.empty())
+        GTEST_SKIP() << "no off-screen GLES context";
+    PrintTable("The greenhouse, some missions first tried by doing nothing:", rows);
+    EXPECT_EQ(LostIdle(rows), idleAt);
+    EXPECT_EQ(Errors(), "");
+}
+
+} // namespace
