@@ -1,8 +1,8 @@
 // The greenhouse played by the test player from a new profile that goes straight there, with no store
 // and no video, by taps only. The short run: doing nothing loses the first mission, and the player
 // wins the first three and buys upgrades from its earnings. The long runs (their own test entries on
-// the optimised build) play all fifteen missions with upgrades, and with some missions first tried by
-// doing nothing, each mission's result in a table on the standard output.
+// the optimised build) play all fifteen missions with upgrades, without upgrades, and with some
+// missions first tried by doing nothing, each mission's result in a table on the standard output.
 #include "campaign_fixture.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/location/service/locations_service.hpp"
@@ -85,6 +85,7 @@ TEST_F(GreenhouseLongTest, DISABLED_PicturesOfTheHubAndABusyMission) {
         EXPECT_TRUE(std::filesystem::exists(busy));
         EXPECT_TRUE(std::filesystem::exists(hub));
         Stop();
+        std::filesystem::remove_all(data); // the next size starts from a new profile again
     }
 }
 
@@ -105,6 +106,19 @@ TEST_F(GreenhouseLongTest, DISABLED_DoingNothingLosesMissions1_5_10And15) {
         GTEST_SKIP() << "no off-screen GLES context";
     PrintTable("The greenhouse, some missions first tried by doing nothing:", rows);
     EXPECT_EQ(LostIdle(rows), idleAt);
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(GreenhouseLongTest, DISABLED_WithoutUpgradesSomeLateMissionIsLost) {
+    const auto rows = Campaign({.upgrades = false, .maxAttempts = 25, .waitForLives = false});
+    if (rows.empty())
+        GTEST_SKIP() << "no off-screen GLES context";
+    PrintTable("The greenhouse, no upgrades bought:", rows);
+    bool lateLoss = false;
+    for (const play::CampaignRow& row : rows)
+        if (row.record.ended && !row.record.won && NumberOf(row.record.mission) >= 5)
+            lateLoss = true;
+    EXPECT_TRUE(lateLoss) << "without upgrades every mission is won at the first try";
     EXPECT_EQ(Errors(), "");
 }
 
