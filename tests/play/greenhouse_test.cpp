@@ -15,6 +15,8 @@ namespace {
 
 class GreenhousePlayTest : public play::CampaignFixture {
 protected:
+    static constexpr const char* Helper = "MissionArea/Helper/Figure";
+
     GreenhousePlayTest()
         : CampaignFixture({.firstId = 2000, .missions = 15}) {}
 
@@ -37,6 +39,8 @@ TEST_F(GreenhousePlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFi
         GTEST_SKIP() << "no off-screen GLES context";
     play::TestPlayer player(*host, *App().Resolve<game::IGameData>());
     ASSERT_TRUE(EnterShop(player)) << startup->Failure().value_or("");
+    // The helper comes with the grow lamps, a few missions on.
+    EXPECT_TRUE(Gone(Helper));
 
     ASSERT_TRUE(player.PlayFromHub());
     const play::MissionRecord idle = player.PlayMission({.idle = true});
@@ -95,6 +99,7 @@ TEST_F(GreenhouseLongTest, DISABLED_AllMissionsWithUpgrades) {
         GTEST_SKIP() << "no off-screen GLES context";
     PrintTable("The greenhouse, upgrades bought from earnings:", rows);
     EXPECT_EQ(Won(rows), 15);
+    EXPECT_FALSE(Gone(Helper)) << "the grow lamps bring the helper";
     EXPECT_EQ(Errors(), "");
 }
 
