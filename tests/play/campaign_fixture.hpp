@@ -218,6 +218,14 @@ protected:
         return lost;
     }
 
+    /// Some mission from number `from` on was lost.
+    static bool SomeLostFrom(const std::vector<CampaignRow>& rows, int from) {
+        for (const CampaignRow& row : rows)
+            if (row.record.ended && !row.record.won && NumberOf(row.record.mission) >= from)
+                return true;
+        return false;
+    }
+
     /// How long a player without the store stays away for a life: more than one refill.
     static constexpr double LivesWait = 31 * 60;
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-using Row = play::CampaignRow;
-
 class CampaignPlayTest : public play::CampaignFixture {
 protected:
     CampaignPlayTest()
@@ -87,11 +85,7 @@ TEST_F(CampaignLongTest, DISABLED_WithoutUpgradesSomeLateMissionIsLost) {
     if (rows.empty())
         GTEST_SKIP() << "no off-screen GLES context";
     PrintTable("The corner shop, no upgrades bought:", rows);
-    bool lateLoss = false;
-    for (const Row& row : rows)
-        if (row.record.ended && !row.record.won && NumberOf(row.record.mission) >= 8)
-            lateLoss = true;
-    EXPECT_TRUE(lateLoss) << "without upgrades every mission is won at the first try";
+    EXPECT_TRUE(SomeLostFrom(rows, 8)) << "without upgrades every mission is won at the first try";
     EXPECT_EQ(Errors(), "");
 }
 

@@ -119,11 +119,7 @@ TEST_F(GreenhouseLongTest, DISABLED_WithoutUpgradesSomeLateMissionIsLost) {
     if (rows.empty())
         GTEST_SKIP() << "no off-screen GLES context";
     PrintTable("The greenhouse, no upgrades bought:", rows);
-    bool lateLoss = false;
-    for (const play::CampaignRow& row : rows)
-        if (row.record.ended && !row.record.won && NumberOf(row.record.mission) >= 5)
-            lateLoss = true;
-    EXPECT_TRUE(lateLoss) << "without upgrades every mission is won at the first try";
+    EXPECT_TRUE(SomeLostFrom(rows, 5)) << "without upgrades every mission is won at the first try";
     EXPECT_EQ(Errors(), "");
 }
 
