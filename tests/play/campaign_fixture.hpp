@@ -11,6 +11,7 @@
 #include "runtime/log.hpp"
 
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -137,8 +138,8 @@ protected:
         int shotMission = 0;
         double shotAfter = 0;
         std::string shotPath;
-        /// A screenshot of the hub just before that mission (none when empty).
-        std::string hubShotPath;
+        /// Done at the hub just before that mission (pictures of the hub and its windows).
+        std::function<void(TestPlayer&)> beforeShotMission;
         int width = 1280; ///< of the screen, in pixels
         int height = 720;
     };
@@ -158,10 +159,8 @@ protected:
         waits = 0;
         for (int attempt = 0; attempt < plan.maxAttempts && won < _shop.missions; ++attempt) {
             const bool idle = plan.idleAt.contains(won + 1) && !idled.contains(won + 1);
-            if (won + 1 == plan.shotMission && !plan.hubShotPath.empty()) {
-                player.WaitAtHub(2);
-                host->SaveScreenshot(plan.hubShotPath);
-            }
+            if (won + 1 == plan.shotMission && plan.beforeShotMission)
+                plan.beforeShotMission(player);
             bool in = player.PlayFromHub();
             if (!in && plan.waitForLives) {
                 ++waits;

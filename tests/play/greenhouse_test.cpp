@@ -4,6 +4,8 @@
 // the optimised build) play all fifteen missions with upgrades, without upgrades, and with some
 // missions first tried by doing nothing, each mission's result in a table on the standard output.
 #include "campaign_fixture.hpp"
+#include "engine/text/localization.hpp"
+#include "game/location/api/location_screen.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/location/service/locations_service.hpp"
 
@@ -65,7 +67,7 @@ TEST_F(GreenhousePlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFi
     EXPECT_EQ(Errors(), "");
 }
 
-// Not a check: pictures of the greenhouse's hub and of a busy mission at 4:3 and 20:9, taken when
+// Not a check: pictures of the greenhouse's hub, its upgrades and a busy mission at 4:3 and 20:9, taken when
 // PETAL_SHOTS is set (PETAL_SHOTS=1 play_tests --gtest_also_run_disabled_tests
 // --gtest_filter='*Greenhouse*Pictures*'), into shots/.
 TEST_F(GreenhouseLongTest, DISABLED_PicturesOfTheHubAndABusyMission) {
@@ -78,10 +80,26 @@ TEST_F(GreenhouseLongTest, DISABLED_PicturesOfTheHubAndABusyMission) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         const auto busy = shots / ("greenhouse-mission-" + size + ".png");
         const auto hub = shots / ("greenhouse-hub-" + size + ".png");
+        const auto atHub = [&](play::TestPlayer& player) {
+            player.WaitAtHub(2);
+            host->SaveScreenshot(hub.string());
+            // The greenhouse's upgrades in the shop, in both languages.
+            ASSERT_TRUE(TapWhenThere("UiRoot/LocationMain/Upgrade") &&
+                        Until([&] { return Shown<game::UpgradeScreen>(); }, 300));
+            for (const std::string language : {"Russian", "English"}) {
+                App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
+                host->Step(60);
+                host->SaveScreenshot(
+                    (shots / ("greenhouse-upgrades-" + language.substr(0, 2) + "-" + size + ".png"))
+                        .string());
+            }
+            ASSERT_TRUE(TapWhenThere("UiRoot/UpgradeShop/Window/Close"));
+            host->Step(60);
+        };
         (void)Campaign({.shotMission = mission,
                         .shotAfter = 40,
                         .shotPath = busy.string(),
-                        .hubShotPath = hub.string(),
+                        .beforeShotMission = atHub,
                         .width = width,
                         .height = height});
         if (!host)
