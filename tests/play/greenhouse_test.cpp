@@ -4,10 +4,16 @@
 // the optimised build) play all fifteen missions with upgrades, without upgrades, and with some
 // missions first tried by doing nothing, each mission's result in a table on the standard output.
 #include "campaign_fixture.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
+#include "game/location/api/location_components.hpp"
 #include "game/location/api/location_screen.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/location/service/locations_service.hpp"
+#include "game/shell/api/game_contexts.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,6 +71,31 @@ TEST_F(GreenhousePlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFi
         }
     }
     EXPECT_EQ(Errors(), "");
+}
+
+// The tea cart's product waits hot for a while, then turns into cold tea where it stands.
+TEST_F(GreenhousePlayTest, TeaLeftOnTheCartGoesCold) {
+    if (!Start({.drawing = false}))
+        GTEST_SKIP() << "no off-screen GLES context";
+    play::TestPlayer player(*host, *App().Resolve<game::IGameData>());
+    ASSERT_TRUE(EnterShop(player)) << startup->Failure().value_or("");
+    App().Resolve<game::GameContext>()->Set<game::CCurrentMissionIndex>(7); // the tea cart's first mission
+    ASSERT_TRUE(player.PlayFromHub());
+    const auto shows = [&](const std::string& sprite) {
+        const auto* socket = host->GetWorld().Find("MissionArea/Kettle/Socket");
+        if (!socket)
+            return false;
+        for (const auto* picture : socket->GetComponentsInChildren<engine::SpriteRenderer>(false))
+            if (picture->Enabled() && picture->sprite && picture->sprite->name == sprite)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(TapWhenThere("MissionArea/Kettle"));
+    ASSERT_TRUE(Until([&] { return shows("Item_Gh_Tea"); }, 10 * 60)) << "no tea brewed";
+    host->Step(10 * 60);
+    EXPECT_TRUE(shows("Item_Gh_Tea")) << "it stays hot for a while";
+    EXPECT_TRUE(Until([&] { return shows("Item_Gh_Tea_Cold"); }, 8 * 60)) << "it never went cold";
+    EXPECT_FALSE(shows("Item_Gh_Tea"));
 }
 
 // Not a check: pictures of the greenhouse's hub, its upgrades and a busy mission at 4:3 and 20:9, taken when
