@@ -1,5 +1,5 @@
-// The corner shop's mission scene as the running game loads it: every behaviour in it is registered,
-// every station of the tables has its view with the parts the mission reads, every group has its
+// The shops' mission scenes as the running game loads them: every behaviour in them is registered,
+// every station of a shop's tables has its view with the parts the mission reads, every group has its
 // countdown rings, every figure has its animations, and the walkable floor reaches every station. A second
 // test renders the shop with customers waiting and the florist carrying, into shots/, for a person to look
 // at.
@@ -11,6 +11,8 @@
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "game/consent/gdpr_screen.hpp"
+#include "game/location/api/locations_service.hpp"
+#include "game/location/service/locations_service.hpp"
 #include "game/mission_view/api/walkable_area.hpp"
 #include "game/mission_view/customers/customer_view.hpp"
 #include "game/mission_view/plants/decoration_views.hpp"
@@ -43,6 +45,84 @@ protected:
                                                                        : entity->LogicName()] = entity;
         return marked;
     }
+
+    /// Every station of the location's tables has its view in the scene with the parts the mission
+    /// reads, every group its rings, every figure its animations and every prop a look per level.
+    void ExpectTheViewsAMissionReads(const std::string& location) {
+        SCOPED_TRACE(location);
+        const auto marked = Marked();
+        ASSERT_TRUE(marked.contains("Player"));
+        const auto& data = *App().Resolve<game::IGameData>();
+        const auto* walkable = Area()->GetComponent<game::WalkableArea>();
+        ASSERT_NE(walkable, nullptr);
+        const engine::NavGrid grid = walkable->BuildGrid();
+        const auto reachable = [&](const engine::Transform& node) {
+            const engine::Vector3 at = node.Position();
+            return grid.IsWalkable(grid.CellOf({at.x, at.y}));
+        };
+        EXPECT_TRUE(reachable(marked.at("Player")->Owner().GetTransform()))
+            << "the florist starts off the floor";
+
+        for (const game::StationModel* station : data.All<game::StationModel>().Items()) {
+            if (station->LocationId().ToString() != location)
+                continue;
+            const std::string id = station->Id().ToString();
+            const auto found = marked.find("Station " + id);
+            ASSERT_NE(found, marked.end()) << "no view of station " << id;
+            const engine::SceneObject& object = found->second->Owner();
+            EXPECT_NE(object.GetComponent<game::StationEcsComponent>(), nullptr) << id;
+            const auto* animator = object.GetComponent<game::StationAnimatorEcsComponent>();
+            ASSERT_NE(animator, nullptr) << id;
+            EXPECT_NE(animator->StationAnimator.Get(), nullptr) << id;
+            const auto* stand = object.GetTransform().Find("Stand");
+            ASSERT_NE(stand, nullptr) << id;
+            EXPECT_TRUE(reachable(*stand)) << "the florist cannot reach station " << id;
+
+            const std::string group = station->_groupId.ToString();
+            EXPECT_TRUE(marked.contains(group)) << "no ring for group " << group;
+            EXPECT_TRUE(marked.contains(group + "_" + id)) << "no ring for the split " << group << "_" << id;
+
+            const bool counter = std::any_of(
+                station->Group->Actions.begin(), station->Group->Actions.end(), [](const auto& action) {
+                    return dynamic_cast<const game::CounterActionModel*>(action.get());
+                });
+            if (!counter)
+                continue;
+            const auto* customer = object.GetComponentInChildren<game::CustomerEcsComponent>(true);
+            ASSERT_NE(customer, nullptr) << id;
+            EXPECT_GE(customer->Customers.size(), 2u) << id;
+            for (const auto& person : customer->Customers)
+                EXPECT_NE(person.Get(), nullptr) << id;
+            EXPECT_EQ(customer->RewardEffects.size(), 4u) << id;
+            for (const auto& effect : customer->RewardEffects)
+                EXPECT_NE(effect.Get(), nullptr) << id;
+            EXPECT_TRUE(customer->PatienceRestoreVfx.Get() && customer->PaymentSparksVfx.Get() &&
+                        customer->CandyVfx.Get() && customer->GoldenOrderVfx.Get())
+                << id;
+            EXPECT_TRUE(customer->OrderBubble.Get() && customer->IconContainer.Get() &&
+                        customer->PatienceMask.Get() && customer->Payment.Get() &&
+                        customer->WaitingPosition.Get())
+                << id;
+            EXPECT_EQ(customer->MissionSceneView.Get(), Area()->GetComponent<game::SceneView>()) << id;
+        }
+
+        // Every figure found its keyframes among the content's animations once the area woke.
+        Area()->GetComponent<game::SceneView>()->SetActive(true);
+        host->Step(1);
+        // (Customers who have not come yet wake when they walk in.)
+        for (const engine::Animator* animator : Area()->GetComponentsInChildren<engine::Animator>(false))
+            EXPECT_NE(animator->Controller(), nullptr) << animator->Owner().Name();
+
+        for (const game::SceneEcsEntity* entity : game::SceneView::Collect(*Area()))
+            if (const auto* prop = entity->Owner().GetComponent<game::PropSkinEcsComponent>()) {
+                const auto* upgrade = data.All<game::UpgradeModel>().TryFind(entity->LogicId);
+                ASSERT_NE(upgrade, nullptr) << entity->ToString();
+                for (int level = 0; level <= static_cast<int>(upgrade->_levels.size()); ++level)
+                    EXPECT_TRUE(std::any_of(prop->Skins.begin(), prop->Skins.end(),
+                                            [&](const auto& skin) { return skin.Lvl == level; }))
+                        << entity->ToString() << " has no look for level " << level;
+            }
+    }
 };
 
 TEST_F(MissionScenePlayTest, EveryStationGroupAndCounterHasTheViewsAMissionReads) {
@@ -53,66 +133,7 @@ TEST_F(MissionScenePlayTest, EveryStationGroupAndCounterHasTheViewsAMissionReads
     ASSERT_NE(Area()->GetComponent<game::SceneView>(), nullptr);
     EXPECT_TRUE(Area()->ActiveSelf()) << "the shop stands behind the hub";
 
-    const auto marked = Marked();
-    ASSERT_TRUE(marked.contains("Player"));
-    const auto& data = *App().Resolve<game::IGameData>();
-    const auto* walkable = Area()->GetComponent<game::WalkableArea>();
-    ASSERT_NE(walkable, nullptr);
-    const engine::NavGrid grid = walkable->BuildGrid();
-    const auto reachable = [&](const engine::Transform& node) {
-        const engine::Vector3 at = node.Position();
-        return grid.IsWalkable(grid.CellOf({at.x, at.y}));
-    };
-    EXPECT_TRUE(reachable(marked.at("Player")->Owner().GetTransform())) << "the florist starts off the floor";
-
-    for (const game::StationModel* station : data.All<game::StationModel>().Items()) {
-        if (station->LocationId() != app::DbEntityId("Location01"))
-            continue; // another shop's, in its own scene
-        const std::string id = station->Id().ToString();
-        const auto found = marked.find("Station " + id);
-        ASSERT_NE(found, marked.end()) << "no view of station " << id;
-        const engine::SceneObject& object = found->second->Owner();
-        EXPECT_NE(object.GetComponent<game::StationEcsComponent>(), nullptr) << id;
-        const auto* animator = object.GetComponent<game::StationAnimatorEcsComponent>();
-        ASSERT_NE(animator, nullptr) << id;
-        EXPECT_NE(animator->StationAnimator.Get(), nullptr) << id;
-        const auto* stand = object.GetTransform().Find("Stand");
-        ASSERT_NE(stand, nullptr) << id;
-        EXPECT_TRUE(reachable(*stand)) << "the florist cannot reach station " << id;
-
-        const std::string group = station->_groupId.ToString();
-        EXPECT_TRUE(marked.contains(group)) << "no ring for group " << group;
-        EXPECT_TRUE(marked.contains(group + "_" + id)) << "no ring for the split " << group << "_" << id;
-
-        const bool counter = std::any_of(
-            station->Group->Actions.begin(), station->Group->Actions.end(),
-            [](const auto& action) { return dynamic_cast<const game::CounterActionModel*>(action.get()); });
-        if (!counter)
-            continue;
-        const auto* customer = object.GetComponentInChildren<game::CustomerEcsComponent>(true);
-        ASSERT_NE(customer, nullptr) << id;
-        EXPECT_GE(customer->Customers.size(), 2u) << id;
-        for (const auto& person : customer->Customers)
-            EXPECT_NE(person.Get(), nullptr) << id;
-        EXPECT_EQ(customer->RewardEffects.size(), 4u) << id;
-        for (const auto& effect : customer->RewardEffects)
-            EXPECT_NE(effect.Get(), nullptr) << id;
-        EXPECT_TRUE(customer->PatienceRestoreVfx.Get() && customer->PaymentSparksVfx.Get() &&
-                    customer->CandyVfx.Get() && customer->GoldenOrderVfx.Get())
-            << id;
-        EXPECT_TRUE(customer->OrderBubble.Get() && customer->IconContainer.Get() &&
-                    customer->PatienceMask.Get() && customer->Payment.Get() &&
-                    customer->WaitingPosition.Get())
-            << id;
-        EXPECT_EQ(customer->MissionSceneView.Get(), Area()->GetComponent<game::SceneView>()) << id;
-    }
-
-    // Every figure found its keyframes among the content's animations once the area woke.
-    Area()->GetComponent<game::SceneView>()->SetActive(true);
-    host->Step(1);
-    // (Customers who have not come yet wake when they walk in.)
-    for (const engine::Animator* animator : Area()->GetComponentsInChildren<engine::Animator>(false))
-        EXPECT_NE(animator->Controller(), nullptr) << animator->Owner().Name();
+    ExpectTheViewsAMissionReads("Location01");
 
     // The cat's timelines find their clips in the content and reach the objects their tracks name.
     auto* cat = Area()->GetComponentInChildren<game::CatEcsComponent>(true);
@@ -134,15 +155,18 @@ TEST_F(MissionScenePlayTest, EveryStationGroupAndCounterHasTheViewsAMissionReads
         timeline->Stop();
     }
 
-    for (const game::SceneEcsEntity* entity : game::SceneView::Collect(*Area()))
-        if (const auto* prop = entity->Owner().GetComponent<game::PropSkinEcsComponent>()) {
-            const auto* upgrade = data.All<game::UpgradeModel>().TryFind(entity->LogicId);
-            ASSERT_NE(upgrade, nullptr) << entity->ToString();
-            for (int level = 0; level <= static_cast<int>(upgrade->_levels.size()); ++level)
-                EXPECT_TRUE(std::any_of(prop->Skins.begin(), prop->Skins.end(),
-                                        [&](const auto& skin) { return skin.Lvl == level; }))
-                    << entity->ToString() << " has no look for level " << level;
-        }
+    // The greenhouse's scene holds its own stations in the same way.
+    App().Resolve<game::LocationsService>()->UnlockLocation(app::DbEntityId("Location02"));
+    App().Resolve<game::ILocationsService>()->SwitchToLocation("Location02");
+    ASSERT_TRUE(Reach<game::UnloadLocationGameState>() && PlayFixture::InShop())
+        << startup->Failure().value_or("");
+    ExpectTheViewsAMissionReads("Location02");
+    // And so does the seaside shop's.
+    App().Resolve<game::LocationsService>()->UnlockLocation(app::DbEntityId("Location03"));
+    App().Resolve<game::ILocationsService>()->SwitchToLocation("Location03");
+    ASSERT_TRUE(Reach<game::UnloadLocationGameState>() && PlayFixture::InShop())
+        << startup->Failure().value_or("");
+    ExpectTheViewsAMissionReads("Location03");
     EXPECT_FALSE(startup->Failure());
 }
 

@@ -35,7 +35,7 @@ protected:
             return false;
         player = std::make_unique<play::TestPlayer>(*host, *App().Resolve<game::IGameData>());
         EXPECT_TRUE(player->AcceptConsent()) << startup->Failure().value_or("");
-        EXPECT_TRUE(InShop()) << startup->Failure().value_or("");
+        EXPECT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
         auto* locations =
             dynamic_cast<game::LocationsService*>(App().Resolve<game::ILocationsService>().get());
         EXPECT_NE(locations, nullptr);

@@ -756,9 +756,16 @@ int TestPlayer::BuyUpgrades() {
     (void)_host.Capture();
     // What speeds up the work that is done most, first: the wrapping, the ribbons, the buckets, the
     // balloons and the pots; then what pays more; the looks last.
-    const std::vector<std::string> preference{"wrap_time",     "buckets_time",   "tie_ribbon_time",
-                                              "balloons_time", "pots_time",      "wrap_price",
-                                              "buckets_price", "pots_freshness", "counters_look"};
+    std::vector<std::string> preference{"wrap_time",     "buckets_time",   "tie_ribbon_time",
+                                        "balloons_time", "pots_time",      "wrap_price",
+                                        "buckets_price", "pots_freshness", "counters_look"};
+    // The other shops' upgrades in the order of the tables, those that speed the work up first.
+    for (const bool speed : {true, false})
+        for (const game::UpgradeModel* upgrade : _data.All<game::UpgradeModel>().Items()) {
+            const std::string id = upgrade->_id.ToString();
+            if (!Contains(preference, id) && (id.find("_time") != std::string::npos) == speed)
+                preference.push_back(id);
+        }
     const auto termOf = [](const engine::SceneObject& row) {
         const auto* name = row.GetTransform().Find("Content/Name");
         const auto* label = name ? name->Owner().GetComponent<engine::LocalizedLabel>() : nullptr;
