@@ -21,7 +21,7 @@ TEST_F(AnalyticsPlayTest, EachBackEndKeepsItsOwnLocalFile) {
     if (!Start())
         GTEST_SKIP() << "no off-screen context";
     ASSERT_TRUE(AcceptConsent());
-    ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
+    ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
     const std::string attribution = Read(data / "Analytics" / "attribution.log");
     const std::string metrics = Read(data / "Analytics" / "metrics.log");
     EXPECT_NE(attribution.find("\tinit\t"), std::string::npos) << attribution;

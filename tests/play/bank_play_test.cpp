@@ -47,7 +47,7 @@ TEST_F(BankPlayTest, CoinsBoughtWithGemsThroughTapsAreKeptOverARestart) {
     if (!Start())
         GTEST_SKIP() << "no off-screen GLES context";
     ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
-    ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
+    ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
     const double soft = Balance(GameResourceId::SoftCurrency);
     const double hard = Balance(GameResourceId::HardCurrency);
 
@@ -84,7 +84,7 @@ TEST_F(BankPlayTest, ShotsOfTheShopTheBankAndItsPopups) {
         if (!Start({.width = width, .height = height}))
             GTEST_SKIP() << "no off-screen GLES context";
         ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
-        ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
+        ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
         for (const std::string language : {"English", "Russian"}) {
             App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
             host->Step(2);

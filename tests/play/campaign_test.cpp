@@ -137,7 +137,7 @@ protected:
         if (!Start({.drawing = false}))
             return rows;
         play::TestPlayer player(*host, *App().Resolve<game::IGameData>());
-        if (!player.AcceptConsent())
+        if (!player.AcceptConsent() || !FinishTutorial())
             return rows;
         std::set<int> idled;
         int won = 0;
@@ -212,6 +212,7 @@ TEST_F(CampaignPlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirs
         GTEST_SKIP() << "no off-screen GLES context";
     play::TestPlayer player(*host, *App().Resolve<game::IGameData>());
     ASSERT_TRUE(player.AcceptConsent()) << startup->Failure().value_or("");
+    ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
 
     ASSERT_TRUE(player.PlayFromHub());
     const play::MissionRecord idle = player.PlayMission({.idle = true});

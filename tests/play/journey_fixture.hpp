@@ -77,8 +77,8 @@ protected:
     }
     std::string Why() { return startup->Failure().value_or(""); }
 
-    /// From a first start: consent given by a tap, then the hub with the loader gone.
-    bool ConsentAndHub() { return AcceptConsent() && AtHub(); }
+    /// From a first start: consent given by a tap, the tutorial ended, then the hub with the loader gone.
+    bool ConsentAndHub() { return AcceptConsent() && FinishTutorial() && AtHub(); }
     /// The location is played and its hub shown, the loader gone.
     bool AtHub(int frames = 900) {
         return Reach<game::PlayLocationGameState>(frames) &&

@@ -112,7 +112,7 @@ TEST_F(LocationScreensPlayTest, ShotsOfTheHubTheShopAndTheDeliveryPopup) {
         if (!Start({.width = width, .height = 720}))
             GTEST_SKIP() << "no off-screen GLES context";
         ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
-        ASSERT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
+        ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
         host->Step(120);
         Prepare();
         const auto& data = *App().Resolve<game::IGameData>();

@@ -50,7 +50,7 @@ protected:
 
     /// From a new profile to the hub, ready for taps.
     bool InShop() {
-        if (!AcceptConsent())
+        if (!AcceptConsent() || !FinishTutorial())
             return false;
         return Until(
             [&] {

@@ -32,7 +32,7 @@ namespace {
 class MissionScenePlayTest : public play::PlayFixture {
 protected:
     /// From a first start, consent given, to the hub.
-    bool InShop() { return AcceptConsent() && PlayFixture::InShop(); }
+    bool InShop() { return AcceptConsent() && FinishTutorial(); }
     engine::SceneObject* Area() { return host->GetWorld().Find("MissionArea"); }
 
     /// The entity objects of the area by "type id" (by id alone for objects of no logic type).

@@ -9,9 +9,13 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/consent/gdpr_screen.hpp"
+#include "game/shell/api/game_contexts.hpp"
 #include "game/shell/startup/game_startup.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/states/game_states.hpp"
+#include "game/shell/states/location_scope.hpp"
+#include "game/tutorial/api/tutorial_components.hpp"
+#include "game/tutorial/api/tutorial_controller.hpp"
 #include "main/catalogue.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -99,6 +103,30 @@ protected:
     bool InShop() {
         return Reach<game::PlayLocationGameState>() &&
                Until([&] { return !App().Resolve<game::LoaderController>()->LoaderVisible(); }, 120);
+    }
+
+    /// For a test that is not about the tutorial, right after the consent: ends the tutorial before its
+    /// first step starts, as a player who has been through it would have it (the whole interface,
+    /// saving on, the shop's tags), then waits in the shop. With the tutorial already passed, only the
+    /// latter.
+    bool FinishTutorial() {
+        auto& game = *App().Resolve<game::GameContext>();
+        if (!game.Has<game::CTutorialPassed>()) {
+            auto& scope = *App().Resolve<game::LocationScope>();
+            std::shared_ptr<game::ITutorialController> tutorial;
+            if (!Until(
+                    [&] {
+                        if (scope.IsOpen())
+                            tutorial = scope.Container().TryResolve<game::ITutorialController>();
+                        return tutorial != nullptr;
+                    },
+                    600))
+                return false;
+            auto done = tutorial->CompleteAllTutorialAsync();
+            if (!Until([&] { return done.IsCompleted() && game.Has<game::CTutorialPassed>(); }, 600))
+                return false;
+        }
+        return InShop();
     }
 
     /// Taps the object at `path` once it is there and active; false when it does not come.

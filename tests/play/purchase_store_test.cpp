@@ -62,7 +62,7 @@ TEST_F(PurchaseStoreTest, KilledBetweenTapAndConfirmationThePlayerGetsThePackOnc
         if (!Start({.drawing = true}))
             GTEST_SKIP() << "no off-screen GLES context";
         ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
-        ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
+        ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
         const double gems = Gems();
         ASSERT_TRUE(TapGemPack()) << startup->Failure().value_or("");
         std::size_t charged = 0;
@@ -93,7 +93,7 @@ TEST_F(PurchaseStoreTest, CancellingInThePanelChargesAndGrantsNothing) {
     if (!Start({.drawing = true}))
         GTEST_SKIP() << "no off-screen GLES context";
     ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
-    ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
+    ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
     const double gems = Gems();
     ASSERT_TRUE(TapGemPack());
     EXPECT_TRUE(Showing("UiRoot/InAppBlocker")) << "the overlay takes taps while the store asks";
@@ -117,7 +117,7 @@ TEST_F(PurchaseStoreTest, ShotsOfTheStoreAndVideoPanels) {
         if (!Start({.width = width, .height = height, .drawing = true}))
             GTEST_SKIP() << "no off-screen GLES context";
         ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
-        ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
+        ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
         for (const std::string language : {"English", "Russian"}) {
             App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
             host->Step(2);
@@ -156,7 +156,7 @@ TEST_F(PurchaseVideoTest, AVideoClosedEarlyOrFailingGrantsNothingAndGivesSoundAn
     if (!Start({.drawing = true}))
         GTEST_SKIP() << "no off-screen GLES context";
     ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
-    ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
+    ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
     auto& audio = host->App().Audio();
     auto finance = App().Resolve<game::IFinanceProcessor>();
     auto& video = *App().Resolve<game::DesktopVideoService>();

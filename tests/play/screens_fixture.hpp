@@ -69,7 +69,7 @@ protected:
         // Videos are watched at once here: the sweep is about windows, not the video's own panel.
         if (auto video = App().TryResolve<game::DesktopVideoService>())
             video->Script().always = game::VideoOutcome::Watched;
-        return AcceptConsent() && InShop() && Until([&] { return Shown<game::LocationScreen>(); });
+        return AcceptConsent() && FinishTutorial() && Until([&] { return Shown<game::LocationScreen>(); });
     }
 
     /// Taps `path` once it is there and waits for the stack to end in `top` and settle.

@@ -1,15 +1,25 @@
 // The shipped tutorial document: it reads, every node is a known class, every step builds, and the
 // dead ends that the authoring rules name and a reading can see are absent.
 #include "../tutorial/engine/engine_fixture.hpp"
+#include "engine/assets/asset_manifest.hpp"
 #include "engine/assets/asset_system.hpp"
 #include "engine/assets/file_access.hpp"
+#include "game/tutorial/actions/bubble/bubble_action_nodes.hpp"
+#include "game/tutorial/actions/pointing/pointing_action_nodes.hpp"
 #include "game/tutorial/actions/progress/progress_actions.hpp"
 #include "game/tutorial/actions/screen/screen_actions.hpp"
+#include "game/tutorial/actions/station/station_actions.hpp"
 #include "game/tutorial/api/tutorial_graph.hpp"
 #include "game/tutorial/engine/tutorial_trigger_nodes.hpp"
+#include "runtime/json/text.hpp"
+#include "runtime/json/value.hpp"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace tutorial_test {
 namespace {
@@ -58,6 +68,23 @@ bool WaitsForAStartedPlace(const TutorialNode& node) {
     return false; // the game start, a passed step
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Flatten(const runtime::json::Value& node, const std::string& prefix, std::set<std::string>& out) {
+    for (std::size_t i = 0; i < node.Size(); ++i) {
+        const std::string term = prefix.empty() ? node.NameAt(i) : prefix + "/" + node.NameAt(i);
+        if (node[i].IsObject())
+            Flatten(node[i], term, out);
+        else
+            out.insert(term);
+    }
+}
+
 class ShippedTutorialTest : public TutorialEngineTest {
 protected:
     ShippedTutorialTest()
@@ -65,6 +92,17 @@ protected:
         , assets(files, "manifest.json") {}
 
     std::string Text() { return assets.Load<engine::TextAsset>("MainTutorialDocument").asset->text; }
+
+    /// The terms of each language file, by file.
+    std::map<std::string, std::set<std::string>> Languages() {
+        const std::filesystem::path folder(PETAL_GAME_CONTENT);
+        const auto manifest =
+            engine::AssetManifest::Parse(ReadFile(folder / "manifest.json"), "manifest.json");
+        std::map<std::string, std::set<std::string>> languages;
+        for (const auto* entry : manifest.WithLabel("Texts"))
+            Flatten(runtime::json::Parse(ReadFile(folder / entry->file)), "", languages[entry->file]);
+        return languages;
+    }
 
     engine::FolderFileAccess files;
     engine::AssetSystem assets;
@@ -126,6 +164,59 @@ TEST_F(ShippedTutorialTest, TheDocumentAvoidsTheDeadEndsItsAuthoringRulesName) {
     for (const auto& id : numericIds)
         EXPECT_EQ(id.size(), numericIds.front().size())
             << "numeric step ids sort only when zero-padded: " << id;
+}
+
+// What the player is shown exists in every language; the chains keep to the rules a reading can check.
+TEST_F(ShippedTutorialTest, EveryTextIsTranslatedAndEveryChainKeepsToTheAuthoringRules) {
+    using namespace game;
+    auto& tutorial = Controller(Text());
+    const auto languages = Languages();
+    ASSERT_EQ(languages.size(), 2u);
+    auto expectTerm = [&](const std::string& step, const std::string& term) {
+        for (const auto& [file, terms] : languages)
+            EXPECT_TRUE(terms.contains(term)) << step << ": " << file << " has no \"" << term << "\"";
+    };
+    for (const auto& step : tutorial.Steps()) {
+        const std::string& id = step->Model().Id();
+        std::vector<std::shared_ptr<const TutorialActionNode>> chain;
+        for (const auto& action : step->Actions())
+            chain.push_back(action.Node());
+        int locks = 0;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const TutorialActionNode* node = chain[i].get();
+            const TutorialActionNode* next = i + 1 < chain.size() ? chain[i + 1].get() : nullptr;
+            if (auto* text = dynamic_cast<const ShowTextNode*>(node)) {
+                EXPECT_FALSE(text->_terms.empty()) << id << ": a bubble without text";
+                for (const auto& term : text->_terms)
+                    expectTerm(id, term.text);
+                if (!text->_charName.empty())
+                    expectTerm(id, text->_charName);
+            }
+            if (auto* black = dynamic_cast<const tutorial::ShowBlackScreenNode*>(node))
+                expectTerm(id, black->_term);
+            if (auto* lock = dynamic_cast<const LockScreenNode*>(node))
+                locks += lock->_lock ? 1 : -1;
+            if (dynamic_cast<const StationClickActionNode*>(node))
+                EXPECT_TRUE(dynamic_cast<const TransferItemActionNode*>(next) ||
+                            dynamic_cast<const ProduceItemTutorialNode*>(next))
+                    << id << ": a station tap only walks; an item transfer or production must follow it";
+            if (auto* click = dynamic_cast<const ClickOnButtonNode*>(node)) {
+                EXPECT_NE(click->_tutorialButton, TutorialViewName::VisitLocation3)
+                    << id << ": that target resolves to the collect button";
+                if (click->_tutorialButton == TutorialViewName::StartMissionBriefing ||
+                    click->_tutorialButton == TutorialViewName::VisitLocation1 ||
+                    click->_tutorialButton == TutorialViewName::VisitLocation2) {
+                    EXPECT_TRUE(click->_executeAfterStep)
+                        << id << ": a button that leaves the screen must be pressed after the step";
+                    for (std::size_t j = i + 1; j < chain.size(); ++j)
+                        EXPECT_TRUE(dynamic_cast<const HideTextNode*>(chain[j].get()) ||
+                                    dynamic_cast<const HideUIArrowNode*>(chain[j].get()))
+                            << id << ": only hiding the guidance can follow a button pressed after the step";
+                }
+            }
+        }
+        EXPECT_EQ(locks, 0) << id << ": the screen is locked and unlocked within one step";
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/localized_label.hpp"
 #include "engine/widgets/ui_image.hpp"
@@ -266,6 +267,8 @@ void TestPlayer::TapObject(const engine::SceneObject& object) {
         std::cerr << "[player " << _frame / FramesPerSecond << "s] tap " << object.Name() << "\n";
     if (_frame - _lastTap < TapPause)
         Step(static_cast<int>(TapPause - (_frame - _lastTap)));
+    if (!_guiding && TutorialLocked())
+        ++_strayTaps;
     _host.Tap(object);
     _frame += 2; // a tap runs two frames
     _lastTap = _frame;
@@ -287,7 +290,96 @@ bool TestPlayer::TapWhenThere(const std::string& path, int frames) {
     return false;
 }
 
+bool TestPlayer::TutorialLocked() const {
+    const auto* locker = Find("UiRoot/LockScreen/Locker");
+    const auto* group = locker ? locker->GetComponent<engine::CanvasGroup>() : nullptr;
+    return group && group->blocksRaycasts && locker->ActiveInHierarchy();
+}
+
+bool TestPlayer::FollowTutorial() {
+    // The dialog's lines, one tap each; the area the overlay opens over its target; a bubble's text.
+    for (const char* path :
+         {"UiRoot/TutorialDialog/Next", "UiRoot/LockScreen/Area", "UiRoot/TutorialBubble/Bubble/Tap"})
+        if (Active(path)) {
+            if (_frame - _lastTap < TapPause)
+                Step(static_cast<int>(TapPause - (_frame - _lastTap)));
+            if (!Active(path))
+                return true;
+            if (beforeGuidedTap)
+                beforeGuidedTap(path);
+            _guiding = true;
+            TapObject(*Find(path));
+            _guiding = false;
+            ++_guidedTaps;
+            Step(TapPause);
+            return true;
+        }
+    return false;
+}
+
+bool TestPlayer::FollowTutorialUntil(const std::function<bool()>& done, double seconds) {
+    const auto frames = static_cast<std::uint64_t>(seconds * FramesPerSecond);
+    const std::uint64_t start = _frame;
+    std::uint64_t pointedAt = _frame; // when the tutorial last showed where to tap
+    bool inMission = false;
+    // Nothing has been pointed at for a while: the player goes on by itself (after a restart the
+    // tutorial may wait for the next mission to start).
+    auto onItsOwn = [&] { return !TutorialLocked() && _frame - pointedAt > 3 * FramesPerSecond; };
+    while (_frame - start < frames) {
+        if (done())
+            return true;
+        if (Tracing() && (_frame - start) % (30 * FramesPerSecond) < 6)
+            _host.SaveScreenshot(ShotPath("tutorial_" + std::to_string((_frame - start) / FramesPerSecond)));
+        if (FollowTutorial()) {
+            pointedAt = _frame;
+            continue;
+        }
+        if (TutorialLocked())
+            pointedAt = _frame;
+        if (Active("UiRoot/GDPR/Popup/Accept")) {
+            TapWhenThere("UiRoot/GDPR/Popup/Accept");
+            continue;
+        }
+        // (The tutorial may keep the pause button hidden.)
+        const bool playing = Active("UiRoot/MissionHud/Main");
+        if (playing && !inMission) {
+            LearnStations();
+            _retryAt.clear();
+        }
+        inMission = playing;
+        if (Active("UiRoot/MissionWin/Continue")) {
+            TapWhenThere("UiRoot/MissionWin/Continue");
+            continue;
+        }
+        if (Active("UiRoot/MissionLose/Retry")) {
+            TapWhenThere("UiRoot/MissionLose/Retry");
+            continue;
+        }
+        if (inMission && !TutorialLocked() && Think())
+            continue;
+        if (!inMission && onItsOwn()) {
+            bool tapped = false;
+            for (const char* path : {"UiRoot/UpgradeShop/Window/Close", "UiRoot/Briefing/Window/Play",
+                                     "UiRoot/Briefing/Window/PlayHard", "UiRoot/LocationMain/Play"})
+                if (Active(path)) {
+                    TapWhenThere(path);
+                    tapped = true;
+                    break;
+                }
+            if (tapped || AnswerPopups()) {
+                pointedAt = _frame;
+                continue;
+            }
+        }
+        if (!Step(6))
+            return done();
+    }
+    return done();
+}
+
 bool TestPlayer::AnswerPopups() {
+    if (FollowTutorial())
+        return true;
     for (const std::string& path : Dismissals)
         if (Active(path)) {
             TapObject(*Find(path));
@@ -387,7 +479,9 @@ MissionRecord TestPlayer::PlayMission(Options options) {
             _host.SaveScreenshot(options.shotPath);
             options.shotPath.clear();
         }
-        if (options.idle || !Think())
+        if (!options.idle && FollowTutorial())
+            continue;
+        if (options.idle || TutorialLocked() || !Think())
             Step(6);
     }
     record.seconds = static_cast<double>(_frame - start) / FramesPerSecond;

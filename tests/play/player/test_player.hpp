@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,6 +66,26 @@ public:
     /// From the hub: opens the upgrade shop, buys with coins what it can afford (the most useful first)
     /// and closes it. Answers how many levels it bought.
     int BuyUpgrades();
+
+    /// One look for the tutorial's guidance and at most one tap on it: the dialog's continue, the
+    /// click-through area the overlay opens over a pointed-at button or station, or a bubble that waits
+    /// for a tap. False when nothing is pointed at.
+    bool FollowTutorial();
+    /// The tutorial's overlay holds the input: taps elsewhere are swallowed.
+    bool TutorialLocked() const;
+    /// Plays on as the tutorial leads until `done` holds or `seconds` of game time have passed: taps
+    /// what it points at, plays the missions it leaves to the player and answers the windows that end
+    /// them. True once `done` holds.
+    bool FollowTutorialUntil(const std::function<bool()>& done, double seconds);
+    /// Taps made on the tutorial's guidance, and taps made anywhere else, since the player was made.
+    int GuidedTaps() const { return _guidedTaps; }
+    int OtherTaps() const { return _taps - _guidedTaps; }
+    /// Taps made elsewhere while the tutorial held the input.
+    int StrayTaps() const { return _strayTaps; }
+    /// Called with the object's path just before each tap on the tutorial's guidance (when set).
+    std::function<void(const std::string&)> beforeGuidedTap;
+    /// Taps on the shop's stations made by the player's own judgement.
+    int ShopTaps() const { return _shopTaps; }
 
     /// The hub's coin counter, when shown.
     std::optional<long long> Coins() const;
@@ -134,6 +155,9 @@ private:
     float _lastX = 0, _lastY = 0;
     int _taps = 0;
     int _shopTaps = 0; ///< taps on the shop's stations
+    int _guidedTaps = 0;
+    int _strayTaps = 0;
+    bool _guiding = false;
 };
 
 } // namespace play

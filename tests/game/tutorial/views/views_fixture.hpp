@@ -2,6 +2,7 @@
 // the consent, with the location's container at hand.
 #pragma once
 
+#include "ecs/contexts.hpp"
 #include "engine/app/headless_host.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_loader.hpp"
@@ -14,6 +15,7 @@
 #include "game/shell/states/game_states.hpp"
 #include "game/shell/states/location_scope.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
+#include "game/tutorial/api/tutorial_controller.hpp"
 #include "main/catalogue.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -48,6 +51,7 @@ protected:
     void Stop() {
         startup.reset();
         host.reset();
+        ecs::Contexts::DestroyInstance(); // the contexts hold this test's registry
     }
 
     /// Starts the game into its first location; false without an off-screen context.
@@ -63,12 +67,22 @@ protected:
             game::StartupOptions{.contentFolder = PETAL_GAME_CONTENT, .dataFolder = data.string()});
         auto& machine = *startup->Container().Resolve<game::GameStateMachine>();
         auto& screens = *startup->Container().Resolve<ui::IScreenManager>();
+        // The shipped story is ended before its first step starts: these tests drive the views alone.
+        auto& scope = *startup->Container().Resolve<game::LocationScope>();
+        std::optional<runtime::Task<>> ended;
+        bool consented = false;
         const bool reached = host->StepUntil(
             [&] {
                 if (ui::ScreenManagerExtensions::IsOnTop<game::GDPRScreen>(screens) &&
-                    screens.TopScreen()->State() == ui::ScreenState::Visible)
+                    screens.TopScreen()->State() == ui::ScreenState::Visible) {
                     host->Tap("UiRoot/GDPR/Popup/Accept");
-                return machine.IsActive<game::PlayLocationGameState>() || startup->Failure();
+                    consented = true;
+                }
+                if (!ended && consented && scope.IsOpen())
+                    if (auto tutorial = scope.Container().TryResolve<game::ITutorialController>())
+                        ended = tutorial->CompleteAllTutorialAsync();
+                return (machine.IsActive<game::PlayLocationGameState>() && ended && ended->IsCompleted()) ||
+                       startup->Failure();
             },
             900);
         if (!reached || startup->Failure()) {

@@ -17,6 +17,12 @@ void RegisterScreenActionTypes(runtime::ModuleBuilder& m) {
         .Base<TutorialActionNode>()
         .Field("_type", &UIWindowActionNode::_type)
         .Field("_open", &UIWindowActionNode::_open);
+    m.Class<ShowDialogNode>("Game.Tutorial.Actions.ShowDialogNode")
+        .Base<TutorialActionNode>()
+        .Field("_dialogId", &ShowDialogNode::_dialogId);
+    m.Class<ShowBlackScreenNode>("Game.Tutorial.Actions.ShowBlackScreenNode")
+        .Base<TutorialActionNode>()
+        .Field("_term", &ShowBlackScreenNode::_term);
     m.Class<HideUpgradePanelNode>("Game.Tutorial.Actions.HideUpgradePanelNode").Base<TutorialActionNode>();
 }
 

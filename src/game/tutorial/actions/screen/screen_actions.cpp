@@ -2,6 +2,8 @@
 
 #include "game/location/api/location_screen.hpp"
 #include "game/shell/api/game_contexts.hpp"
+#include "game/tutorial/api/tutorial_black_screen.hpp"
+#include "game/tutorial/api/tutorial_dialog_screen.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
@@ -49,6 +51,36 @@ runtime::Task<> UIWindowTutorialAction::ExecuteAsync() {
         co_await ui::ScreenManagerExtensions::HideAsync<UpgradeScreen>(*_screens);
 }
 
+ShowDialog::ShowDialog(app::DbEntityId dialogId)
+    : _dialogId(std::move(dialogId)) {}
+
+void ShowDialog::Inject(runtime::di::Container& container) {
+    _screens = container.TryResolve<ui::IScreenManager>().get();
+}
+
+runtime::Task<> ShowDialog::ExecuteAsync() {
+    if (!_screens)
+        throw runtime::InvalidOperationException("[Tutorial] ShowDialog without a screen manager");
+    ui::IScreenManager& screens = *_screens;
+    co_await ui::ScreenManagerExtensions::WaitForScreenOnTopAsync<LocationScreen>(screens);
+    co_await ui::ScreenManagerExtensions::ShowAndWaitAsync<TutorialDialogScreen>(
+        screens, std::make_shared<TutorialDialogScreen::Args>(_dialogId));
+}
+
+ShowBlackScreen::ShowBlackScreen(std::string term)
+    : _term(std::move(term)) {}
+
+void ShowBlackScreen::Inject(runtime::di::Container& container) {
+    _screens = container.TryResolve<ui::IScreenManager>().get();
+}
+
+runtime::Task<> ShowBlackScreen::ExecuteAsync() {
+    if (!_screens)
+        throw runtime::InvalidOperationException("[Tutorial] ShowBlackScreen without a screen manager");
+    return ui::ScreenManagerExtensions::ShowAndWaitAsync<TutorialBlackScreen>(
+        *_screens, std::make_shared<TutorialBlackScreen::Args>(_term));
+}
+
 runtime::Task<> HideUpgradePanel::ExecuteAsync() {
     throw runtime::NotSupportedException("[Tutorial] HideUpgradePanel is not implemented");
 }
@@ -61,6 +93,14 @@ std::shared_ptr<ITutorialAction> ChangeUIVisibilityNode::CreateAction() const {
 
 std::shared_ptr<ITutorialAction> UIWindowActionNode::CreateAction() const {
     return std::make_shared<UIWindowTutorialAction>(_type, _open);
+}
+
+std::shared_ptr<ITutorialAction> ShowDialogNode::CreateAction() const {
+    return std::make_shared<ShowDialog>(_dialogId);
+}
+
+std::shared_ptr<ITutorialAction> ShowBlackScreenNode::CreateAction() const {
+    return std::make_shared<ShowBlackScreen>(_term);
 }
 
 std::shared_ptr<ITutorialAction> HideUpgradePanelNode::CreateAction() const {

@@ -1,10 +1,12 @@
 // Actions that open or close whole screens and decide which gated parts of the interface are visible.
 #pragma once
 
+#include "app/configdb/db_entity_id.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "game/tutorial/api/tutorial_graph.hpp"
 
 #include <cstdint>
+#include <string>
 
 namespace runtime {
 class FrameScheduler;
@@ -58,6 +60,33 @@ private:
     ui::IScreenManager* _screens = nullptr;
 };
 
+/// Waits until the location screen is on top (checked once a frame), then plays the character dialog
+/// `dialogId` and completes once the dialog screen has left the stack. While another screen stays on
+/// top the dialog does not start.
+class ShowDialog final : public ITutorialAction {
+public:
+    explicit ShowDialog(app::DbEntityId dialogId);
+    runtime::Task<> ExecuteAsync() override;
+    void Inject(runtime::di::Container& container) override;
+
+private:
+    app::DbEntityId _dialogId;
+    ui::IScreenManager* _screens = nullptr;
+};
+
+/// Shows the black screen with the text of `term` over whatever is on top and completes once it has
+/// closed itself.
+class ShowBlackScreen final : public ITutorialAction {
+public:
+    explicit ShowBlackScreen(std::string term);
+    runtime::Task<> ExecuteAsync() override;
+    void Inject(runtime::di::Container& container) override;
+
+private:
+    std::string _term;
+    ui::IScreenManager* _screens = nullptr;
+};
+
 /// Has no behaviour: always fails with `NotSupportedException`, raised by the call itself.
 class HideUpgradePanel final : public ITutorialAction {
 public:
@@ -78,6 +107,18 @@ public:
     std::shared_ptr<ITutorialAction> CreateAction() const override;
     WindowType _type = static_cast<WindowType>(0);
     bool _open = false;
+};
+
+class ShowDialogNode final : public TutorialActionNode {
+public:
+    std::shared_ptr<ITutorialAction> CreateAction() const override;
+    app::DbEntityId _dialogId;
+};
+
+class ShowBlackScreenNode final : public TutorialActionNode {
+public:
+    std::shared_ptr<ITutorialAction> CreateAction() const override;
+    std::string _term;
 };
 
 class HideUpgradePanelNode final : public TutorialActionNode {

@@ -1,0 +1,158 @@
+// The shipped tutorial from an empty data folder, played by the test player: straight through by
+// tapping only what it points at, killed and started again all along the way, and under random taps
+// and back keys. Each time it must still end passed.
+#include "engine/text/localization.hpp"
+#include "game/shell/api/game_data.hpp"
+#include "play/play_fixture.hpp"
+#include "play/player/test_player.hpp"
+#include "runtime/log.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <set>
+
+namespace {
+
+class TutorialPlayTest : public play::PlayFixture {
+protected:
+    /// Game seconds the whole tutorial may take a player.
+    static constexpr double Budget = 900;
+
+    game::GameContext& Game() { return *App().Resolve<game::GameContext>(); }
+    bool Passed() { return Game().Has<game::CTutorialPassed>(); }
+    std::vector<std::string> PassedSteps() {
+        const auto* steps = Game().Get<game::CPassedTutorialSteps>();
+        return steps ? steps->ForeverPassed : std::vector<std::string>{};
+    }
+    std::unique_ptr<play::TestPlayer> NewPlayer() {
+        return std::make_unique<play::TestPlayer>(*host, *App().Resolve<game::IGameData>());
+    }
+};
+
+TEST_F(TutorialPlayTest, FromAnEmptyDataFolderItIsFinishedByTappingOnlyWhereItPoints) {
+    if (!Start({.drawing = true}))
+        GTEST_SKIP() << "no off-screen GLES context";
+    auto player = NewPlayer();
+    ASSERT_TRUE(player->AcceptConsent()) << startup->Failure().value_or("");
+    ASSERT_TRUE(player->FollowTutorialUntil([&] { return Passed(); }, Budget))
+        << "passed steps: " << testing::PrintToString(PassedSteps());
+    // While the tutorial pointed, the player tapped nothing else (its own taps go only where nothing
+    // is pointed at: the rest of the first day, the windows that end a day).
+    EXPECT_GT(player->GuidedTaps(), 10);
+    EXPECT_EQ(player->StrayTaps(), 0) << player->OtherTaps() << " taps of its own";
+    const auto steps = PassedSteps();
+    for (const std::string id : {"0001", "0002", "0003", "0004", "0005"})
+        EXPECT_NE(std::find(steps.begin(), steps.end(), id), steps.end()) << id;
+    EXPECT_EQ(startup->Failure(), std::nullopt);
+}
+
+// A new process over the same folder after every few taps on the guidance and after every passed step,
+// the game stopped dead with no chance to save on the way out.
+TEST_F(TutorialPlayTest, KilledAndStartedAgainAtEachStepItCanStillBeFinished) {
+    if (!Start({.drawing = true}))
+        GTEST_SKIP() << "no off-screen GLES context";
+    auto player = NewPlayer();
+    ASSERT_TRUE(player->AcceptConsent()) << startup->Failure().value_or("");
+    // Once a little way into each step, and once right after it is passed.
+    int kills = 0;
+    double spent = 0;
+    std::set<std::size_t> killedWithin, killedAfter;
+    while (!Passed() && spent < 3 * Budget) {
+        const std::size_t steps = PassedSteps().size();
+        const int guided = player->GuidedTaps();
+        const bool within = !killedWithin.contains(steps);
+        if (!within && killedAfter.contains(steps)) {
+            // Both kills of this step are done (a pass not yet saved replays it): play on.
+            spent += 60;
+            ASSERT_TRUE(
+                player->FollowTutorialUntil([&] { return Passed() || PassedSteps().size() > steps; }, 60) ||
+                spent < 3 * Budget)
+                << "passed steps " << testing::PrintToString(PassedSteps());
+            continue;
+        }
+        const bool reached = player->FollowTutorialUntil(
+            [&] {
+                return Passed() || PassedSteps().size() > steps ||
+                       (within && player->GuidedTaps() >= guided + 2);
+            },
+            300);
+        spent += 60;
+        if (Passed())
+            break;
+        ASSERT_TRUE(reached) << "stuck after " << kills << " restarts; passed steps "
+                             << testing::PrintToString(PassedSteps());
+        if (within)
+            killedWithin.insert(steps);
+        else
+            killedAfter.insert(steps);
+        host->Step(1);
+        ASSERT_TRUE(Restart({.drawing = true}));
+        ++kills;
+        player = NewPlayer();
+    }
+    EXPECT_TRUE(Passed()) << kills << " restarts; passed steps " << testing::PrintToString(PassedSteps());
+    EXPECT_GE(kills, 5);
+}
+
+// Bursts of taps anywhere on the screen and of back keys, between stretches of playing along; at the
+// end the player simply follows the tutorial, which must still lead it to the end.
+TEST_F(TutorialPlayTest, UnderRandomTapsAndBackKeysItCanStillBeFinished) {
+    for (const unsigned seed : {7u, 21u, 1234u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Stop();
+        std::filesystem::remove_all(data);
+        if (!Start({.drawing = true}))
+            GTEST_SKIP() << "no off-screen GLES context";
+        auto player = NewPlayer();
+        ASSERT_TRUE(player->AcceptConsent()) << startup->Failure().value_or("");
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<float> x(0, 1280), y(0, 720);
+        for (int burst = 0; burst < 12 && !Passed(); ++burst) {
+            for (int i = 0; i < 8; ++i) {
+                if (random() % 4 == 0)
+                    host->PressKey(engine::Key::Escape);
+                else
+                    host->TapAt({x(random), y(random)});
+                host->Step(static_cast<int>(random() % 20) + 1);
+            }
+            player->FollowTutorialUntil([&] { return Passed(); }, 20);
+        }
+        EXPECT_TRUE(player->FollowTutorialUntil([&] { return Passed(); }, Budget))
+            << "passed steps " << testing::PrintToString(PassedSteps());
+        EXPECT_EQ(startup->Failure(), std::nullopt);
+        if (HasFailure())
+            break;
+    }
+}
+
+// Not a check: a picture of every moment the tutorial points somewhere, in both languages at 4:3 and
+// 20:9, taken when PETAL_SHOTS is set, into shots/tutorial.
+TEST_F(TutorialPlayTest, EveryGuidedMomentAsPictures) {
+    if (!std::getenv("PETAL_SHOTS"))
+        GTEST_SKIP() << "set PETAL_SHOTS=1 to take the pictures";
+    const std::filesystem::path shots =
+        std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots" / "tutorial";
+    std::filesystem::create_directories(shots);
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{1600, 720}})
+        for (const std::string language : {"English", "Russian"}) {
+            Stop();
+            std::filesystem::remove_all(data);
+            if (!Start({.width = width, .height = height, .drawing = true}))
+                GTEST_SKIP() << "no off-screen GLES context";
+            auto player = NewPlayer();
+            ASSERT_TRUE(player->AcceptConsent());
+            App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
+            int shot = 0;
+            player->beforeGuidedTap = [&](const std::string& path) {
+                char name[160];
+                std::snprintf(name, sizeof name, "tutorial_%s_%dx%d_%02d_%s.png",
+                              language.substr(0, 2).c_str(), width, height, ++shot,
+                              path.substr(path.rfind('/') + 1).c_str());
+                host->SaveScreenshot((shots / name).string());
+            };
+            EXPECT_TRUE(player->FollowTutorialUntil([&] { return Passed(); }, Budget));
+        }
+}
+
+} // namespace
