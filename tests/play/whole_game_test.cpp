@@ -19,10 +19,11 @@
 
 namespace {
 
-/// A shop to play: its row and its missions in the order they come.
+/// A shop to play: its id and its missions' ids in the order they come (no rows: they go with the
+/// game at each restart).
 struct ShopToPlay {
-    const game::LocationModel* row = nullptr;
-    std::vector<const game::MissionModel*> missions;
+    std::string id;
+    std::vector<std::string> missions;
 };
 
 /// Where the player stands: what a restart must bring back.
@@ -31,7 +32,6 @@ struct Standing {
     std::string location;
     std::string mission; ///< the current mission's id (empty past the last)
 
-    friend bool operator==(const Standing&, const Standing&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Standing& s) {
         return out << s.location << " at mission " << (s.mission.empty() ? "-" : s.mission) << " "
                    << s.profile;
@@ -62,10 +62,10 @@ protected:
                             row->SceneName.c_str());
                 continue;
             }
-            ShopToPlay shop{row, {}};
+            ShopToPlay shop{row->_id.ToString(), {}};
             for (const game::MissionModel* mission : Data().All<game::MissionModel>().Items())
                 if (mission->LocationId == row->_id)
-                    shop.missions.push_back(mission);
+                    shop.missions.push_back(mission->_id.ToString());
             shops.push_back(shop);
         }
         std::fflush(stdout);
@@ -89,13 +89,35 @@ protected:
         if (!Restart({.drawing = false, .startTicks = now}))
             return false;
         player = std::make_unique<play::TestPlayer>(*host, Data());
-        return AtHub();
+        return Settled();
     }
-    /// Stops and starts the game at the hub and expects it to come back as it was.
+    /// In the shop with what pops up there answered (a gift, an offer, an ended delivery, the story's
+    /// last words): the hub on top.
+    bool Settled() {
+        if (!InShop())
+            return false;
+        for (int look = 0; look < 20; ++look) {
+            player->WaitAtHub(1);
+            if (Shown<game::LocationScreen>() && !LoaderVisible())
+                return true;
+        }
+        return false;
+    }
+    /// Stops and starts the game at the hub and expects it to come back as it was: the same shop and
+    /// mission, the same upgrades bought and on their way, no coin or crystal less (what greets a
+    /// returning player may add some).
     void ExpectRestartKeeps(const std::string& where) {
+        ASSERT_TRUE(Settled()) << where << ": " << Why();
         const Standing before = Now();
         ASSERT_TRUE(Relaunch()) << where << ": " << Why();
-        EXPECT_EQ(Now(), before) << "after a restart " << where;
+        const Standing after = Now();
+        EXPECT_EQ(after.location, before.location) << where;
+        EXPECT_EQ(after.mission, before.mission) << where;
+        EXPECT_EQ(after.profile.missionIndex, before.profile.missionIndex) << where;
+        EXPECT_EQ(after.profile.levels, before.profile.levels) << where;
+        EXPECT_EQ(after.profile.deliveries, before.profile.deliveries) << where;
+        EXPECT_GE(after.profile.soft, before.profile.soft) << where;
+        EXPECT_GE(after.profile.hard, before.profile.hard) << where;
         std::printf("restarted %s: %s kept\n", where.c_str(), testing::PrintToString(before).c_str());
         std::fflush(stdout);
     }
@@ -103,20 +125,24 @@ protected:
     /// The start of a new player's game: the consent, then the tutorial as it leads (it plays the
     /// first missions of the first shop), and the mission it ends in played to its end. True back at
     /// the hub.
-    bool BeginNewGame() {
-        if (!player->AcceptConsent() ||
-            !player->FollowTutorialUntil([&] { return Game().Has<game::CTutorialPassed>(); }, TutorialBudget))
-            return false;
+    testing::AssertionResult BeginNewGame() {
+        if (!player->AcceptConsent())
+            return testing::AssertionFailure() << "no consent window";
+        if (!player->FollowTutorialUntil([&] { return Game().Has<game::CTutorialPassed>(); }, TutorialBudget))
+            return testing::AssertionFailure() << "the tutorial not passed";
         if (Visible("UiRoot/MissionHud/Main") && !player->PlayMission().ended)
-            return false;
-        return AtHub();
+            return testing::AssertionFailure() << "the tutorial's last mission did not end";
+        player->BuyUpgrades(); // the shop may open by itself on the way back
+        if (!Settled())
+            return testing::AssertionFailure() << "not back at the hub after the tutorial";
+        return testing::AssertionSuccess();
     }
 
     /// Plays the current shop until its last mission is won: into each mission from the hub (or on
     /// with the one running), waiting for lives when they run out, buying upgrades after each. Restarts
     /// the game once half of its missions are won.
     void PlayShop(const ShopToPlay& shop) {
-        const std::string id = shop.row->_id.ToString();
+        const std::string& id = shop.id;
         const int count = static_cast<int>(shop.missions.size());
         bool restarted = false;
         for (int attempt = 0; attempt < 3 * count + 5; ++attempt) {
@@ -130,7 +156,7 @@ protected:
                     return;
             }
             ASSERT_EQ(Locations().LocationId(), id);
-            const std::string expected = shop.missions[static_cast<std::size_t>(index)]->_id.ToString();
+            const std::string& expected = shop.missions[static_cast<std::size_t>(index)];
             ASSERT_TRUE(Locations().GetCurrentMission() &&
                         Locations().GetCurrentMission()->_id.ToString() == expected)
                 << "the missions of " << id << " come out of order at " << index + 1;
@@ -180,15 +206,15 @@ TEST_F(WholeGameTest, DISABLED_FromAnEmptyDataFolderThroughEveryMissionOfEverySh
     ASSERT_TRUE(BeginNewGame()) << Why();
     const std::vector<ShopToPlay> shops = Shops();
     ASSERT_FALSE(shops.empty());
-    ASSERT_EQ(Locations().LocationId(), shops.front().row->_id.ToString());
+    ASSERT_EQ(Locations().LocationId(), shops.front().id);
     ExpectRestartKeeps("after the tutorial");
 
     for (std::size_t i = 0; i < shops.size() && !HasFatalFailure(); ++i) {
-        const std::string id = shops[i].row->_id.ToString();
+        const std::string& id = shops[i].id;
         if (Locations().LocationId() != id) {
-            ASSERT_TRUE(Locations().IsUnlocked(shops[i].row->_id)) << id << " still locked";
+            ASSERT_TRUE(Locations().IsUnlocked(app::DbEntityId(id))) << id << " still locked";
             ASSERT_TRUE(player->TravelTo(id)) << "no way to " << id << ": " << Why();
-            ASSERT_TRUE(AtHub()) << Why();
+            ASSERT_TRUE(Settled()) << Why();
             ASSERT_EQ(Locations().LocationId(), id);
             ExpectRestartKeeps("on arriving in " + id);
         }

@@ -789,18 +789,29 @@ int TestPlayer::BuyUpgrades() {
                (Active(buy) ? textOf(buy + "/Content/Label") : "-") + "|" +
                (Active(window + "/Detail/Video") ? "video" : "") + "|" + std::to_string(coins());
     };
-    // Then whatever else this shop sells, in the list's order.
+    // The shop's other rows (another location's) after these: what speeds up work first, then what
+    // pays more, then the rest, each in the shop's order.
     std::vector<std::string> order = preference;
+    std::vector<std::string> others[3];
     if (auto* content = Find(viewport + "/Content"))
         for (engine::Transform* row : content->GetTransform().Children()) {
             const std::string term = termOf(row->Owner());
-            const std::string prefix = "ShopNames/Upgrades/";
-            if (!row->Owner().ActiveInHierarchy() || term.rfind(prefix, 0) != 0)
+            const auto from = term.find("Upgrades/");
+            const auto to = from == std::string::npos ? from : term.find('/', from + 9);
+            if (to == std::string::npos)
                 continue;
-            const std::string id = term.substr(prefix.size(), term.find('/', prefix.size()) - prefix.size());
-            if (!Contains(order, id))
-                order.push_back(id);
+            const std::string id = term.substr(from + 9, to - from - 9);
+            if (Contains(order, id))
+                continue;
+            const auto endsWith = [&](const std::string& tail) {
+                return id.size() > tail.size() && id.compare(id.size() - tail.size(), tail.size(), tail) == 0;
+            };
+            auto& bucket = others[endsWith("_time") ? 0 : endsWith("_price") ? 1 : 2];
+            if (!Contains(bucket, id))
+                bucket.push_back(id);
         }
+    for (const auto& bucket : others)
+        order.insert(order.end(), bucket.begin(), bucket.end());
     int bought = 0;
     for (const std::string& id : order) {
         // Levels as long as coins last.
