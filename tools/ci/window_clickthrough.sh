@@ -94,37 +94,31 @@ shows() {
     near "$px" "$py" "$rgb" || return 1
   done
 }
-# Waits up to 60 s until the window shows every probe; the capture is kept under the next number.
-await() { # what probe...
-  local what=$1
-  shift
-  for _ in $(seq 240); do
+# Waits up to 60 s until the window shows every probe, clicking at x,y every second and a half on the
+# way (a line read, a tap to go on) unless x is "-"; the capture is kept under the next number.
+press_until() { # what x y probe...
+  local what=$1 x=$2 y=$3 started=$SECONDS
+  shift 3
+  while [ $((SECONDS - started)) -lt 60 ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
     if shows "$@"; then
       shot=$((shot + 1))
       cp "$work/now.png" "$work/$(printf %02d "$shot")-${what// /-}.png"
       return 0
     fi
-    sleep 0.25
+    if [ "$x" = - ]; then
+      sleep 0.25
+    else
+      click "$x" "$y"
+      sleep 1.5
+    fi
   done
   fail "waited 60 s for $what"
 }
-# Clicks at x,y every second and a half (a line read, a tap to go on) until the window shows every
-# probe, for at most 60 s.
-press_until() { # what x y probe...
-  local what=$1 x=$2 y=$3
-  shift 3
-  for _ in $(seq 40); do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while going on to $what"
-    if shows "$@"; then
-      shot=$((shot + 1))
-      cp "$work/now.png" "$work/$(printf %02d "$shot")-${what// /-}.png"
-      return 0
-    fi
-    click "$x" "$y"
-    sleep 1.5
-  done
-  fail "clicked on for 60 s without coming to $what"
+await() { # what probe...
+  local what=$1
+  shift
+  press_until "$what" - - "$@"
 }
 # A press held for a moment, as a finger on a mouse button holds it: a slow frame still sees it down.
 click() { # x y
