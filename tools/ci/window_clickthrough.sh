@@ -27,8 +27,8 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 xvfb_pid=""
 game_pid=""
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
 
@@ -49,7 +49,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -s "$work/display" ] || { echo "window click-through: the X server did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 
 started=$(date +%s)
 stdbuf -oL -eL "$game" --verbose --size 1280x720 >"$work/game.log" 2>&1 &
@@ -130,14 +131,14 @@ click() { # x y
 # mission's goal counter under it, which the hub lacks), the shop's wall as it is, and the first notch
 # of the goal counter filled.
 dimmed_consent=20,20,8C7E71
-bars="20,20,39271F 640,700,37251C"
+bars=(20,20,39271F 640,700,37251C)
 shade=20,20,746356
 wall=20,20,FCEAD5
 
 await "consent" "$dimmed_consent" 520,545,5DBB63
 click 640 545
 
-await "opening dialog" $bars
+await "opening dialog" "${bars[@]}"
 press_until "play pointed at" 640 650 "$shade" 960,600,5DBB63
 click 980 640
 
