@@ -131,7 +131,7 @@ click() { # x y
 # mission's goal counter under it, which the hub lacks), the shop's wall as it is, and the first notch
 # of the goal counter filled.
 dimmed_consent=20,20,8C7E71
-bars=(20,20,39271F 640,700,37251C)
+bars=("20,20,39271F" "640,700,37251C")
 shade=20,20,746356
 wall=20,20,FCEAD5
 
