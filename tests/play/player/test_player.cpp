@@ -722,16 +722,23 @@ bool TestPlayer::ScrollIntoView(const engine::SceneObject& row, const std::strin
         const engine::Rect at = ScreenRectOf(row);
         const float below = shown.y - at.y;                                // > 0: under the list's edge
         const float above = (at.y + at.height) - (shown.y + shown.height); // > 0: over it
-        if (below <= 1 && above <= 1)
+        // Across, only a row narrower than the list can be brought into it whole.
+        const bool fits = at.width <= shown.width;
+        const float left = fits ? shown.x - at.x : 0;                               // > 0: past its left edge
+        const float right = fits ? (at.x + at.width) - (shown.x + shown.width) : 0; // > 0: past the right
+        if (below <= 1 && above <= 1 && left <= 1 && right <= 1)
             return true;
-        // Slides the list with a finger from its middle, at most a good part of its height at a time.
-        const float most = shown.height * 0.4f;
-        const float by = below > 1 ? std::min(below + 8, most) : -std::min(above + 8, most);
+        // Slides the list with a finger from its middle, at most a good part of its size at a time.
+        const float most = shown.height * 0.4f, mostAcross = shown.width * 0.4f;
+        const float by = below > 1 ? std::min(below + 8, most) : above > 1 ? -std::min(above + 8, most) : 0;
+        const float across = left > 1    ? std::min(left + 8, mostAcross)
+                             : right > 1 ? -std::min(right + 8, mostAcross)
+                                         : 0;
         const engine::Vector2 from = shown.Center();
         if (Tracing())
-            std::cerr << "[player] slides the list by " << by << "\n";
+            std::cerr << "[player] slides the list by " << across << ", " << by << "\n";
         Step(TapPause);
-        _host.Drag(from, {from.x, from.y + by});
+        _host.Drag(from, {from.x + across, from.y + by});
         _frame += 28;          // the drag's frames
         Step(FramesPerSecond); // it settles
     }
@@ -877,6 +884,50 @@ int TestPlayer::BuyUpgrades() {
     Step(FramesPerSecond);
     AnswerPopups();
     return bought;
+}
+
+// Travelling ------------------------------------------------------------------------------------------
+
+bool TestPlayer::TravelTo(const std::string& locationId) {
+    const std::string window = "UiRoot/ChangeLocation/Window";
+    const std::string viewport = window + "/Scroll/Viewport";
+    const std::string row = viewport + "/Content/" + locationId;
+    const std::string loader = "LoaderCanvas/LoaderView";
+    // At the hub, with what pops up there answered.
+    for (int waited = 0; waited < 30 * FramesPerSecond && !Active("UiRoot/LocationMain/ChangeLocation");
+         waited += 6)
+        if (!AnswerPopups())
+            Step(6);
+    if (!TapWhenThere("UiRoot/LocationMain/ChangeLocation"))
+        return false;
+    for (int waited = 0; waited < 5 * FramesPerSecond && !Active(window + "/Close"); ++waited)
+        Step(1);
+    Step(FramesPerSecond);
+    (void)_host.Capture(); // lays the list out where a player would see it
+    auto* shop = Find(row);
+    if (!shop || !shop->ActiveInHierarchy() || !ScrollIntoView(*shop, viewport)) {
+        TapWhenThere(window + "/Close");
+        return false;
+    }
+    // Money waiting in that shop is taken on the way.
+    if (Active(row + "/CollectMoney/Collect")) {
+        TapWhenThere(row + "/CollectMoney/Collect");
+        for (int waited = 0; waited < 3 * FramesPerSecond && !Active(row + "/Normal/Visit"); ++waited)
+            Step(1);
+    }
+    if (!TapWhenThere(row + "/Normal/Visit", 3 * FramesPerSecond)) {
+        TapWhenThere(window + "/Close");
+        return false;
+    }
+    // The window goes and the loader comes; once it has gone the other shop's hub takes taps.
+    for (int waited = 0; waited < 10 * FramesPerSecond && !Active(loader); ++waited)
+        Step(1);
+    for (int waited = 0; waited < 60 * FramesPerSecond; waited += 6) {
+        if (!Active(loader) && !Active(window) && Active("UiRoot/LocationMain/Play"))
+            return true;
+        Step(6);
+    }
+    return false;
 }
 
 } // namespace play

@@ -87,6 +87,11 @@ public:
     /// Taps on the shop's stations made by the player's own judgement.
     int ShopTaps() const { return _shopTaps; }
 
+    /// From the hub: opens the change-location window, takes the money waiting in the shop
+    /// `locationId` when there is some, and visits it; true once that shop's hub takes taps. False when
+    /// the window has no such shop or it is locked (the window is closed again).
+    bool TravelTo(const std::string& locationId);
+
     /// The hub's coin counter, when shown.
     std::optional<long long> Coins() const;
     /// The texts of the heads-up display's goal counters ("12/40 ..."), or empty.
