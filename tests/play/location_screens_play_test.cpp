@@ -1,79 +1,34 @@
 // Renders the location's hub, the upgrade shop and the delivery popup in both languages at 16:9, 20:9
-// and 4:3 for a look. Until the location's flow shows them itself, the screens get a container of
-// their own under the location's, with the active location's upgrades as entities at several levels.
+// and 4:3 for a look: the hub the location shows on entry, and the shop and the popup opened over it,
+// with extra upgrade entities of the active location at several levels.
 #include "engine/device/trusted_clock.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/consent/gdpr_screen.hpp"
 #include "game/location/api/location_components.hpp"
 #include "game/location/api/location_screen.hpp"
-#include "game/location/api/locations_service.hpp"
-#include "game/location/api/upgrades_controller.hpp"
-#include "game/location/screens/install_location_screens.hpp"
 #include "game/location/screens/upgrade_shop_views.hpp"
 #include "game/shell/api/core_components.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/location_models.hpp"
 #include "game/shell/api/station_models.hpp"
-#include "game/shell/states/location_scope.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "play_fixture.hpp"
+#include "runtime/log.hpp"
 #include "ui/controls/ui_progress_bar.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 
 namespace {
 
-/// The first location of the tables.
-class TableLocation final : public game::ILocationsService {
-public:
-    explicit TableLocation(const game::LocationModel& model)
-        : _model(model) {}
-    bool LevelLoadCompleted() const override { return true; }
-    runtime::Event<>& OnAfterLevelLoaded() override { return _loaded; }
-    const game::LocationModel* Location() const override { return &_model; }
-    game::LevelType GetLevelType() const override { return game::LevelType::Campaign; }
-    const std::string& LocationId() const override { return _id; }
-    std::string GetSceneName() const override { return _model.SceneName; }
-    std::optional<std::string> GetActiveLocationId(game::LevelType) const override { return _id; }
-    bool IsUnlocked(const app::DbEntityId&) override { return true; }
-    void SwitchToLocation(const std::string&) override {}
-    const game::MissionModel* GetCurrentMission() const override { return nullptr; }
-    void UpdateAvailableLocations() override {}
-    int CurrentMissionIndex() const override { return 4; }
-    bool IsOnInfinityMission() const override { return false; }
-
-private:
-    const game::LocationModel& _model;
-    runtime::Event<> _loaded;
-    std::string _id = "Location01";
-};
-
-class NextLevels final : public game::IUpgradesController {
-public:
-    bool BeginUpgrade(ecs::Entity&, int) override { return false; }
-    bool BeginUpgrade(const app::DbEntityId&, int) override { return false; }
-    const game::UpgradeLevelModel* GetNextLevel(const ecs::Entity& upgrade) const override {
-        const auto* model = upgrade.Get<game::CUpgrade>()->GetValue();
-        const int next = upgrade.Get<game::CUpgradeLvl>(0) + (upgrade.Has<game::CDelivery>() ? 1 : 0) + 1;
-        return next <= model->MaxLevel() ? &model->_levels[static_cast<std::size_t>(next - 1)] : nullptr;
-    }
-    bool IsMaxLvl() const override { return false; }
-};
-
 class LocationScreensPlayTest : public play::PlayFixture {
 protected:
     game::GameContext& Game() { return *App().Resolve<game::GameContext>(); }
 
-    /// The screens' container and the upgrade entities.
+    /// Upgrade entities at several levels, one of them on its way, one locked.
     void Prepare() {
         auto& data = *App().Resolve<game::IGameData>();
         const auto& location = data.Get<game::LocationModel>(app::DbEntityId("Location01"));
-        screens = App().Resolve<game::LocationScope>()->Container().CreateChild();
-        screens->Bind<game::ILocationsService>().FromInstance(std::make_shared<TableLocation>(location));
-        screens->Bind<game::IUpgradesController>().FromInstance(std::make_shared<NextLevels>());
-        game::InstallLocationScreenBindings(*screens);
-        screens->Finish();
         const auto now = App().Resolve<engine::ITrustedClock>()->UtcNow();
         int i = 0;
         for (const auto* model : location.Upgrades) {
@@ -102,7 +57,7 @@ protected:
                 .string());
     }
 
-    std::unique_ptr<runtime::di::Container> screens;
+    runtime::LogCapture log;
 };
 
 TEST_F(LocationScreensPlayTest, ShotsOfTheHubTheShopAndTheDeliveryPopup) {
@@ -117,7 +72,7 @@ TEST_F(LocationScreensPlayTest, ShotsOfTheHubTheShopAndTheDeliveryPopup) {
         Prepare();
         const auto& data = *App().Resolve<game::IGameData>();
         const auto& location = data.Get<game::LocationModel>(app::DbEntityId("Location01"));
-        (void)ui::ScreenManagerExtensions::ShowAsync<game::LocationScreen>(Screens());
+        // The location shows the hub itself; it stays on top through the changes above.
         ASSERT_TRUE(Until([&] { return Shown<game::LocationScreen>(); })) << startup->Failure().value_or("");
         // Every flag is set, so the side strip of offers stands with the hub, ready for its badges.
         const auto* offers = host->GetWorld().Find("UiRoot/OffersSide/Root");
@@ -156,9 +111,9 @@ TEST_F(LocationScreensPlayTest, ShotsOfTheHubTheShopAndTheDeliveryPopup) {
             host->Tap("UiRoot/DeliveredOrder/Window/Close");
             ASSERT_TRUE(Until([&] { return Gone("UiRoot/DeliveredOrder"); }));
         }
-        screens->Dispose();
-        screens.reset();
     }
+    for (const auto& record : log.Records())
+        EXPECT_NE(record.level, runtime::LogLevel::Error) << record.text;
     EXPECT_FALSE(startup->Failure());
 }
 
