@@ -99,9 +99,10 @@ protected:
         options = {.seed = seed, .drawing = false};
     }
 
-    /// The start of a run from an empty data folder: the consent given, the game on its way to the
-    /// shop. (A first launch with more to it begins here too; the player copes with whatever shows.)
-    bool BeginRun() { return Launch(false) && AcceptConsent(); }
+    /// The start of a run from an empty data folder: the consent given and the guided first days
+    /// behind the player (random play through the tutorial itself has a test of its own), the game on
+    /// its way to the shop.
+    bool BeginRun() { return Launch(false) && AcceptConsent() && FinishTutorial(); }
 
     /// Starts the game (again, over the same data folder). Frames are not drawn, but the interface is
     /// still fitted to the window each frame, so that overlays cover what they cover for a player.
