@@ -18,6 +18,7 @@
 #include "game/tutorial/api/tutorial_controller.hpp"
 #include "main/catalogue.hpp"
 #include "runtime/di/container.hpp"
+#include "runtime/log.hpp"
 #include "runtime/types/type_registry.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
@@ -29,6 +30,16 @@
 #include <unistd.h>
 
 namespace play {
+
+/// The errors a whole run logged, one a line. A goal that counts a category's servings has no customer
+/// effect of its own, and the game reports that as an error by design: that one is no fault of the run.
+inline std::string RunErrors(const runtime::LogCapture& log) {
+    std::string errors;
+    for (const auto& record : log.Records())
+        if (record.level == runtime::LogLevel::Error && record.text != "NothingToCollect")
+            errors += record.text + "\n";
+    return errors;
+}
 
 class PlayFixture : public testing::Test {
 protected:

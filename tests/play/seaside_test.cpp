@@ -50,15 +50,8 @@ protected:
         return true;
     }
 
-    /// The errors of the run. A goal that counts a category's servings has no customer effect of its
-    /// own, and the game reports that as an error by design: that one is no fault of the run.
-    std::string Errors() const {
-        std::string errors;
-        for (const auto& record : log.Records())
-            if (record.level == runtime::LogLevel::Error && record.text != "NothingToCollect")
-                errors += record.text + "\n";
-        return errors;
-    }
+    /// The errors of the run (see `RunErrors`).
+    std::string Errors() const { return play::RunErrors(log); }
 
     /// The shop's missions in their order.
     std::vector<const game::MissionModel*> Missions() {

@@ -15,6 +15,7 @@
 #include "game/shell/save/global_records.hpp"
 #include "game/shell/save/save_module.hpp"
 #include "game/shell/states/game_start_time.hpp"
+#include "game/tutorial/api/tutorial_components.hpp"
 
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ protected:
         RegisterSaveTypes(m);
         ecs::DeclareComponent<CGameStartTime>(m, "Tests.Save.CGameStartTime").Attr<GameCtx>();
         ecs::DeclareComponent<CGameResources>(m, "Tests.Save.CGameResources").Attr<GameCtx>();
+        ecs::DeclareComponent<CPassedTutorialSteps>(m, "Tests.Save.CPassedTutorialSteps").Attr<GameCtx>();
         contexts.reset();
         ecs::Contexts::DestroyInstance();
         contexts = std::make_unique<EcsContexts>();
@@ -146,6 +148,21 @@ TEST_F(SaveTest, AChangeOfTheBalancesIsWrittenOnTheNextFrame) {
     CGameResourcesExtensions::Change(contexts->Game(), GameResourceId::SoftCurrency, 40);
     Run(1.0);
     EXPECT_EQ(serialization.writes.size(), 3u) << "no flag, no write";
+}
+
+// A stop right after what a tutorial step asked for (a purchase) must not replay the step.
+TEST_F(SaveTest, ATutorialStepPassedIsWrittenOnTheNextFrame) {
+    contexts->Game().SetFlag<CEcsSerialization>(true);
+    StartLocation();
+    Run(1.0);
+    ASSERT_EQ(serialization.writes.size(), 1u);
+    for (const char* step : {"0003", "0004"}) {
+        contexts->Game().Add<CPassedTutorialSteps>(true).ForeverPassed.push_back(step);
+        contexts->Game().CommitChanges<CPassedTutorialSteps>();
+        const auto before = serialization.writes.size();
+        Run(0.1);
+        EXPECT_EQ(serialization.writes.size(), before + 1) << step;
+    }
 }
 
 TEST_F(SaveTest, TheGlobalRecordCarriesTheGameWideFactsBothWays) {
