@@ -19,6 +19,9 @@
 #include "game/shell/startup/game_startup.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/states/game_states.hpp"
+#include "game/shell/states/location_scope.hpp"
+#include "game/tutorial/api/tutorial_components.hpp"
+#include "game/tutorial/api/tutorial_controller.hpp"
 #include "main/catalogue.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/di/weak_ref.hpp"
@@ -101,12 +104,30 @@ std::optional<std::string> BusyShop::Enter() {
             600))
         return _startup->Failure().value_or("no consent screen");
     _host->Tap("UiRoot/GDPR/Popup/Accept");
+    auto& gameContext = _startup->Container().Resolve<game::IEcsContexts>()->Game();
+    // The benchmarks measure a player who has been through the tutorial: ended before its
+    // first step starts, so all of the interface is shown, saving is on and the shop's tags are
+    // unlocked.
+    if (!gameContext.Has<game::CTutorialPassed>()) {
+        auto& scope = *_startup->Container().Resolve<game::LocationScope>();
+        std::shared_ptr<game::ITutorialController> tutorial;
+        if (!Until(
+                [&] {
+                    if (scope.IsOpen())
+                        tutorial = scope.Container().TryResolve<game::ITutorialController>();
+                    return tutorial != nullptr;
+                },
+                600))
+            return _startup->Failure().value_or("no tutorial");
+        auto done = tutorial->CompleteAllTutorialAsync();
+        if (!Until([&] { return done.IsCompleted() && gameContext.Has<game::CTutorialPassed>(); }, 600))
+            return _startup->Failure().value_or("the tutorial did not end");
+    }
     auto& loader = *_startup->Container().Resolve<game::LoaderController>();
     if (!Until([&] { return machine.IsActive<game::PlayLocationGameState>() && !loader.LoaderVisible(); },
                900))
         return _startup->Failure().value_or("no location");
 
-    auto& gameContext = _startup->Container().Resolve<game::IEcsContexts>()->Game();
     // A jump to the last mission passes over the progress gifts: they count as had, or the first of
     // them would wait at the hub.
     std::vector<app::DbEntityId> gifts;
