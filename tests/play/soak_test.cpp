@@ -18,7 +18,9 @@
 #include "engine/render/scene_renderer.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/widgets/button.hpp"
+#include "game/economy/api/finance_processor.hpp"
 #include "game/location/api/locations_service.hpp"
+#include "game/monetization/purchases/desktop_store_service.hpp"
 #include "game/shell/api/binding_components.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/scene_binding.hpp"
@@ -54,7 +56,7 @@ const std::set<std::string> LeadsOn = {"Play",    "PlayHard", "Continue", "Retry
 
 /// Popups' ways out, for the way back to the hub.
 const std::vector<std::string> WaysOut = {
-    "UiRoot/StorePurchasePanel/Panel/Window/Cancel", // the store's question, which the back key passes by
+    "UiRoot/StorePurchasePanel/Panel/Window/Cancel",
     "UiRoot/MissionPause/Stop",
     "UiRoot/MissionPaidContinuation/Leave",
     "UiRoot/VideoMissionContinuation/Leave",
@@ -564,6 +566,26 @@ TEST_F(SoakTest, TheBankKeepsItsPlaceUnderThePurchasesRewardWhileThatComesIn) {
     host->GetWorld().Find("UiRoot/Bank/Window/Close")->GetComponent<engine::Button>()->Press();
     host->Step(60);
     EXPECT_EQ(Stack(), "LocationScreen,UpgradeScreen,BankScreen,GetRewardsScreen");
+    for (const auto& record : log.Records())
+        EXPECT_NE(record.level, runtime::LogLevel::Error) << record.text;
+}
+
+TEST_F(SoakTest, TheBackKeyOverTheStoresQuestionCancelsThePurchaseAndKeepsTheBank) {
+    runtime::LogCapture log;
+    if (!BeginRun())
+        GTEST_SKIP() << "no off-screen GLES context";
+    ASSERT_TRUE(AtHub()) << Why();
+    ASSERT_TRUE(TapWhenThere(std::string(Panel) + "/Hard/Add"));
+    ASSERT_TRUE(TapWhenThere("UiRoot/Bank/Window/Scroll/Viewport/Content/SectionHard/Items/Bank01/Buy", 600));
+    ASSERT_TRUE(AwaitVisible("UiRoot/StorePurchasePanel/Panel/Window/Cancel"));
+    host->PressKey(engine::Key::Escape);
+    EXPECT_TRUE(Until([&] { return Gone("UiRoot/StorePurchasePanel/Panel"); }, 60));
+    host->Step(120);
+    EXPECT_EQ(Stack(), "LocationScreen,BankScreen") << "the back key answered the question only";
+    // Answered, the purchase is over: nothing charged, the overlay that waits for the store gone.
+    EXPECT_FALSE(App().Resolve<game::IFinanceProcessor>()->IsPurchaseProcessing());
+    EXPECT_FALSE(Visible("UiRoot/InAppBlocker"));
+    EXPECT_TRUE(App().Resolve<game::DesktopStoreService>()->Charged().empty());
     for (const auto& record : log.Records())
         EXPECT_NE(record.level, runtime::LogLevel::Error) << record.text;
 }

@@ -17,6 +17,7 @@
 #include "game/monetization/purchases/inapp_price_processor.hpp"
 #include "game/monetization/purchases/store_inapp_controller.hpp"
 #include "game/monetization/purchases/store_purchase_panel.hpp"
+#include "game/monetization/purchases/store_purchase_screen.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/states/game_state.hpp"
@@ -87,14 +88,20 @@ runtime::Task<> InAppPurchasesDynamicModuleInitializer::ShutdownAsync() {
     return runtime::Task<>::CompletedTask();
 }
 
-StorePanelBinder::StorePanelBinder(engine::World& world, std::shared_ptr<app::IStoreService> store)
+StorePanelBinder::StorePanelBinder(engine::World& world, std::shared_ptr<app::IStoreService> store,
+                                   ui::IScreenManager& screens)
     : _world(world)
-    , _store(std::move(store)) {}
+    , _store(std::move(store))
+    , _screens(screens) {}
 
 runtime::Task<> StorePanelBinder::InitializeAsync() {
     if (auto* desktop = dynamic_cast<DesktopStoreService*>(_store.get())) {
         auto panels = _world.FindObjectsOfType<StorePurchasePanel>(true);
-        desktop->SetDialog(panels.empty() ? nullptr : panels.front());
+        if (!panels.empty()) {
+            _question = std::make_shared<StorePurchaseScreen>(*panels.front(), _screens);
+            _screens.Register(_question);
+        }
+        desktop->SetDialog(_question.get());
     }
     return runtime::Task<>::CompletedTask();
 }
@@ -102,6 +109,9 @@ runtime::Task<> StorePanelBinder::InitializeAsync() {
 runtime::Task<> StorePanelBinder::ShutdownAsync() {
     if (auto* desktop = dynamic_cast<DesktopStoreService*>(_store.get()))
         desktop->SetDialog(nullptr);
+    if (_question)
+        _screens.Unregister(*_question);
+    _question.reset();
     return runtime::Task<>::CompletedTask();
 }
 
@@ -113,6 +123,7 @@ void RegisterPurchaseModules(runtime::ModuleBuilder& m) {
         .Field("_price", &StorePurchasePanel::_price)
         .Field("_buyButton", &StorePurchasePanel::_buyButton)
         .Field("_cancelButton", &StorePurchasePanel::_cancelButton);
+    m.Class<StorePurchaseScreen>("Game.Monetization.Purchases.StorePurchaseScreen");
     m.Class<StorePanelBinder>("Game.Monetization.Purchases.StorePanelBinder")
         .Implements<app::IModuleInitializer>()
         .Attr<app::DynamicModule>()

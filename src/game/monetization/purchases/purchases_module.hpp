@@ -20,11 +20,15 @@ class World;
 namespace runtime {
 class ModuleBuilder;
 }
+namespace ui {
+class IScreenManager;
+}
 
 namespace game {
 
 class BaseInappController;
 class IGameStateMachine;
+class StorePurchaseScreen;
 
 class InAppPurchasesModuleInstaller final : public app::IModuleInstaller {
 public:
@@ -47,17 +51,22 @@ private:
     runtime::Connection _after;
 };
 
-/// Lends the location's store panel to the desktop store while the location is loaded.
+/// Lends the location's store panel to the desktop store while the location is loaded, as a screen of
+/// the manager's registry.
 class StorePanelBinder final : public app::IModuleInitializer {
 public:
-    using Inject = runtime::di::Inject<engine::World&, std::shared_ptr<app::IStoreService>>;
-    StorePanelBinder(engine::World& world, std::shared_ptr<app::IStoreService> store);
+    using Inject =
+        runtime::di::Inject<engine::World&, std::shared_ptr<app::IStoreService>, ui::IScreenManager&>;
+    StorePanelBinder(engine::World& world, std::shared_ptr<app::IStoreService> store,
+                     ui::IScreenManager& screens);
     runtime::Task<> InitializeAsync() override;
     runtime::Task<> ShutdownAsync() override;
 
 private:
     engine::World& _world;
     std::shared_ptr<app::IStoreService> _store;
+    ui::IScreenManager& _screens;
+    std::shared_ptr<StorePurchaseScreen> _question;
 };
 
 void RegisterPurchaseModules(runtime::ModuleBuilder& module);

@@ -1,6 +1,7 @@
 // The desktop store's question: the product, its price and a plain notice that no money is charged,
 // with Cancel and Buy. It sits in the location's interface above every window; while it shows, its
-// dimmed background takes every tap. One question at a time: a new one cancels the one shown.
+// dimmed background takes every tap. One question at a time: a new one cancels the one shown. The store
+// asks through `StorePurchaseScreen`, which puts the question on the screen stack.
 #pragma once
 
 #include "engine/scene/component.hpp"
@@ -28,6 +29,8 @@ public:
     engine::Ref<engine::Button> _cancelButton;
 
     void Ask(const app::StoreProduct& product, std::function<void(StoreAnswer)> answered) override;
+    /// Answers the question shown, if any, with Cancel.
+    void Cancel() { Answer(StoreAnswer::Cancel); }
     bool IsShown() const;
 
 protected:
