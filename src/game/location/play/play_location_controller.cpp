@@ -127,23 +127,23 @@ void PlayLocationController::RunEnterLocationAction() {
     const AutoAction action = _s.Game.Get<CEnterLocationAction>(AutoAction::None);
     _s.LockScreen.UnlockAll();
     const TutorialViewType views = _s.Game.Get<CAvailableShowViews>(TutorialViewType::None);
+    // A player quicker than the way in may have opened a window already (this one, the bank, the
+    // settings): the hub then opens nothing of its own over it.
+    const bool bareHub = ui::ScreenManagerExtensions::IsOnTop<ILocationScreen>(_s.Screens);
     switch (action) {
     case AutoAction::None:
     case AutoAction::FirstLaunch:
         return;
-    // A player quicker than the way in may have opened the window already.
     case AutoAction::AutostartMission:
-        if (HasFlag(views, TutorialViewType::MissionBriefingWindow) &&
-            !ui::ScreenManagerExtensions::IsInStack<IBeforeMissionBriefingScreen>(_s.Screens))
+        if (HasFlag(views, TutorialViewType::MissionBriefingWindow) && bareHub)
             _s.Tasks.Start(&ShowLater,
                            ui::ScreenManagerExtensions::ShowAsync<IBeforeMissionBriefingScreen>(_s.Screens));
         return;
     case AutoAction::OpenUpgrades:
     case AutoAction::ForceOpenUpgrades:
-        if (!HasFlag(views, TutorialViewType::UpgradeShop))
+        if (!HasFlag(views, TutorialViewType::UpgradeShop) || !bareHub)
             return;
-        if ((action == AutoAction::ForceOpenUpgrades && _s.Upgrades.IsMaxLvl()) ||
-            ui::ScreenManagerExtensions::IsInStack<IUpgradeScreen>(_s.Screens))
+        if (action == AutoAction::ForceOpenUpgrades && _s.Upgrades.IsMaxLvl())
             return;
         _s.Tasks.Start(&ShowLater,
                        ui::ScreenManagerExtensions::ShowAsync<IUpgradeScreen>(

@@ -272,6 +272,23 @@ TEST_F(PlayLocationTest, ThePendingEnterActionOpensWhatItAsksForWhenVisible) {
     EXPECT_THROW(controller->RunEnterLocationAction(), runtime::ArgumentOutOfRangeException);
 }
 
+// The player may open a window of their own (the bank, from the currency panel) while the way in still
+// runs: the hub opens nothing of its own over it.
+TEST_F(PlayLocationTest, ThePendingEnterActionOpensNothingOverAWindowThePlayerOpened) {
+    Game().Set<game::CAvailableShowViews>(TutorialViewType::MissionBriefingWindow |
+                                          TutorialViewType::UpgradeShop);
+    Enter();
+    screens.stack.push_back(std::make_shared<FakeScreen<ui::IUIScreenBase>>());
+    for (const AutoAction action :
+         {AutoAction::AutostartMission, AutoAction::OpenUpgrades, AutoAction::ForceOpenUpgrades}) {
+        Game().Set<game::CEnterLocationAction>(action);
+        controller->RunEnterLocationAction();
+    }
+    EXPECT_EQ(screens.Shows<game::IBeforeMissionBriefingScreen>(), 0);
+    EXPECT_EQ(screens.Shows<game::IUpgradeScreen>(), 0);
+    EXPECT_EQ(screens.stack.size(), 2u);
+}
+
 TEST_F(PlayLocationTest, APauseSavesWhenAllowedAndPausesTheFeaturesOnceTheTutorialIsPassed) {
     tutorial.passed = false;
     runner.paused = false;
