@@ -11,6 +11,7 @@
 #include "runtime/log.hpp"
 
 #include <set>
+#include <utility>
 
 namespace game {
 
@@ -245,18 +246,27 @@ void AnalyticsReporterMetrics::MetricsCustomEvent(const std::string& name, const
 
 void AnalyticsReporterMetrics::StartSession() {
     _sdk->StartSession();
+    _sessionOpen = true;
     _sdk->SetAppVersion(_applicationVersion);
 }
 
 void AnalyticsReporterMetrics::OnApplicationPause(bool paused) {
-    if (paused)
-        _sdk->EndSession();
-    else
+    if (paused) {
+        EndSession();
+    } else {
         _sdk->StartSession();
+        _sessionOpen = true;
+    }
 }
 
 void AnalyticsReporterMetrics::OnApplicationQuit() {
-    _sdk->EndSession();
+    EndSession();
+}
+
+void AnalyticsReporterMetrics::EndSession() {
+    // A closed window pauses the game before it quits: the session has ended already.
+    if (std::exchange(_sessionOpen, false))
+        _sdk->EndSession();
 }
 
 void AnalyticsReporterMetrics::FollowLifecycle(engine::AppLifecycle& lifecycle) {

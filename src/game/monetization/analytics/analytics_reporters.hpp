@@ -109,13 +109,14 @@ public:
                              const AnalyticsParams& customParams) override;
 
     /// Keeps the back end's session in step with the application: ends it on pause, starts it on
-    /// resume.
+    /// resume. A session ends once, however many of pause and quit follow each other.
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
     /// Calls the two above from the application's pause and quit for as long as this reporter lives.
     void FollowLifecycle(engine::AppLifecycle& lifecycle);
 
 private:
+    void EndSession();
     void MetricsCustomEvent(const std::string& name, const MetricsParams& parameters);
     void MetricsRewardedAds(const MetricsParams& parameters) {
         MetricsCustomEvent("RewardedVideoAds", parameters);
@@ -123,6 +124,7 @@ private:
 
     std::shared_ptr<IMetricsSdk> _sdk;
     std::string _applicationVersion;
+    bool _sessionOpen = false;
     runtime::ConnectionSet _lifecycle;
 };
 

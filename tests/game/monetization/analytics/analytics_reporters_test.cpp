@@ -121,6 +121,17 @@ protected:
     AnalyticsReporterMetrics reporter{sdk, "1.2.3"};
 };
 
+// Closing the window pauses the game and then quits it.
+TEST_F(MetricsTest, ASessionEndsOnceWhenThePauseIsFollowedByTheQuit) {
+    reporter.StartSession();
+    reporter.OnApplicationPause(true);
+    reporter.OnApplicationQuit();
+    reporter.OnApplicationPause(false);
+    reporter.OnApplicationQuit();
+    EXPECT_EQ(sdk->events,
+              (Calls{"session start", "version 1.2.3", "session end", "session start", "session end"}));
+}
+
 TEST_F(MetricsTest, BankPurchasesAreSentByPriceKindOnlyWithAnAnalyticsId) {
     auto named = std::make_shared<HardCurrencyReward>(10.0, "", "gems_10");
     auto unnamed = std::make_shared<HardCurrencyReward>(10.0);
