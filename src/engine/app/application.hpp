@@ -7,9 +7,11 @@
 //   2. While paused (minimised), the loop waits for the next event instead of running a frame.
 //   3. `Input::BeginFrame`, then `World::BeginFrame` with the clock's delta (capped by the world).
 //   4. `FrameScheduler::Tick`: tasks waiting for the next frame or a delay resume, first in first out.
-//   5. Tick hooks (the container's `Tick`, tweens), then `World::Update`.
-//   6. Late-tick hooks (the container's `LateTick`), then `World::LateUpdate`.
-//   7. After-late-update hooks (particles), then `World::EndFrame`: destructions that are due.
+//   5. Tick hooks (the container's `Tick`), then `World::Update`: the behaviours' updates, particle
+//      systems among them.
+//   6. Late-tick hooks (the container's `LateTick`), then `World::LateUpdate`: the behaviours' late
+//      updates, then the world's `LateUpdated` listeners (tweens, the layout pass).
+//   7. After-late-update hooks, then `World::EndFrame`: destructions that are due.
 //   8. Sound bookkeeping; when drawing is on, draw hooks and `Window::Present` (vertical sync where the
 //      driver offers it, otherwise a sleep that holds the loop near `frameRateCap`).
 //
