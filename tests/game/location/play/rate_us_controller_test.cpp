@@ -69,4 +69,18 @@ TEST_F(RateUsTest, ThePromptComesOnceAtTheFifthMissionAfterHalfASecondAndAnyStep
     EXPECT_EQ(dialogs.requests.size(), 1u);
 }
 
+// The prompt's four texts come with the game in both of its languages.
+TEST(RateUsTexts, TheShippedTextsHoldThePromptInBothLanguages) {
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        engine::Localization shipped;
+        shipped.LoadLanguageFile(language,
+                                 std::string(PETAL_SOURCE_DIR) + "/content/texts/" + language + ".json");
+        shipped.SetCurrentLanguage(language);
+        for (const char* term : {game::RateUsController::TitleTerm, game::RateUsController::BodyTerm,
+                                 game::RateUsController::YesTerm, game::RateUsController::NoTerm})
+            EXPECT_TRUE(shipped.HasTerm(term)) << term;
+    }
+}
+
 } // namespace
