@@ -42,7 +42,11 @@
 namespace {
 
 /// Error records a long random run writes on purpose, each with the reason it is no fault.
-const std::vector<std::pair<std::string, std::string>> BenignErrors = {};
+const std::vector<std::pair<std::string, std::string>> BenignErrors = {
+    {"NothingToCollect",
+     "a goal that counts a category's servings has no customer effect of its own, and the "
+     "game reports that as an error by design"},
+};
 
 /// Buttons the player leaves alone: they hand over to the system's browser or mail program.
 const std::vector<std::string> LeavesTheGame = {
