@@ -442,7 +442,11 @@ protected:
             EXPECT_FALSE(TutorialPassed()) << "no way back to the hub from " << Stack();
             return;
         }
+        // Back at the hub, the game may bring up a notice of its own (an order delivered meanwhile):
+        // the player answers it first.
         host->Step(60);
+        for (int notices = 0; notices < 5 && !AtHubSettled() && GoHome(); ++notices)
+            host->Step(60);
         auto* lock = Lock();
         ASSERT_TRUE(lock);
         if (!TutorialPassed() && lock->IsLocked())
