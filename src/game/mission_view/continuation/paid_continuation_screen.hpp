@@ -6,10 +6,8 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
-#include "game/mission_view/continuation/mediated_screen.hpp"
-#include "runtime/di/inject.hpp"
 #include "runtime/event.hpp"
-#include "ui/screens/ui_screen.hpp"
+#include "ui/screens/ui_mediator_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
 
 #include <functional>
@@ -119,10 +117,15 @@ private:
     std::unique_ptr<runtime::TaskScope> _showing;
 };
 
+/// The back key closes it as its close button does.
 class MissionPaidContinuationScreen final
-    : public MediatedScreen<MissionPaidContinuationArgs, MissionPaidContinuationMediator> {
+    : public ui::UIMediatorScreen<MissionPaidContinuationMediator, MissionPaidContinuationArgs> {
 public:
-    using MediatedScreen::MediatedScreen;
+    using UIMediatorScreen::UIMediatorScreen;
+    ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
+
+protected:
+    runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
 };
 
 } // namespace game

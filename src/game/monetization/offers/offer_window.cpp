@@ -428,54 +428,18 @@ runtime::Task<> OfferMediator::HideLastChanceAsync() {
 
 // ---- screens ------------------------------------------------------------------------------------------
 
-OfferScreen::OfferScreen(std::shared_ptr<OfferMediator> mediator, ui::IScreenManager& screens)
-    : _mediator(std::move(mediator)) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void OfferScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
-
 runtime::Task<> OfferScreen::ShowAsync(std::shared_ptr<Args> args) {
     if (!args)
         throw runtime::ArgumentNullException("args");
-    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
-    return _mediator->ShowAsync(args->OfferModel, args->BankModel, args->IsLastChance, [weak] {
-        if (auto self = weak.lock())
-            self->GoBack();
-    });
-}
-
-runtime::Task<> OfferScreen::HideAsync() {
-    return _mediator->HideAsync();
-}
-
-LastChanceScreen::LastChanceScreen(std::shared_ptr<OfferMediator> mediator, ui::IScreenManager& screens)
-    : _mediator(std::move(mediator)) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void LastChanceScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+    return Mediator().ShowAsync(args->OfferModel, args->BankModel, args->IsLastChance, GoBackAction());
 }
 
 runtime::Task<> LastChanceScreen::ShowAsync() {
-    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
-    return _mediator->ShowLastChanceAsync([weak] {
-        if (auto self = weak.lock())
-            self->GoBack();
-    });
+    return Mediator().ShowLastChanceAsync(GoBackAction());
 }
 
 runtime::Task<> LastChanceScreen::HideAsync() {
-    return _mediator->HideLastChanceAsync();
+    return Mediator().HideLastChanceAsync();
 }
 
 } // namespace game
