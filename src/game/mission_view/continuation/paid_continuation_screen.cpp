@@ -178,8 +178,4 @@ runtime::Task<> MissionPaidContinuationMediator::HideAsync() {
     return view.HideAsync(ui::UIHideFlags::None);
 }
 
-runtime::Task<> MissionPaidContinuationScreen::ShowAsync(std::shared_ptr<Args> args) {
-    return Mediator().ShowAsync(std::move(args), GoBackAction());
-}
-
 } // namespace game

@@ -6,8 +6,8 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
+#include "game/mission_view/continuation/continuation_screen.hpp"
 #include "runtime/event.hpp"
-#include "ui/screens/ui_mediator_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
 
 #include <functional>
@@ -117,15 +117,10 @@ private:
     std::unique_ptr<runtime::TaskScope> _showing;
 };
 
-/// The back key closes it as its close button does.
 class MissionPaidContinuationScreen final
-    : public ui::UIMediatorScreen<MissionPaidContinuationMediator, MissionPaidContinuationArgs> {
+    : public ContinuationScreen<MissionPaidContinuationMediator, MissionPaidContinuationArgs> {
 public:
-    using UIMediatorScreen::UIMediatorScreen;
-    ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
-
-protected:
-    runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
+    using ContinuationScreen::ContinuationScreen;
 };
 
 } // namespace game

@@ -126,8 +126,4 @@ runtime::Task<> VideoMissionContinuationMediator::HideAsync() {
     return view.HideAsync(ui::UIHideFlags::None);
 }
 
-runtime::Task<> VideoMissionContinuationScreen::ShowAsync(std::shared_ptr<Args> args) {
-    return Mediator().ShowAsync(std::move(args), GoBackAction());
-}
-
 } // namespace game

@@ -5,8 +5,8 @@
 
 #include "engine/scene/object.hpp"
 #include "game/economy/api/finance_processor.hpp"
+#include "game/mission_view/continuation/continuation_screen.hpp"
 #include "runtime/event.hpp"
-#include "ui/screens/ui_mediator_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
 
 #include <functional>
@@ -86,15 +86,10 @@ private:
     std::unique_ptr<runtime::TaskScope> _showing;
 };
 
-/// The back key closes it as its close button does.
 class VideoMissionContinuationScreen final
-    : public ui::UIMediatorScreen<VideoMissionContinuationMediator, VideoMissionContinuationArgs> {
+    : public ContinuationScreen<VideoMissionContinuationMediator, VideoMissionContinuationArgs> {
 public:
-    using UIMediatorScreen::UIMediatorScreen;
-    ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
-
-protected:
-    runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
+    using ContinuationScreen::ContinuationScreen;
 };
 
 } // namespace game
