@@ -46,17 +46,6 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool visible) {
         o->SetActive(visible);
 }
 
-runtime::Connection RunOnClick(const engine::Ref<ui::UIButton>& button, const std::function<void()>* action) {
-    auto* b = button.Get();
-    if (!b)
-        return {};
-    return b->Click.Subscribe([action] {
-        auto run = *action; // the action may replace itself while it runs
-        if (run)
-            run();
-    });
-}
-
 bool IsLimitedTimeOffer(const BankItemModel& item) {
     return std::any_of(item._viewFilters.begin(), item._viewFilters.end(), [](const auto& filter) {
         return dynamic_cast<const LimitedTimeOfferViewFilter*>(filter.get()) != nullptr;
@@ -71,7 +60,7 @@ constexpr std::int64_t RefreshTicks = 2'500'000;
 // ---- pack panel ---------------------------------------------------------------------------------------
 
 void BankItemPanelWidget::Awake() {
-    _clicks.push_back(RunOnClick(_btBuy, &BuyClick));
+    _clicks.push_back(ui::RunOnClick(_btBuy, &BuyClick));
     for (std::size_t i = 0; i < _items.size(); ++i) {
         auto* child = _items[i].Get();
         if (!child)
@@ -176,8 +165,8 @@ void OfferView::SetBgColor(engine::Color top, engine::Color bottom) {
 }
 
 void ConfirmationView::Awake() {
-    _clicks.push_back(RunOnClick(_confirm, &OnConfirm));
-    _clicks.push_back(RunOnClick(_deny, &OnDeny));
+    _clicks.push_back(ui::RunOnClick(_confirm, &OnConfirm));
+    _clicks.push_back(ui::RunOnClick(_deny, &OnDeny));
     UIPopupView::Awake();
 }
 
