@@ -3,95 +3,53 @@
 // the player wins the first three and buys upgrades from its earnings. The long run (its own test entry
 // on the optimised build) plays every mission of the shop with upgrades bought from the earnings and
 // prints each mission's result in a table on the standard output.
+#include "campaign_fixture.hpp"
 #include "game/location/api/location_components.hpp"
 #include "game/location/service/locations_service.hpp"
-#include "game/mission/api/mission_rewards.hpp"
-#include "game/mission/api/quest_model.hpp"
 #include "game/shell/api/game_contexts.hpp"
-#include "game/shell/api/game_data.hpp"
 #include "game/shell/api/location_models.hpp"
-#include "play/player/test_player.hpp"
-#include "play_fixture.hpp"
-#include "runtime/log.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <set>
-#include <string>
-#include <vector>
 
 namespace {
 
 constexpr const char* Seaside = "Location03";
 
-class SeasidePlayTest : public play::PlayFixture {
+class SeasidePlayTest : public play::CampaignFixture {
 protected:
-    /// A new profile past the consent window, with the seaside shop opened and switched to, its hub
-    /// up. False (the test is skipped) when there is no off-screen GLES context.
+    SeasidePlayTest()
+        : CampaignFixture({.firstId = 3000, .missions = 15}) {}
+
+    /// A new profile past the consent window is given the seaside shop and switched to it, its hub up.
+    bool EnterShop(play::TestPlayer& player) override {
+        if (!player.AcceptConsent() || !FinishTutorial())
+            return false;
+        App().Resolve<game::LocationsService>()->UnlockLocation(app::DbEntityId(Seaside));
+        App().Resolve<game::ILocationsService>()->SwitchToLocation(Seaside);
+        return Reach<game::UnloadLocationGameState>() && InShop() &&
+               host->GetWorld().FindScene(Seaside) != nullptr &&
+               App().Resolve<game::ILocationsService>()->LocationId() == Seaside;
+    }
+
+    /// Starts and enters the shop; false (the test is skipped) when there is no off-screen GLES context.
     bool StartAtTheSeaside(engine::HeadlessOptions options = {.drawing = false}) {
         if (!Start(options))
             return false;
         player = std::make_unique<play::TestPlayer>(*host, *App().Resolve<game::IGameData>());
-        EXPECT_TRUE(player->AcceptConsent()) << startup->Failure().value_or("");
-        EXPECT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
-        auto* locations =
-            dynamic_cast<game::LocationsService*>(App().Resolve<game::ILocationsService>().get());
-        EXPECT_NE(locations, nullptr);
-        if (HasFailure() || !locations)
-            return true;
-        locations->UnlockLocation(app::DbEntityId(Seaside));
-        locations->SwitchToLocation(Seaside);
-        EXPECT_TRUE(Reach<game::UnloadLocationGameState>()) << startup->Failure().value_or("");
-        EXPECT_TRUE(InShop()) << startup->Failure().value_or("");
-        EXPECT_NE(host->GetWorld().FindScene(Seaside), nullptr);
-        EXPECT_EQ(locations->LocationId(), Seaside);
+        EXPECT_TRUE(EnterShop(*player)) << startup->Failure().value_or("");
         return true;
     }
 
-    /// The errors of the run (see `RunErrors`).
-    std::string Errors() const { return play::RunErrors(log); }
-
-    /// The shop's missions in their order.
-    std::vector<const game::MissionModel*> Missions() {
-        const auto& shop =
-            App().Resolve<game::IGameData>()->Get<game::LocationModel>(app::DbEntityId(Seaside));
-        return {shop.Missions.begin(), shop.Missions.end()};
+    /// How many missions the shop's table lists.
+    std::size_t MissionCount() {
+        return App()
+            .Resolve<game::IGameData>()
+            ->Get<game::LocationModel>(app::DbEntityId(Seaside))
+            .Missions.size();
     }
 
-    /// "CustomersServed 5, CustomersLimit 6 (end)" for the mission.
-    std::string GoalsOf(const game::MissionModel& mission) {
-        std::string goals;
-        for (const game::QuestModel* quest :
-             App().Resolve<game::IGameData>()->All<game::QuestModel>().Items()) {
-            if (quest->MissionId() != mission.Id())
-                continue;
-            std::string goal = quest->Id().ToString().substr(mission.Id().ToString().size() + 1);
-            const std::string target = quest->GetTargetValue();
-            if (!target.empty() && target != "0")
-                goal += " " + target;
-            if (dynamic_cast<const game::MissionEndReward*>(quest->Reward().get()))
-                goal += " (end)";
-            else if (dynamic_cast<const game::MissionFailedReward*>(quest->Reward().get()))
-                goal += " (fail)";
-            goals += (goals.empty() ? "" : ", ") + goal;
-        }
-        return goals;
-    }
-
-    void PrintRow(const game::MissionModel& mission, const play::MissionRecord& record, bool idle,
-                  int bought) {
-        std::printf("%-5s | %-74s | %-16s | %-4s | %6lld | %6.1f | %4d | %d\n",
-                    mission.Id().ToString().c_str(), GoalsOf(mission).c_str(), record.progress.c_str(),
-                    idle         ? "idle"
-                    : record.won ? "won"
-                                 : "lost",
-                    record.coins, record.seconds, record.taps, bought);
-        std::fflush(stdout);
-    }
-
-    runtime::LogCapture log;
     std::unique_ptr<play::TestPlayer> player;
 };
 
@@ -128,20 +86,18 @@ TEST_F(SeasidePlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirst
     if (!StartAtTheSeaside())
         GTEST_SKIP() << "no off-screen GLES context";
     ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(MissionCount(), 15u);
 
     ASSERT_TRUE(player->PlayFromHub());
     const play::MissionRecord idle = player->PlayMission({.idle = true});
     EXPECT_TRUE(idle.ended && !idle.won) << "the first mission waits " << idle.seconds << " s for a player";
     EXPECT_EQ(idle.taps, 0);
 
-    const auto missions = Missions();
-    ASSERT_GE(missions.size(), 15u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        ASSERT_TRUE(player->PlayFromHub()) << "no way into mission " << i + 1;
+    for (int mission = 1; mission <= 3; ++mission) {
+        ASSERT_TRUE(player->PlayFromHub()) << "no way into mission " << mission;
         const play::MissionRecord record = player->PlayMission();
-        PrintRow(*missions[i], record, false, 0);
-        EXPECT_TRUE(record.won) << "mission " << missions[i]->Id().ToString() << " reached "
-                                << record.progress;
+        PrintRow({record});
+        EXPECT_TRUE(record.won) << "mission " << mission << " reached " << record.progress;
         if (HasFailure())
             break;
     }
@@ -153,51 +109,18 @@ TEST_F(SeasidePlayTest, DoingNothingLosesTheFirstMissionAndThePlayerWinsTheFirst
 }
 
 // Every mission of the shop, upgrades bought from the earnings after each; the first and a hard one
-// are first tried by doing nothing, and lost.
+// are first tried by doing nothing, and lost. Every other try is won.
 TEST_F(SeasideLongTest, DISABLED_EveryMissionWithUpgrades) {
-    if (!StartAtTheSeaside())
+    const auto rows = Campaign({.upgrades = true, .idleAt = {1, 10}, .maxAttempts = 40});
+    if (rows.empty())
         GTEST_SKIP() << "no off-screen GLES context";
-    ASSERT_FALSE(HasFailure());
-    const auto missions = Missions();
-    const std::set<std::size_t> idleAt{0, 9};
-    std::set<std::size_t> idled;
-    std::printf("\nThe seaside shop, upgrades bought from earnings:\n%-5s | %-74s | %-16s | %-4s | %6s | %6s "
-                "| %4s | %s\n",
-                "id", "goals", "reached", "end", "coins", "time s", "taps", "upgrades bought after");
-    std::size_t won = 0;
-    int attempts = 0, waits = 0, lostInARow = 0;
-    for (; won < missions.size() && attempts < 40; ++attempts) {
-        const bool idle = idleAt.contains(won) && !idled.contains(won);
-        bool in = player->PlayFromHub();
-        if (!in) {
-            // Out of lives: back once they have filled up, as a player without the store would.
-            ++waits;
-            player->WaitAtHub(31 * 60);
-            in = player->PlayFromHub();
-        }
-        ASSERT_TRUE(in) << "no way into mission " << missions[won]->Id().ToString();
-        const play::MissionRecord record = player->PlayMission({.idle = idle});
-        ASSERT_TRUE(record.ended) << "mission " << missions[won]->Id().ToString() << " did not end";
-        if (idle) {
-            idled.insert(won);
-            EXPECT_FALSE(record.won) << "mission " << missions[won]->Id().ToString()
-                                     << " won by doing nothing";
-        }
-        const int bought = player->BuyUpgrades();
-        PrintRow(*missions[won], record, idle, bought);
-        if (record.won) {
-            ++won;
-            lostInARow = 0;
-        } else if (!idle) {
-            ADD_FAILURE() << "mission " << missions[won]->Id().ToString() << " lost, reached "
-                          << record.progress;
-            if (++lostInARow == 3)
-                break; // it would only lose it again
-        }
-    }
-    std::printf("%zu of %zu missions won in %d attempts; waited at the hub for lives %d times\n", won,
-                missions.size(), attempts, waits);
-    EXPECT_EQ(won, missions.size());
+    PrintTable("The seaside shop, upgrades bought from earnings:", rows);
+    for (const play::CampaignRow& row : rows)
+        EXPECT_TRUE(row.idle || row.record.won)
+            << "mission " << row.record.mission << " lost, reached " << row.record.progress;
+    EXPECT_EQ(LostIdle(rows), (std::set<int>{1, 10}));
+    EXPECT_EQ(Won(rows), 15);
+    EXPECT_EQ(MissionCount(), 15u);
     EXPECT_EQ(Errors(), "");
 }
 

@@ -63,29 +63,9 @@ runtime::Task<> ItemInfoMediator::HideAsync() {
     return _view.HideAsync(ui::UIHideFlags::None);
 }
 
-ItemInfoScreen::ItemInfoScreen(std::shared_ptr<ItemInfoMediator> mediator, ui::IScreenManager& screens)
-    : _mediator(std::move(mediator)) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void ItemInfoScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
-
 runtime::Task<> ItemInfoScreen::ShowAsync(std::shared_ptr<Args> args) {
-    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
     auto on = args ? args : std::make_shared<Args>();
-    return _mediator->ShowAsync(on->IconName, on->TitleText, on->DescText, [weak] {
-        if (auto self = weak.lock())
-            self->GoBack();
-    });
-}
-
-runtime::Task<> ItemInfoScreen::HideAsync() {
-    return _mediator->HideAsync();
+    return Mediator().ShowAsync(on->IconName, on->TitleText, on->DescText, GoBackAction());
 }
 
 void ItemInfoScreen::ShowForReward(ui::IScreenManager& screenManager, const IGameData& gameData,

@@ -50,4 +50,15 @@ void UIButton::ApplyTerm() {
     loc->LocalizeNow();
 }
 
+runtime::Connection RunOnClick(const engine::Ref<UIButton>& button, const std::function<void()>* action) {
+    auto* b = button.Get();
+    if (!b)
+        return {};
+    return b->Click.Subscribe([action] {
+        auto run = *action;
+        if (run)
+            run();
+    });
+}
+
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "engine/scene/component.hpp"
 #include "runtime/event.hpp"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -44,5 +45,9 @@ private:
     engine::Ref<engine::Button> _button;
     runtime::Connection _click;
 };
+
+/// Makes each click of `button` run a copy of `*action` when it is set (the action may clear or
+/// replace itself while it runs). `action` must outlive the connection; nothing without a button.
+runtime::Connection RunOnClick(const engine::Ref<UIButton>& button, const std::function<void()>* action);
 
 } // namespace ui

@@ -29,6 +29,17 @@ runtime::Task<> UIScreenCore::HideScreenAsync() {
     return ScreenHelper::HideScreenAsync(Self(), Manager().Frames(), [this] { return HideAsync(); });
 }
 
+std::function<void()> UIScreenCore::GoBackAction() {
+    return [weak = weak_from_this()] {
+        if (auto self = weak.lock())
+            self->GoBack();
+    };
+}
+
+void UIScreenCore::JoinRegistry() {
+    Manager().Register(std::shared_ptr<IUIScreenBase>(shared_from_this(), static_cast<IUIScreenBase*>(this)));
+}
+
 void UIScreenCore::Dispose() {
     if (_screenManager)
         _screenManager->Unregister(*this);

@@ -10,6 +10,7 @@
 #include "ui/screens/screen_helper.hpp"
 #include "ui/screens/screen_manager.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace ui {
@@ -38,6 +39,11 @@ protected:
     /// The screen's own hide step.
     virtual runtime::Task<> HideAsync() = 0;
     std::shared_ptr<IUIScreenWithState> Self() { return {shared_from_this(), this}; }
+    /// An action that goes back (`GoBack`) while the screen lives and does nothing after; the action a
+    /// screen hands its view's close.
+    std::function<void()> GoBackAction();
+    /// Puts the screen into its manager's registry; `Dispose` takes it out again.
+    void JoinRegistry();
 
 private:
     ScreenState _state = ScreenState::Hidden;
@@ -89,12 +95,7 @@ public:
     ScreenStyle Style() const override { return ScreenStyle::HandleAndroidBackButton; }
 
 protected:
-    runtime::Task<> ShowAsync() override {
-        return _mediator->ShowAsync([weak = weak_from_this()] {
-            if (auto self = weak.lock())
-                std::static_pointer_cast<UIScreenCore>(self)->GoBack();
-        });
-    }
+    runtime::Task<> ShowAsync() override { return _mediator->ShowAsync(GoBackAction()); }
     runtime::Task<> HideAsync() override { return _mediator->HideAsync(); }
 
     std::shared_ptr<TMediator> _mediator;

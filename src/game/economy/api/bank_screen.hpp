@@ -8,8 +8,7 @@
 #pragma once
 
 #include "game/economy/api/game_resource_ids.hpp"
-#include "runtime/di/inject.hpp"
-#include "ui/screens/ui_screen.hpp"
+#include "ui/screens/ui_mediator_screen.hpp"
 
 #include <memory>
 
@@ -25,22 +24,13 @@ struct BankScreenArgs final : ui::IScreenArgs {
     BankCategory Category;
 };
 
-class BankScreen final : public ui::UIScreen<BankScreenArgs>, public runtime::di::IInitializable {
+class BankScreen final : public ui::UIMediatorScreen<BankMediator, BankScreenArgs> {
 public:
-    using Args = BankScreenArgs;
-    using Inject = runtime::di::Inject<std::shared_ptr<BankMediator>, ui::IScreenManager&>;
-    BankScreen(std::shared_ptr<BankMediator> mediator, ui::IScreenManager& screens);
-
+    using UIMediatorScreen::UIMediatorScreen;
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
-    /// Joins the screen manager's registry (the container's dispose takes it out again).
-    void Initialize() override;
 
 protected:
     runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
-    runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<BankMediator> _mediator;
 };
 
 } // namespace game

@@ -3,8 +3,7 @@
 // other reward. One per location container.
 #pragma once
 
-#include "runtime/di/inject.hpp"
-#include "ui/screens/ui_screen.hpp"
+#include "ui/screens/ui_mediator_screen.hpp"
 
 #include <memory>
 #include <string>
@@ -25,14 +24,10 @@ struct ItemInfoScreenArgs final : ui::IScreenArgs {
     std::string DescText;  ///< already localized
 };
 
-class ItemInfoScreen final : public ui::UIScreen<ItemInfoScreenArgs>, public runtime::di::IInitializable {
+class ItemInfoScreen final : public ui::UIMediatorScreen<ItemInfoMediator, ItemInfoScreenArgs> {
 public:
-    using Args = ItemInfoScreenArgs;
-    using Inject = runtime::di::Inject<std::shared_ptr<ItemInfoMediator>, ui::IScreenManager&>;
-    ItemInfoScreen(std::shared_ptr<ItemInfoMediator> mediator, ui::IScreenManager& screens);
-
+    using UIMediatorScreen::UIMediatorScreen;
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::Default; }
-    void Initialize() override;
 
     /// Shows the explanation of `reward` without waiting for it; nothing for a null reward, a resource
     /// that is no booster, or a kind without an explanation. `texts` may be null (terms as they are).
@@ -41,10 +36,6 @@ public:
 
 protected:
     runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
-    runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<ItemInfoMediator> _mediator;
 };
 
 } // namespace game

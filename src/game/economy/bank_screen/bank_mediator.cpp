@@ -47,6 +47,16 @@ bool ById(const BankItemModel* a, const BankItemModel* b) {
     return a->Id().ToString() < b->Id().ToString();
 }
 
+/// The icon, or none (logged) when it cannot be loaded.
+runtime::Task<std::shared_ptr<engine::Sprite>> LoadIconAsync(app::IAssetProvider* assets, std::string icon) {
+    try {
+        co_return co_await assets->LoadAsync<engine::Sprite>(icon, "Persistent");
+    } catch (const std::exception& e) {
+        runtime::Log::Error("Bank icon '" + icon + "': " + e.what());
+    }
+    co_return nullptr;
+}
+
 } // namespace
 
 BankMediator::BankMediator(Services services)
@@ -361,12 +371,7 @@ runtime::Task<> BankMediator::InitPackAsync(engine::Ref<engine::Component> view,
         const std::string icon = part->ViewId();
         if (icon.empty())
             continue;
-        std::shared_ptr<engine::Sprite> sprite;
-        try {
-            sprite = co_await _s.Assets.LoadAsync<engine::Sprite>(icon, "Persistent");
-        } catch (const std::exception& e) {
-            runtime::Log::Error("Bank icon '" + icon + "': " + e.what());
-        }
+        std::shared_ptr<engine::Sprite> sprite = co_await LoadIconAsync(&_s.Assets, icon);
         if (!IsCurrent(generation) || !view)
             co_return;
         if (sprite)
@@ -392,12 +397,7 @@ runtime::Task<> BankMediator::InitSingleAsync(engine::Ref<engine::Component> vie
     const std::string icon = reward->ViewId();
     if (icon.empty())
         co_return;
-    std::shared_ptr<engine::Sprite> sprite;
-    try {
-        sprite = co_await _s.Assets.LoadAsync<engine::Sprite>(icon, "Persistent");
-    } catch (const std::exception& e) {
-        runtime::Log::Error("Bank icon '" + icon + "': " + e.what());
-    }
+    std::shared_ptr<engine::Sprite> sprite = co_await LoadIconAsync(&_s.Assets, icon);
     if (sprite && IsCurrent(generation))
         if (auto* w = As<BankSingleItemWidget>(view))
             w->SetIcon(sprite);

@@ -4,31 +4,15 @@
 
 namespace game {
 
-BankScreen::BankScreen(std::shared_ptr<BankMediator> mediator, ui::IScreenManager& screens)
-    : _mediator(std::move(mediator)) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void BankScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
-
 runtime::Task<> BankScreen::ShowAsync(std::shared_ptr<Args> args) {
     std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
     // Only the top window closes by its own button: a window on its way in above the bank (the reward
     // of a purchase) does not cover it yet.
-    return _mediator->ShowAsync(args ? args->Category : BankCategory::Pack, [weak] {
+    return Mediator().ShowAsync(args ? args->Category : BankCategory::Pack, [weak] {
         if (auto self = weak.lock();
             self && self->Manager().TopScreen() == static_cast<const ui::IUIScreenBase*>(self.get()))
             self->GoBack();
     });
-}
-
-runtime::Task<> BankScreen::HideAsync() {
-    return _mediator->HideAsync();
 }
 
 } // namespace game

@@ -3,9 +3,8 @@
 #pragma once
 
 #include "game/economy/api/reward_notice.hpp"
-#include "runtime/di/inject.hpp"
 #include "ui/screens/screen_types.hpp"
-#include "ui/screens/ui_screen.hpp"
+#include "ui/screens/ui_mediator_screen.hpp"
 
 #include <memory>
 #include <optional>
@@ -28,26 +27,19 @@ public:
     std::shared_ptr<IReward> Reward;
 };
 
-class GetRewardsScreen final : public ui::UIScreen<GetRewardsScreenArgs>, public IRewardPopupPresenter {
+class GetRewardsScreen final : public ui::UIMediatorScreen<GetRewardsMediator, GetRewardsScreenArgs>,
+                               public IRewardPopupPresenter {
 public:
-    using Args = GetRewardsScreenArgs;
-    using Inject = runtime::di::Inject<std::shared_ptr<GetRewardsMediator>, ui::IScreenManager&>;
-    GetRewardsScreen(std::shared_ptr<GetRewardsMediator> mediator, ui::IScreenManager& screens);
+    using UIMediatorScreen::UIMediatorScreen;
 
     /// The back key is handled (it closes the popup like its close buttons).
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::Default; }
-    GetRewardsMediator& Mediator() const { return *_mediator; }
 
     runtime::Task<> ShowRewardPopupAsync(std::optional<std::string> titleText,
                                          std::shared_ptr<IReward> reward) override;
 
 protected:
     runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
-    runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<GetRewardsMediator> _mediator;
-    ui::IScreenManager& _screens;
 };
 
 } // namespace game

@@ -26,23 +26,6 @@ void RegisterRewardPopupTypes(runtime::ModuleBuilder& m) {
     RegisterCollectionsTypes(m);
 }
 
-namespace {
-// Lists the location's reward popup with the screen manager once the container is finished; the
-// screen leaves the list again when the container disposes it.
-class RewardPopupPublisher final : public runtime::di::IInitializable {
-public:
-    using Inject = runtime::di::Inject<ui::IScreenManager&, std::shared_ptr<GetRewardsScreen>>;
-    RewardPopupPublisher(ui::IScreenManager& manager, std::shared_ptr<GetRewardsScreen> screen)
-        : _manager(manager)
-        , _screen(std::move(screen)) {}
-    void Initialize() override { _manager.Register(_screen); }
-
-private:
-    ui::IScreenManager& _manager;
-    std::shared_ptr<GetRewardsScreen> _screen;
-};
-} // namespace
-
 void InstallRewardPopupBindings(runtime::di::Container& container) {
     auto world = container.TryResolve<engine::World>();
     std::vector<GetRewardsView*> views;
@@ -55,7 +38,6 @@ void InstallRewardPopupBindings(runtime::di::Container& container) {
     container.Bind<GetRewardsView>().FromInstance(*views.front());
     container.Bind<GetRewardsMediator>().AsSingle();
     container.Bind<GetRewardsScreen, ui::IUIScreenBase, IRewardPopupPresenter>().AsSingle();
-    container.Bind<RewardPopupPublisher>().AsSingle();
 }
 
 } // namespace game

@@ -11,7 +11,7 @@
 // location's container.
 #pragma once
 
-#include "ui/screens/ui_screen.hpp"
+#include "ui/screens/ui_mediator_screen.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -62,21 +62,14 @@ struct UpgradeScreenArgs final : ui::IScreenArgs {
 };
 
 /// The upgrade shop popup over the hub.
-class UpgradeScreen final : public ui::UIScreen<UpgradeScreenArgs>,
-                            public IUpgradeScreen,
-                            public runtime::di::IInitializable {
+class UpgradeScreen final : public ui::UIMediatorScreen<UpgradeShopMediator, UpgradeScreenArgs>,
+                            public IUpgradeScreen {
 public:
-    using Args = UpgradeScreenArgs;
-    UpgradeScreen(std::shared_ptr<UpgradeShopMediator> mediator, ui::IScreenManager& screens);
+    using UIMediatorScreen::UIMediatorScreen;
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
-    void Initialize() override;
 
 protected:
     runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
-    runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<UpgradeShopMediator> _mediator;
 };
 
 struct DeliveredOrderScreenArgs final : ui::IScreenArgs {
@@ -90,21 +83,15 @@ struct DeliveredOrderScreenArgs final : ui::IScreenArgs {
 
 /// The popup that presents a delivered upgrade level; input passes and the close button works only
 /// once its reveal has ended.
-class DeliveredOrderScreen final : public ui::UIScreen<DeliveredOrderScreenArgs>,
-                                   public IDeliveredOrderScreen,
-                                   public runtime::di::IInitializable {
+class DeliveredOrderScreen final
+    : public ui::UIMediatorScreen<DeliveredOrderMediator, DeliveredOrderScreenArgs>,
+      public IDeliveredOrderScreen {
 public:
-    using Args = DeliveredOrderScreenArgs;
-    DeliveredOrderScreen(std::shared_ptr<DeliveredOrderMediator> mediator, ui::IScreenManager& screens);
+    using UIMediatorScreen::UIMediatorScreen;
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
-    void Initialize() override;
 
 protected:
     runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
-    runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<DeliveredOrderMediator> _mediator;
 };
 
 } // namespace game

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 namespace game {
 
@@ -223,33 +224,43 @@ void VisualSkinSystem::SetVisualSkins(const UpgradeModel& model, int level) {
             std::move(views), level);
 }
 
+template <typename TStatus>
+runtime::Task<std::map<TStatus, SpritePtr>>
+VisualSkinSystem::LoadStatusPicturesAsync(std::vector<std::pair<TStatus, std::optional<std::string>>> names) {
+    std::map<TStatus, SpritePtr> pictures;
+    for (const auto& [status, name] : names) {
+        SpritePtr sprite = name ? co_await LoadSpriteAsync(*name) : nullptr;
+        if (!sprite)
+            throw runtime::InvalidOperationException(std::string("Could not load: ") + NameOf(status) +
+                                                     " sprite!");
+        pictures[status] = std::move(sprite);
+    }
+    co_return pictures;
+}
+
 runtime::Task<> VisualSkinSystem::SetVisualSkinsAsync(std::vector<StatusViews> views, int level) {
     try {
         for (StatusViews& v : views) {
             const auto& extras = v.Station->_extraVisuals;
             // The first extra visual of each status names its picture for this level.
-            auto pictureOf = [&](auto status) -> std::optional<std::string> {
-                using E = decltype(status);
-                for (const auto& extra : extras)
-                    if (ParseKey<E>(extra) == status)
-                        return extra.GetLevelView(level);
-                return std::nullopt;
+            auto picturesOf = [&](auto... statuses) {
+                using E = std::common_type_t<decltype(statuses)...>;
+                const auto pictureOf = [&](E status) -> std::optional<std::string> {
+                    for (const auto& extra : extras)
+                        if (ParseKey<E>(extra) == status)
+                            return extra.GetLevelView(level);
+                    return std::nullopt;
+                };
+                return std::vector<std::pair<E, std::optional<std::string>>>{
+                    {statuses, pictureOf(statuses)}...};
             };
             auto live = [&] { return v.Entity.Alive() && IsCurrent(v.Skin.Get(), v.Request); };
 
             if (v.HasPlants && live()) {
                 if (auto* skin = v.Skin.Get())
                     skin->SetActive(v.Unlocked);
-                std::map<PlantsStatus, SpritePtr> flowers;
-                for (PlantsStatus status :
-                     {PlantsStatus::Blooming, PlantsStatus::Dead, PlantsStatus::Withering}) {
-                    const auto name = pictureOf(status);
-                    SpritePtr sprite = name ? co_await LoadSpriteAsync(*name) : nullptr;
-                    if (!sprite)
-                        throw runtime::InvalidOperationException(std::string("Could not load: ") +
-                                                                 NameOf(status) + " sprite!");
-                    flowers[status] = std::move(sprite);
-                }
+                auto flowers = co_await LoadStatusPicturesAsync(
+                    picturesOf(PlantsStatus::Blooming, PlantsStatus::Dead, PlantsStatus::Withering));
                 if (live()) {
                     if (auto* skin = v.Skin.Get())
                         skin->SetSkin(flowers[PlantsStatus::Blooming]);
@@ -264,15 +275,8 @@ runtime::Task<> VisualSkinSystem::SetVisualSkinsAsync(std::vector<StatusViews> v
                 auto* indicator = v.Indicator.Get();
                 if (!indicator || !indicator->RequireViews())
                     continue;
-                std::map<ProductionIndicatorStatus, SpritePtr> lamps;
-                for (auto status : {ProductionIndicatorStatus::On, ProductionIndicatorStatus::Off}) {
-                    const auto name = pictureOf(status);
-                    SpritePtr sprite = name ? co_await LoadSpriteAsync(*name) : nullptr;
-                    if (!sprite)
-                        throw runtime::InvalidOperationException(std::string("Could not load: ") +
-                                                                 NameOf(status) + " sprite!");
-                    lamps[status] = std::move(sprite);
-                }
+                auto lamps = co_await LoadStatusPicturesAsync(
+                    picturesOf(ProductionIndicatorStatus::On, ProductionIndicatorStatus::Off));
                 if (live()) {
                     if (auto* skin = v.Skin.Get())
                         skin->SetSkin(lamps[ProductionIndicatorStatus::Off]);

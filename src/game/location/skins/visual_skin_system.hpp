@@ -20,7 +20,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -84,6 +86,11 @@ private:
     runtime::Task<> LoadSkinAsync(ViewRef<ISkinEcsComponent> view, std::uint64_t request, std::string name);
     runtime::Task<> SetVisualSkinsAsync(std::vector<StatusViews> views, int level);
     runtime::Task<SpritePtr> LoadSpriteAsync(std::string name);
+    /// The picture of each status from its name; a status without a name or whose picture cannot be
+    /// loaded is an `InvalidOperationException` "Could not load: <status> sprite!".
+    template <typename TStatus>
+    runtime::Task<std::map<TStatus, SpritePtr>>
+    LoadStatusPicturesAsync(std::vector<std::pair<TStatus, std::optional<std::string>>> names);
     std::uint64_t NextRequest(const ISkinEcsComponent* view);
     bool IsCurrent(const ISkinEcsComponent* view, std::uint64_t request) const;
 

@@ -50,7 +50,6 @@ private:
 
 class BoostersInfoScreen final : public RegisteredPopupScreen<BoostersInfoMediator> {
 public:
-    using Inject = runtime::di::Inject<std::shared_ptr<BoostersInfoMediator>, ui::IScreenManager&>;
     using RegisteredPopupScreen::RegisteredPopupScreen;
 };
 

@@ -48,9 +48,9 @@ void GameStateMissionEntry::EnterMission(EnterMissionArgs args) {
 
 void BeforeMissionBriefingView::Awake() {
     UIPopupView::Awake();
-    _clicks.push_back(RunOnClick(_btCommonContinue, &ContinueClick));
-    _clicks.push_back(RunOnClick(_btDifficultContinue, &ContinueClick));
-    _clicks.push_back(RunOnClick(_btBoostersInfo, &BoosterInfoClick));
+    _clicks.push_back(ui::RunOnClick(_btCommonContinue, &ContinueClick));
+    _clicks.push_back(ui::RunOnClick(_btDifficultContinue, &ContinueClick));
+    _clicks.push_back(ui::RunOnClick(_btBoostersInfo, &BoosterInfoClick));
 }
 
 void BeforeMissionBriefingView::SetDifficultMission(bool difficult) {

@@ -147,7 +147,6 @@ private:
 class BeforeMissionBriefingScreen final : public RegisteredPopupScreen<BeforeMissionBriefingMediator>,
                                           public IBeforeMissionBriefingScreen {
 public:
-    using Inject = runtime::di::Inject<std::shared_ptr<BeforeMissionBriefingMediator>, ui::IScreenManager&>;
     using RegisteredPopupScreen::RegisteredPopupScreen;
 };
 

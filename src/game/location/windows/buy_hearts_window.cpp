@@ -16,8 +16,8 @@ namespace game {
 
 void BuyHeartsView::Awake() {
     UIPopupView::Awake();
-    _clicks.push_back(RunOnClick(_btContinue, &ContinueClick));
-    _clicks.push_back(RunOnClick(_btAds, &AdsClick));
+    _clicks.push_back(ui::RunOnClick(_btContinue, &ContinueClick));
+    _clicks.push_back(ui::RunOnClick(_btAds, &AdsClick));
 }
 
 void BuyHeartsView::SetAdsInteractable(bool interactable) {

@@ -70,7 +70,6 @@ private:
 
 class BuyHeartsScreen final : public RegisteredPopupScreen<BuyHeartsMediator> {
 public:
-    using Inject = runtime::di::Inject<std::shared_ptr<BuyHeartsMediator>, ui::IScreenManager&>;
     using RegisteredPopupScreen::RegisteredPopupScreen;
 };
 

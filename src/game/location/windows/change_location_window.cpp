@@ -37,8 +37,8 @@ namespace game {
 // --- The row.
 
 void LocationListItemWidget::Awake() {
-    _clicks.push_back(RunOnClick(_btVisit, &VisitClick));
-    _clicks.push_back(RunOnClick(_btCollect, &CollectClick));
+    _clicks.push_back(ui::RunOnClick(_btVisit, &VisitClick));
+    _clicks.push_back(ui::RunOnClick(_btCollect, &CollectClick));
 }
 
 void LocationListItemWidget::SetState(State state) {

@@ -159,7 +159,6 @@ private:
 
 class ChangeLocationScreen final : public RegisteredPopupScreen<ChangeLocationMediator> {
 public:
-    using Inject = runtime::di::Inject<std::shared_ptr<ChangeLocationMediator>, ui::IScreenManager&>;
     using RegisteredPopupScreen::RegisteredPopupScreen;
 };
 

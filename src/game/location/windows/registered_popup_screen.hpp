@@ -1,25 +1,22 @@
-// A location popup screen that joins the screen manager's registry once its container is finished
-// (the container's disposal takes it out again).
+// A location popup screen: its mediator shows the popup and reports the close, the back key closes it
+// too, and it joins the screen manager's registry once its container is finished (the container's
+// disposal takes it out again).
 #pragma once
 
-#include "runtime/di/lifecycle.hpp"
-#include "ui/screens/ui_screen.hpp"
-
-#include <memory>
+#include "ui/screens/ui_mediator_screen.hpp"
 
 namespace game {
 
 template <typename TMediator>
-class RegisteredPopupScreen : public ui::UIPopupScreen<TMediator>, public runtime::di::IInitializable {
+class RegisteredPopupScreen : public ui::UIMediatorScreen<TMediator> {
+    static_assert(std::is_base_of_v<ui::IUPopupMediator, TMediator>);
+
 public:
-    RegisteredPopupScreen(std::shared_ptr<TMediator> mediator, ui::IScreenManager& screens)
-        : ui::UIPopupScreen<TMediator>(std::move(mediator)) {
-        this->SetScreenManager(screens);
-    }
-    void Initialize() override {
-        this->Manager().Register(std::shared_ptr<ui::IUIScreenBase>(this->shared_from_this(),
-                                                                    static_cast<ui::IUIScreenBase*>(this)));
-    }
+    using ui::UIMediatorScreen<TMediator>::UIMediatorScreen;
+    ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
+
+protected:
+    runtime::Task<> ShowAsync() override { return this->Mediator().ShowAsync(this->GoBackAction()); }
 };
 
 } // namespace game

@@ -121,7 +121,6 @@ private:
 
 class SettingsScreen final : public RegisteredPopupScreen<SettingsMediator> {
 public:
-    using Inject = runtime::di::Inject<std::shared_ptr<SettingsMediator>, ui::IScreenManager&>;
     using RegisteredPopupScreen::RegisteredPopupScreen;
 };
 

@@ -13,17 +13,6 @@
 
 namespace game {
 
-runtime::Connection RunOnClick(const engine::Ref<ui::UIButton>& button, const std::function<void()>* action) {
-    auto* b = button.Get();
-    if (!b)
-        return {};
-    return b->Click.Subscribe([action] {
-        auto run = *action; // the action may clear itself while it runs
-        if (run)
-            run();
-    });
-}
-
 void ShowIcon(engine::UiImage* image, std::shared_ptr<const engine::Sprite> sprite) {
     if (!image)
         return;
@@ -60,10 +49,10 @@ void LoadIconLater(app::IAssetProvider& assets, engine::Ref<IconTarget> target, 
 }
 
 void BriefingBoosterWidget::Awake() {
-    _clicks.push_back(RunOnClick(_btNormal, &NormalClick));
-    _clicks.push_back(RunOnClick(_btSelected, &SelectedClick));
-    _clicks.push_back(RunOnClick(_btPurchasable, &PurchasableClick));
-    _clicks.push_back(RunOnClick(_btDisabled, &DisabledClick));
+    _clicks.push_back(ui::RunOnClick(_btNormal, &NormalClick));
+    _clicks.push_back(ui::RunOnClick(_btSelected, &SelectedClick));
+    _clicks.push_back(ui::RunOnClick(_btPurchasable, &PurchasableClick));
+    _clicks.push_back(ui::RunOnClick(_btDisabled, &DisabledClick));
     SetLook(_look);
 }
 

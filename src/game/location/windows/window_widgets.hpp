@@ -31,10 +31,6 @@ namespace game {
 
 class SimpleHintWidget;
 
-/// Makes each click of `button` run a copy of `*action` when it is set (the action may clear itself).
-/// `action` must outlive the connection; nothing without a button.
-runtime::Connection RunOnClick(const engine::Ref<ui::UIButton>& button, const std::function<void()>* action);
-
 /// Shows `sprite` on `image` and the image only while there is one.
 void ShowIcon(engine::UiImage* image, std::shared_ptr<const engine::Sprite> sprite);
 

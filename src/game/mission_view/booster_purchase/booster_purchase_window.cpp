@@ -185,30 +185,9 @@ runtime::Task<> BuyBoosterOnMissionMediator::HideAsync() {
     return _s.View.HideAsync(ui::UIHideFlags::None);
 }
 
-BuyBoosterOnMissionScreen::BuyBoosterOnMissionScreen(std::shared_ptr<BuyBoosterOnMissionMediator> mediator,
-                                                     ui::IScreenManager& screens)
-    : _mediator(std::move(mediator)) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void BuyBoosterOnMissionScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
-
 runtime::Task<> BuyBoosterOnMissionScreen::ShowAsync(std::shared_ptr<Args> args) {
-    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
     auto on = args ? args : std::make_shared<Args>();
-    return _mediator->ShowAsync(on->Model, engine::Ref<engine::Behaviour>(on->Widget), [weak] {
-        if (auto self = weak.lock())
-            self->GoBack();
-    });
-}
-
-runtime::Task<> BuyBoosterOnMissionScreen::HideAsync() {
-    return _mediator->HideAsync();
+    return Mediator().ShowAsync(on->Model, engine::Ref<engine::Behaviour>(on->Widget), GoBackAction());
 }
 
 void RegisterBoosterPurchaseTypes(runtime::ModuleBuilder& m) {

@@ -5,9 +5,8 @@
 #pragma once
 
 #include "game/mission_view/screens/mission_screen_services.hpp"
-#include "runtime/di/inject.hpp"
 #include "runtime/event.hpp"
-#include "ui/screens/ui_screen.hpp"
+#include "ui/screens/ui_mediator_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
 
 #include <functional>
@@ -103,24 +102,15 @@ private:
 };
 
 /// The window the heads-up display opens (and waits for) when a booster of which none is left is tapped.
-class BuyBoosterOnMissionScreen final : public ui::UIScreen<BuyBoosterOnMissionArgs>,
-                                        public IBuyBoosterOnMissionScreen,
-                                        public runtime::di::IInitializable {
+class BuyBoosterOnMissionScreen final
+    : public ui::UIMediatorScreen<BuyBoosterOnMissionMediator, BuyBoosterOnMissionArgs>,
+      public IBuyBoosterOnMissionScreen {
 public:
-    using Args = BuyBoosterOnMissionArgs;
-    using Inject = runtime::di::Inject<std::shared_ptr<BuyBoosterOnMissionMediator>, ui::IScreenManager&>;
-    BuyBoosterOnMissionScreen(std::shared_ptr<BuyBoosterOnMissionMediator> mediator,
-                              ui::IScreenManager& screens);
-
+    using UIMediatorScreen::UIMediatorScreen;
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::HandleAndroidBackButton; }
-    void Initialize() override;
 
 protected:
     runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
-    runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<BuyBoosterOnMissionMediator> _mediator;
 };
 
 /// The registered names of the popup's classes.

@@ -18,6 +18,7 @@
 #include "game/mission/api/quest_model.hpp"
 #include "game/mission/api/quest_outcomes.hpp"
 #include "game/mission/api/quest_view_type_extensions.hpp"
+#include "game/mission_view/screens/click_action.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/logic_config.hpp"
@@ -62,8 +63,8 @@ void PaidContinuationWidget::SetAmount(const std::string& text) {
 
 void MissionPaidContinuationView::Awake() {
     UIPopupView::Awake();
-    _clicks.Add(OnClick(_btBuy.Get(), BuyClick));
-    _clicks.Add(OnClick(_btLeave.Get(), LeaveClick));
+    _clicks.Add(BindClick(_btBuy.Get(), BuyClick));
+    _clicks.Add(BindClick(_btLeave.Get(), LeaveClick));
 }
 
 MissionPaidContinuationMediator::MissionPaidContinuationMediator(Services services)

@@ -6,10 +6,8 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
-#include "game/mission_view/continuation/mediated_screen.hpp"
-#include "runtime/di/inject.hpp"
+#include "game/mission_view/continuation/continuation_screen.hpp"
 #include "runtime/event.hpp"
-#include "ui/screens/ui_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
 
 #include <functional>
@@ -120,9 +118,9 @@ private:
 };
 
 class MissionPaidContinuationScreen final
-    : public MediatedScreen<MissionPaidContinuationArgs, MissionPaidContinuationMediator> {
+    : public ContinuationScreen<MissionPaidContinuationMediator, MissionPaidContinuationArgs> {
 public:
-    using MediatedScreen::MediatedScreen;
+    using ContinuationScreen::ContinuationScreen;
 };
 
 } // namespace game

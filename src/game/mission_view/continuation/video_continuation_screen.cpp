@@ -9,6 +9,7 @@
 #include "game/mission/api/quest_model.hpp"
 #include "game/mission/api/quest_outcomes.hpp"
 #include "game/mission/api/quest_view_type_extensions.hpp"
+#include "game/mission_view/screens/click_action.hpp"
 #include "game/monetization/api/monetization_prices.hpp"
 #include "game/shell/api/price_placement.hpp"
 #include "runtime/log.hpp"
@@ -30,8 +31,8 @@ runtime::Task<> LoadIconAsync(app::IAssetProvider& assets, std::string key,
 
 void VideoMissionContinuationView::Awake() {
     UIPopupView::Awake();
-    _clicks.Add(OnClick(_btVideo.Get(), VideoClick));
-    _clicks.Add(OnClick(_btLeave.Get(), LeaveClick));
+    _clicks.Add(BindClick(_btVideo.Get(), VideoClick));
+    _clicks.Add(BindClick(_btLeave.Get(), LeaveClick));
 }
 
 void VideoMissionContinuationView::SetIcon(std::shared_ptr<const engine::Sprite> sprite) {

@@ -5,10 +5,8 @@
 
 #include "engine/scene/object.hpp"
 #include "game/economy/api/finance_processor.hpp"
-#include "game/mission_view/continuation/mediated_screen.hpp"
-#include "runtime/di/inject.hpp"
+#include "game/mission_view/continuation/continuation_screen.hpp"
 #include "runtime/event.hpp"
-#include "ui/screens/ui_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
 
 #include <functional>
@@ -89,9 +87,9 @@ private:
 };
 
 class VideoMissionContinuationScreen final
-    : public MediatedScreen<VideoMissionContinuationArgs, VideoMissionContinuationMediator> {
+    : public ContinuationScreen<VideoMissionContinuationMediator, VideoMissionContinuationArgs> {
 public:
-    using MediatedScreen::MediatedScreen;
+    using ContinuationScreen::ContinuationScreen;
 };
 
 } // namespace game

@@ -160,10 +160,7 @@ MissionGoalsScreen::MissionGoalsScreen(std::shared_ptr<MissionGoalsMediator> med
 }
 
 runtime::Task<> MissionGoalsScreen::ShowAsync() {
-    return _mediator->ShowAsync([weak = weak_from_this()] {
-        if (auto self = weak.lock())
-            std::static_pointer_cast<ui::UIScreenCore>(self)->GoBack();
-    });
+    return _mediator->ShowAsync(GoBackAction());
 }
 
 runtime::Task<> MissionGoalsScreen::HideAsync() {

@@ -248,10 +248,7 @@ MissionWinScreen::MissionWinScreen(std::shared_ptr<MissionWinMediator> mediator)
 runtime::Task<> MissionWinScreen::ShowAsync(std::shared_ptr<Args> args) {
     if (!args || !args->Info)
         throw runtime::ArgumentNullException("args");
-    return _mediator->ShowAsync(*args->Info, [weak = weak_from_this()] {
-        if (auto self = weak.lock())
-            std::static_pointer_cast<ui::UIScreenCore>(self)->GoBack();
-    });
+    return _mediator->ShowAsync(*args->Info, GoBackAction());
 }
 
 runtime::Task<> MissionWinScreen::HideAsync() {

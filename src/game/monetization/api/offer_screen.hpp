@@ -8,9 +8,7 @@
 // and the close button close them.
 #pragma once
 
-#include "runtime/di/inject.hpp"
-#include "runtime/di/lifecycle.hpp"
-#include "ui/screens/ui_screen.hpp"
+#include "ui/screens/ui_mediator_screen.hpp"
 
 #include <memory>
 
@@ -32,38 +30,23 @@ struct OfferScreenArgs final : ui::IScreenArgs {
     bool IsLastChance = false;
 };
 
-class OfferScreen final : public ui::UIScreen<OfferScreenArgs>, public runtime::di::IInitializable {
+class OfferScreen final : public ui::UIMediatorScreen<OfferMediator, OfferScreenArgs> {
 public:
-    using Args = OfferScreenArgs;
-    using Inject = runtime::di::Inject<std::shared_ptr<OfferMediator>, ui::IScreenManager&>;
-    OfferScreen(std::shared_ptr<OfferMediator> mediator, ui::IScreenManager& screens);
-
+    using UIMediatorScreen::UIMediatorScreen;
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::Default; }
-    /// Joins the screen manager's registry (the container's dispose takes it out again).
-    void Initialize() override;
 
 protected:
     runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
-    runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<OfferMediator> _mediator;
 };
 
-class LastChanceScreen final : public ui::UIScreen<>, public runtime::di::IInitializable {
+class LastChanceScreen final : public ui::UIMediatorScreen<OfferMediator> {
 public:
-    using Inject = runtime::di::Inject<std::shared_ptr<OfferMediator>, ui::IScreenManager&>;
-    LastChanceScreen(std::shared_ptr<OfferMediator> mediator, ui::IScreenManager& screens);
-
+    using UIMediatorScreen::UIMediatorScreen;
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::Default; }
-    void Initialize() override;
 
 protected:
     runtime::Task<> ShowAsync() override;
     runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<OfferMediator> _mediator;
 };
 
 } // namespace game

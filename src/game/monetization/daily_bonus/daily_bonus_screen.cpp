@@ -182,28 +182,8 @@ void DailyBonusMediator::RefreshCurrencies() {
 
 // ---- screen -------------------------------------------------------------------------------------------
 
-DailyBonusScreen::DailyBonusScreen(std::shared_ptr<DailyBonusMediator> mediator, ui::IScreenManager& screens)
-    : _mediator(std::move(mediator)) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void DailyBonusScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
-
 runtime::Task<> DailyBonusScreen::ShowAsync(std::shared_ptr<Args> args) {
-    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
-    return _mediator->ShowAsync(args ? args->DayIndex : 0, [weak] {
-        if (auto self = weak.lock())
-            self->GoBack();
-    });
-}
-
-runtime::Task<> DailyBonusScreen::HideAsync() {
-    return _mediator->HideAsync();
+    return Mediator().ShowAsync(args ? args->DayIndex : 0, GoBackAction());
 }
 
 } // namespace game

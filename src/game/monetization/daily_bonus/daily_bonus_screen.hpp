@@ -5,10 +5,8 @@
 
 #include "engine/scene/component.hpp"
 #include "game/tutorial/api/screen_locker_id.hpp"
-#include "runtime/di/inject.hpp"
-#include "runtime/di/lifecycle.hpp"
 #include "runtime/event.hpp"
-#include "ui/screens/ui_screen.hpp"
+#include "ui/screens/ui_mediator_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
 
 #include <functional>
@@ -110,21 +108,13 @@ struct DailyBonusScreenArgs final : ui::IScreenArgs {
     int DayIndex = 0; ///< today's 0-based index in the cycle
 };
 
-class DailyBonusScreen final : public ui::UIScreen<DailyBonusScreenArgs>, public runtime::di::IInitializable {
+class DailyBonusScreen final : public ui::UIMediatorScreen<DailyBonusMediator, DailyBonusScreenArgs> {
 public:
-    using Args = DailyBonusScreenArgs;
-    using Inject = runtime::di::Inject<std::shared_ptr<DailyBonusMediator>, ui::IScreenManager&>;
-    DailyBonusScreen(std::shared_ptr<DailyBonusMediator> mediator, ui::IScreenManager& screens);
-
+    using UIMediatorScreen::UIMediatorScreen;
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::Default; }
-    void Initialize() override;
 
 protected:
     runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
-    runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<DailyBonusMediator> _mediator;
 };
 
 } // namespace game

@@ -46,17 +46,6 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool visible) {
         o->SetActive(visible);
 }
 
-runtime::Connection RunOnClick(const engine::Ref<ui::UIButton>& button, const std::function<void()>* action) {
-    auto* b = button.Get();
-    if (!b)
-        return {};
-    return b->Click.Subscribe([action] {
-        auto run = *action; // the action may replace itself while it runs
-        if (run)
-            run();
-    });
-}
-
 bool IsLimitedTimeOffer(const BankItemModel& item) {
     return std::any_of(item._viewFilters.begin(), item._viewFilters.end(), [](const auto& filter) {
         return dynamic_cast<const LimitedTimeOfferViewFilter*>(filter.get()) != nullptr;
@@ -71,7 +60,7 @@ constexpr std::int64_t RefreshTicks = 2'500'000;
 // ---- pack panel ---------------------------------------------------------------------------------------
 
 void BankItemPanelWidget::Awake() {
-    _clicks.push_back(RunOnClick(_btBuy, &BuyClick));
+    _clicks.push_back(ui::RunOnClick(_btBuy, &BuyClick));
     for (std::size_t i = 0; i < _items.size(); ++i) {
         auto* child = _items[i].Get();
         if (!child)
@@ -176,8 +165,8 @@ void OfferView::SetBgColor(engine::Color top, engine::Color bottom) {
 }
 
 void ConfirmationView::Awake() {
-    _clicks.push_back(RunOnClick(_confirm, &OnConfirm));
-    _clicks.push_back(RunOnClick(_deny, &OnDeny));
+    _clicks.push_back(ui::RunOnClick(_confirm, &OnConfirm));
+    _clicks.push_back(ui::RunOnClick(_deny, &OnDeny));
     UIPopupView::Awake();
 }
 
@@ -428,54 +417,18 @@ runtime::Task<> OfferMediator::HideLastChanceAsync() {
 
 // ---- screens ------------------------------------------------------------------------------------------
 
-OfferScreen::OfferScreen(std::shared_ptr<OfferMediator> mediator, ui::IScreenManager& screens)
-    : _mediator(std::move(mediator)) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void OfferScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
-
 runtime::Task<> OfferScreen::ShowAsync(std::shared_ptr<Args> args) {
     if (!args)
         throw runtime::ArgumentNullException("args");
-    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
-    return _mediator->ShowAsync(args->OfferModel, args->BankModel, args->IsLastChance, [weak] {
-        if (auto self = weak.lock())
-            self->GoBack();
-    });
-}
-
-runtime::Task<> OfferScreen::HideAsync() {
-    return _mediator->HideAsync();
-}
-
-LastChanceScreen::LastChanceScreen(std::shared_ptr<OfferMediator> mediator, ui::IScreenManager& screens)
-    : _mediator(std::move(mediator)) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void LastChanceScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
+    return Mediator().ShowAsync(args->OfferModel, args->BankModel, args->IsLastChance, GoBackAction());
 }
 
 runtime::Task<> LastChanceScreen::ShowAsync() {
-    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
-    return _mediator->ShowLastChanceAsync([weak] {
-        if (auto self = weak.lock())
-            self->GoBack();
-    });
+    return Mediator().ShowLastChanceAsync(GoBackAction());
 }
 
 runtime::Task<> LastChanceScreen::HideAsync() {
-    return _mediator->HideLastChanceAsync();
+    return Mediator().HideLastChanceAsync();
 }
 
 } // namespace game

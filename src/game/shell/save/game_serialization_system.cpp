@@ -10,28 +10,23 @@
 namespace game {
 
 void GameSerializationEcsSystem::Initialize() {
-    _balancesChanged = _game.AllOf<CGameResources>().OnEntityUpdated.Subscribe(
-        [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&, const ecs::ComponentPtr&) {
-            _balancesDirty = true;
-        });
+    const auto markDirty = [this](auto&&...) { _dirty = true; };
+    _balancesChanged = _game.AllOf<CGameResources>().OnEntityUpdated.Subscribe(markDirty);
     // A tutorial step passed is kept as soon as what it asked for: a stop right after a purchase the
     // tutorial asked for must not replay the step.
     auto& passed = _game.AllOf<CPassedTutorialSteps>();
-    _stepsPassed =
-        passed.OnEntityUpdated.Subscribe([this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&,
-                                                const ecs::ComponentPtr&) { _balancesDirty = true; });
-    _stepsAdded = passed.OnEntityAdded.Subscribe(
-        [this](ecs::Group&, ecs::Entity&, int, const ecs::ComponentPtr&) { _balancesDirty = true; });
+    _stepsPassed = passed.OnEntityUpdated.Subscribe(markDirty);
+    _stepsAdded = passed.OnEntityAdded.Subscribe(markDirty);
     // The first frame writes: what came before the location played (a consent given) is kept too.
-    _balancesDirty = true;
+    _dirty = true;
     ResetTimer();
 }
 
 void GameSerializationEcsSystem::Execute() {
     ecs::Entity* carrier = _game.GetSingleEntity<CEcsSerialization>();
-    if (!carrier || (carrier->Get<CTimer>() && !_balancesDirty))
+    if (!carrier || (carrier->Get<CTimer>() && !_dirty))
         return;
-    _balancesDirty = false;
+    _dirty = false;
     // The block goes before the write: a permission given while the location plays is stored now, not
     // one countdown later.
     _serialization.EnableTag(app::SerializationTag::DisableByGameplay(), app::Operation::Write, true);

@@ -31,8 +31,8 @@ public:
 
     /// Sets or lifts the write block by the flag and, with the flag, starts the countdown.
     void Initialize() override;
-    /// Writes when the flag's carrier has no countdown left or the balances changed since the last
-    /// frame, then starts the next countdown.
+    /// Writes when the flag's carrier has no countdown left or the balances or passed tutorial steps
+    /// changed since the last frame, then starts the next countdown.
     void Execute() override;
     void ResetTimer();
 
@@ -42,7 +42,8 @@ private:
     runtime::Connection _balancesChanged;
     runtime::Connection _stepsPassed;
     runtime::Connection _stepsAdded;
-    bool _balancesDirty = false;
+    /// Something to keep changed since the last write.
+    bool _dirty = false;
 };
 
 } // namespace game

@@ -6,8 +6,7 @@
 //         std::make_shared<TutorialBlackScreen::Args>("Tutorial/Night"));
 #pragma once
 
-#include "runtime/di/lifecycle.hpp"
-#include "ui/screens/ui_screen.hpp"
+#include "ui/screens/ui_mediator_screen.hpp"
 
 #include <memory>
 #include <string>
@@ -24,21 +23,14 @@ struct TutorialBlackScreenArgs final : ui::IScreenArgs {
     std::string Term;
 };
 
-class TutorialBlackScreen final : public ui::UIScreen<TutorialBlackScreenArgs>,
-                                  public runtime::di::IInitializable {
+class TutorialBlackScreen final
+    : public ui::UIMediatorScreen<TutorialBlackScreenMediator, TutorialBlackScreenArgs> {
 public:
-    using Args = TutorialBlackScreenArgs;
-
-    TutorialBlackScreen(std::shared_ptr<TutorialBlackScreenMediator> mediator, ui::IScreenManager& screens);
+    using UIMediatorScreen::UIMediatorScreen;
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::None; }
-    void Initialize() override;
 
 protected:
     runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
-    runtime::Task<> HideAsync() override;
-
-private:
-    std::shared_ptr<TutorialBlackScreenMediator> _mediator;
 };
 
 } // namespace game

@@ -9,8 +9,7 @@
 #pragma once
 
 #include "app/configdb/db_entity_id.hpp"
-#include "runtime/di/lifecycle.hpp"
-#include "ui/screens/ui_screen.hpp"
+#include "ui/screens/ui_mediator_screen.hpp"
 
 #include <memory>
 
@@ -26,23 +25,21 @@ struct TutorialDialogScreenArgs final : ui::IScreenArgs {
     app::DbEntityId DialogId;
 };
 
-class TutorialDialogScreen final : public ui::UIScreen<TutorialDialogScreenArgs>,
-                                   public runtime::di::IInitializable {
+class TutorialDialogScreen final
+    : public ui::UIMediatorScreen<TutorialDialogMediator, TutorialDialogScreenArgs> {
 public:
-    using Args = TutorialDialogScreenArgs;
     static constexpr const char* UnlockerId = "TutorialDialogScreen";
 
+    /// `lock` may be null (no input lock to be exempted from).
     TutorialDialogScreen(std::shared_ptr<TutorialDialogMediator> mediator, LockScreenView* lock,
                          ui::IScreenManager& screens);
     ui::ScreenStyle Style() const override { return ui::ScreenStyle::None; }
-    void Initialize() override;
 
 protected:
     runtime::Task<> ShowAsync(std::shared_ptr<Args> args) override;
     runtime::Task<> HideAsync() override;
 
 private:
-    std::shared_ptr<TutorialDialogMediator> _mediator;
     LockScreenView* _lock;
 };
 

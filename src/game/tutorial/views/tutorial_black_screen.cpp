@@ -133,31 +133,10 @@ runtime::Task<> TutorialBlackScreenMediator::HideAsync() {
 
 // ---- screen ----------------------------------------------------------------------------------------
 
-TutorialBlackScreen::TutorialBlackScreen(std::shared_ptr<TutorialBlackScreenMediator> mediator,
-                                         ui::IScreenManager& screens)
-    : _mediator(std::move(mediator)) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void TutorialBlackScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
-
 runtime::Task<> TutorialBlackScreen::ShowAsync(std::shared_ptr<Args> args) {
     if (!args)
         throw runtime::ArgumentNullException("args");
-    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
-    return _mediator->ShowAsync(args->Term, [weak] {
-        if (auto self = weak.lock())
-            self->GoBack();
-    });
-}
-
-runtime::Task<> TutorialBlackScreen::HideAsync() {
-    return _mediator->HideAsync();
+    return Mediator().ShowAsync(args->Term, GoBackAction());
 }
 
 } // namespace game

@@ -8,26 +8,13 @@ namespace game {
 
 TutorialDialogScreen::TutorialDialogScreen(std::shared_ptr<TutorialDialogMediator> mediator,
                                            LockScreenView* lock, ui::IScreenManager& screens)
-    : _mediator(std::move(mediator))
-    , _lock(lock) {
-    if (!_mediator)
-        throw runtime::ArgumentNullException("mediator");
-    SetScreenManager(screens);
-}
-
-void TutorialDialogScreen::Initialize() {
-    Manager().Register(
-        std::shared_ptr<ui::IUIScreenBase>(shared_from_this(), static_cast<ui::IUIScreenBase*>(this)));
-}
+    : UIMediatorScreen(std::move(mediator), screens)
+    , _lock(lock) {}
 
 runtime::Task<> TutorialDialogScreen::ShowAsync(std::shared_ptr<Args> args) {
     if (!args)
         throw runtime::ArgumentNullException("args");
-    std::weak_ptr<ui::UIScreenCore> weak = weak_from_this();
-    co_await _mediator->ShowAsync(args->DialogId, [weak] {
-        if (auto self = weak.lock())
-            self->GoBack();
-    });
+    co_await Mediator().ShowAsync(args->DialogId, GoBackAction());
     if (_lock)
         _lock->AddUnlocker(ScreenLockerId(UnlockerId));
 }
@@ -35,7 +22,7 @@ runtime::Task<> TutorialDialogScreen::ShowAsync(std::shared_ptr<Args> args) {
 runtime::Task<> TutorialDialogScreen::HideAsync() {
     if (_lock)
         _lock->RemoveUnlocker(ScreenLockerId(UnlockerId));
-    return _mediator->HideAsync();
+    return UIMediatorScreen::HideAsync();
 }
 
 } // namespace game
