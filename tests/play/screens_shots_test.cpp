@@ -5,12 +5,17 @@
 // counters. A hundred and fifty starts take a long while, so the test runs only when PETAL_SHOTS is
 // set: PETAL_SHOTS=1 play_tests --gtest_filter='ScreensShots*' (or a list of the roads to shoot,
 // PETAL_SHOTS=hub,hud,sea_hud).
+#include "engine/math/rect.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/rect_transform.hpp"
 #include "engine/text/localization.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "game/location/service/locations_service.hpp"
 #include "screens_fixture.hpp"
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
@@ -81,6 +86,60 @@ TEST_F(ScreensShotsTest, EveryScreenInBothLanguagesAtThreeScreenShapes) {
                 EXPECT_FALSE(startup->Failure());
             }
         }
+}
+
+/// Where `path` shows on a screen of `screen` pixels: an overlay canvas counts in pixels, a world-space
+/// one goes through the main camera.
+engine::Rect ScreenRectOf(engine::World& world, const std::string& path, engine::Vector2 screen) {
+    const auto* object = world.Find(path);
+    const auto* rect = object ? dynamic_cast<const engine::RectTransform*>(&object->GetTransform()) : nullptr;
+    if (!rect)
+        return {};
+    auto corners = rect->GetWorldCorners();
+    const auto* canvas = engine::Canvas::NearestAbove(*rect);
+    if (canvas && canvas->renderMode == engine::RenderMode::WorldSpace)
+        if (const auto* camera = engine::Camera::Main(world))
+            for (auto& corner : corners)
+                corner = camera->Compute(screen).WorldToScreenPoint(corner);
+    return engine::Rect::MinMax({corners[0].x, corners[0].y}, {corners[2].x, corners[2].y});
+}
+
+// The display places the boosters by the shape of the window, which the shop's camera also follows:
+// above the shop on near-square screens, in a column beside it on wide ones; either way clear of the
+// order bubbles over the seaside shop's four counters.
+TEST_F(ScreensShotsTest, TheBoostersStandAboveTheShopOnNarrowScreensAndBesideItOnWideOnes) {
+    const auto active = [this](const std::string& path) {
+        auto* object = host->GetWorld().Find(path);
+        return object && object->ActiveInHierarchy();
+    };
+    const std::string hud = "UiRoot/MissionHud/Main/";
+    for (const auto& [width, height, onTop] :
+         {std::tuple{1024, 768, true}, std::tuple{1280, 720, false}, std::tuple{1600, 720, false}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        if (!InHub({.width = width, .height = height}))
+            GTEST_SKIP() << "no off-screen GLES context";
+        ASSERT_TRUE(MoveTo("Location03") && IntoMission())
+            << Stack() << " " << startup->Failure().value_or("");
+        host->Step(60); // the camera settles on the mission and the canvases are fitted to the screen
+        const std::string panel = hud + (onTop ? "BoostersTop" : "BoostersRight");
+        EXPECT_TRUE(active(panel));
+        EXPECT_FALSE(active(hud + (onTop ? "BoostersRight" : "BoostersTop")));
+        const engine::Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
+        for (int counter = 1; counter <= 4; ++counter) {
+            // The bubble with a finger's width around it.
+            const engine::Rect bubble =
+                ScreenRectOf(host->GetWorld(),
+                             "MissionArea/Counter" + std::to_string(counter) + "/Customer/Bubble", screen);
+            ASSERT_GT(bubble.width, 0.f);
+            const engine::Rect around =
+                engine::Rect::MinMax({bubble.x - 12, bubble.y - 12},
+                                     {bubble.x + bubble.width + 12, bubble.y + bubble.height + 12});
+            for (int booster = 1; booster <= 3; ++booster)
+                EXPECT_FALSE(around.Overlaps(
+                    ScreenRectOf(host->GetWorld(), panel + "/Booster" + std::to_string(booster), screen)))
+                    << "counter " << counter << ", booster " << booster;
+        }
+    }
 }
 
 } // namespace
