@@ -2,9 +2,10 @@
 // into shots/ beside the content, for a person to look at. Each screen is reached from a first start in
 // the language of the shot by the fixture's roads (and the hubs, shops and missions of the other two
 // shops), with drawing off on the way; each mission is also shot with customers waiting at the
-// counters. A hundred and fifty starts take a long while, so the test runs only when PETAL_SHOTS is
-// set: PETAL_SHOTS=1 play_tests --gtest_filter='ScreensShots*' (or a list of the roads to shoot,
-// PETAL_SHOTS=hub,hud,sea_hud).
+// counters, and the consent window of a first start too. A hundred and fifty-six starts take a long
+// while, so the test runs only when PETAL_SHOTS is set: PETAL_SHOTS=1 play_tests
+// --gtest_filter='ScreensShots*' (or a list of the roads to shoot, PETAL_SHOTS=consent,hub,sea_hud).
+// Beside it, one check that does run: where the mission display puts its boosters.
 #include "engine/math/rect.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/rect_transform.hpp"
@@ -68,11 +69,23 @@ TEST_F(ScreensShotsTest, EveryScreenInBothLanguagesAtThreeScreenShapes) {
                 host->SaveScreenshot((shots / ("screen_" + what + suffix)).string());
                 host->SetDrawing(false);
             };
+            // The first thing a new player meets: the consent window over the loading shop.
+            if (only.empty() || only.find(",consent,") != std::string::npos) {
+                std::filesystem::remove_all(data);
+                if (!Restart({.width = width, .height = height, .drawing = false}))
+                    GTEST_SKIP() << "no off-screen GLES context";
+                App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
+                EXPECT_TRUE(Until([&] { return Shown<game::GDPRScreen>() && Settled(); }, 600)) << Stack();
+                host->Step(45);
+                shot("consent");
+            }
             for (const auto& road : AllRoads()) {
                 if (!only.empty() && only.find("," + road.name + ",") == std::string::npos)
                     continue;
                 SCOPED_TRACE(road.name + suffix);
-                if (!InHub({.width = width, .height = height, .drawing = false}))
+                // The currency panel's buttons are laid out only in drawn frames.
+                const bool drawn = road.open.starts_with("UiRoot/CurrencyPanel");
+                if (!InHub({.width = width, .height = height, .drawing = drawn}))
                     GTEST_SKIP() << "no off-screen GLES context";
                 App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
                 host->Step(2);
