@@ -211,8 +211,11 @@ protected:
         for (std::size_t i = 0; i < boosters.Count() && !booster; ++i)
             if (boosters.At(i)._usage == game::BoosterUsage::Mission)
                 booster = &boosters.At(i);
-        auto* widget = host->GetWorld()
-                           .Find("UiRoot/MissionHud/Main/BoostersTop/Booster1")
+        // Narrow screens show the boosters above the shop, wide ones beside it.
+        auto* top = host->GetWorld().Find("UiRoot/MissionHud/Main/BoostersTop/Booster1");
+        auto* widget = (top->ActiveInHierarchy()
+                            ? top
+                            : host->GetWorld().Find("UiRoot/MissionHud/Main/BoostersRight/Booster1"))
                            ->GetComponent<game::MissionBoosterWidget>();
         (void)ui::ScreenManagerExtensions::ShowAsync<game::IBuyBoosterOnMissionScreen>(
             Screens(), std::make_shared<game::BuyBoosterOnMissionArgs>(booster, widget));

@@ -237,6 +237,8 @@ TEST_F(ShippedMissionsTest, TheShopsAnimationsAndItemViewsShip) {
         {"anim/customer", {"isWalking", "order", "angry", "thinking", "sleep", "breakAngry"}},
         {"anim/station", {"InteractionFault", "Warning", "InteractionSuccess"}},
         {"anim/cat", {"Reset"}},
+        {"anim/helper",
+         {"state idle", "state walk", "state craft", "isWalking", "isCrafting", "isSad", "isHappy"}},
     };
     for (const auto& [address, names] : expected) {
         auto text = assets.Load<engine::TextAsset>(address);

@@ -254,9 +254,16 @@ UpgradeShopMediator::UpgradeInfo* UpgradeShopMediator::FindRow(const app::DbEnti
 }
 
 app::DbEntityId UpgradeShopMediator::ComputeRecommended() {
+    // One list serves every shop: a pick counts only in the shop that sells it.
+    const auto* location = _s.Locations.Location();
+    const auto sold = [location](const app::DbEntityId& id) {
+        return location &&
+               std::any_of(location->Upgrades.begin(), location->Upgrades.end(),
+                           [&id](const UpgradeModel* model) { return model && model->_id == id; });
+    };
     for (const auto& pair : _s.Config.RecommendedUpgrades) {
         auto* entity = CUpgradeExtensions::GetUpgrade(_s.Game, pair.UpgradeId);
-        if (!entity || entity->Has<CUpgradeLocked>())
+        if (!entity || entity->Has<CUpgradeLocked>() || !sold(pair.UpgradeId))
             continue;
         const int level = BoughtLevel(*entity) + (entity->Has<CDelivery>() ? 1 : 0);
         if (level < pair.UpgradeLevel)

@@ -50,11 +50,19 @@ void HelperCharacterEcsComponent::MoveToStation(engine::Vector3 targetPos, bool 
     }
     Face(targetPos);
     _walk.Kill();
+    SetIsWalking(true);
     engine::Ref<HelperCharacterEcsComponent> me(this);
     _walk = ui::UiTweens::Of(GetWorld()).Move(self, targetPos, duration).OnComplete([me, craft] {
-        if (auto* view = me.Get())
+        if (auto* view = me.Get()) {
+            view->SetIsWalking(false);
             view->SetIsCrafting(craft);
+        }
     });
+}
+
+void HelperCharacterEcsComponent::SetIsWalking(bool walking) {
+    if (auto* m = Machine())
+        m->SetBool("isWalking", walking);
 }
 
 void HelperCharacterEcsComponent::Face(engine::Vector3 target) {
@@ -89,6 +97,7 @@ void HelperCharacterEcsComponent::OnTearDown() {
         return;
     _walk.Kill();
     ResetPosition(true);
+    SetIsWalking(false);
     if (auto* m = Machine())
         m->SetBool("isCrafting", false);
 }

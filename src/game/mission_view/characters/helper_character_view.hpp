@@ -33,8 +33,9 @@ public:
     void SetIsSad(bool value) override;
     void SetIsHappy(bool value) override;
     void SetIsCrafting(bool isCrafting) override;
-    /// Tweens the view to `targetPos` at `WalkingSpeed` (the running walk is dropped) and takes the
-    /// crafting pose `craft` on arrival; a walk under `MinWalkTime` takes the pose at once.
+    /// Tweens the view to `targetPos` at `WalkingSpeed` (the running walk is dropped) with the walking
+    /// pose ("isWalking") on the way, and takes the crafting pose `craft` on arrival; a walk under
+    /// `MinWalkTime` takes the pose at once.
     void MoveToStation(engine::Vector3 targetPos, bool craft) override;
     /// Drops the walk, jumps home and leaves the crafting pose; nothing once the view is gone.
     void OnTearDown() override;
@@ -50,6 +51,7 @@ protected:
 
 private:
     engine::Animator* Machine() const;
+    void SetIsWalking(bool walking);
     void Face(engine::Vector3 target);
 
     engine::TweenHandle _walk;

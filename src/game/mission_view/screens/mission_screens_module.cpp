@@ -1,6 +1,7 @@
 #include "game/mission_view/screens/mission_screens_module.hpp"
 
 #include "app/assets/asset_provider.hpp"
+#include "engine/app/application.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/world.hpp"
@@ -74,6 +75,11 @@ private:
 std::shared_ptr<const LayoutModeDetector> LayoutOf(runtime::di::Container& c, MissionMainView& view) {
     if (auto layout = c.TryResolve<LayoutModeDetector>())
         return layout;
+    // The window when there is one: the view's own rectangle is only laid out after the display is
+    // set up, and until then it is a square, which would put the boosters on top on every screen.
+    if (auto application = c.TryResolve<engine::Application>())
+        return std::make_shared<LayoutModeDetector>(
+            [application] { return application->GetWindow().SizeInPixels(); });
     engine::Ref<MissionMainView> handle(view);
     return std::make_shared<LayoutModeDetector>([handle] {
         auto* alive = handle.Get();

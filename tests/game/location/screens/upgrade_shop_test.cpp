@@ -123,6 +123,28 @@ TEST_F(UpgradeShopTest, RowsShowTheBoughtLevelsInTableOrderAndAModelWithoutEntit
     EXPECT_EQ(Mediator().Selected(), Mediator().Items().front().get());
 }
 
+TEST_F(UpgradeShopTest, TheRecommendedRowIsTheFirstPickBelowItsLevelThatThisShopSells) {
+    AddUpgrade(MakeUpgradeModel("other_shop_time", 3, 0), 0); // bought elsewhere, not in this list
+    AddUpgrade(Model("done", 3), 2);
+    AddUpgrade(Model("locked", 3), 0).Add<game::CUpgradeLocked>();
+    AddUpgrade(Model("plain", 3), 0);
+    AddUpgrade(Model("pick", 3), 1);
+    config.RecommendedUpgrades = {{app::DbEntityId("other_shop_time"), 2},
+                                  {app::DbEntityId("done"), 2},
+                                  {app::DbEntityId("locked"), 2},
+                                  {app::DbEntityId("pick"), 2}};
+    Show();
+
+    EXPECT_EQ(Mediator().Recommended(), app::DbEntityId("pick"));
+    ASSERT_TRUE(Mediator().Selected());
+    EXPECT_EQ(Mediator().Selected()->Model->_id, app::DbEntityId("pick"));
+    std::vector<std::string> marked;
+    for (const auto& info : Mediator().Items())
+        if (info->Widget->_recommended->ActiveSelf())
+            marked.push_back(info->Model->_id.ToString());
+    EXPECT_EQ(marked, std::vector<std::string>{"pick"});
+}
+
 TEST_F(UpgradeShopTest, ALevelIsBoughtOnlyWhenAllItsPricesInOneCurrencyAreAffordableTogether) {
     auto& model = Model("wrap_time", 3);
     model._levels[1]._prices = {std::make_shared<game::SoftCurrencyPrice>(60),

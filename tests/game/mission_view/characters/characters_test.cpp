@@ -189,7 +189,8 @@ class HelperVisualTest : public CharacterViewTest {
 protected:
     HelperVisualTest() {
         engine::SceneObject& figure = Object("Helper");
-        auto controller = Controller({"idle", "cheer"}, {"isCrafting"}, {}, {"isHappy", "isSad"});
+        auto controller =
+            Controller({"idle", "cheer"}, {"isCrafting", "isWalking"}, {}, {"isHappy", "isSad"});
         engine::AnimatorTransition cheer;
         cheer.to = "cheer";
         cheer.conditions.push_back({"isHappy", engine::ConditionMode::If, 0});
@@ -237,11 +238,13 @@ TEST_F(HelperVisualTest, WalksToItsGroupCraftsThereAndWalksHomeWhenDone) {
     EXPECT_TRUE(scene.vfx[0].play);
     EXPECT_EQ(scene.vfx[0].timeLeft, 5.f);
     EXPECT_TRUE(helper->Walk().IsActive());
+    EXPECT_TRUE(machine->GetBool("isWalking"));
     EXPECT_FALSE(machine->GetBool("isCrafting")) << "the pose comes on arrival";
     EXPECT_EQ(helper->Body->LocalScale().x, -1.f) << "the art faces left; the spot is to the right";
 
     Seconds(2.2f);
     EXPECT_EQ(helper->GetTransform().Position().x, 800.f);
+    EXPECT_FALSE(machine->GetBool("isWalking"));
     EXPECT_TRUE(machine->GetBool("isCrafting"));
 
     helper->SetIsHappy(true);
@@ -253,8 +256,10 @@ TEST_F(HelperVisualTest, WalksToItsGroupCraftsThereAndWalksHomeWhenDone) {
     ASSERT_EQ(scene.vfx.size(), 2u);
     EXPECT_FALSE(scene.vfx[1].play);
     EXPECT_FALSE(machine->GetBool("isCrafting"));
+    EXPECT_TRUE(machine->GetBool("isWalking"));
     Seconds(2.2f);
     EXPECT_EQ(helper->GetTransform().Position().x, 0.f);
+    EXPECT_FALSE(machine->GetBool("isWalking"));
 
     // A group of the helper without a place for it still plays its effect; the helper stays home.
     Produce(unplaced, 5);

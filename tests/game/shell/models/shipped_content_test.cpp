@@ -432,6 +432,19 @@ Faults Upgrades(const Shipped& c) {
                                          parameter.ToString());
                 }
     }
+    // The shop shows the first pick it sells that is still below its level: a shop named by no pick
+    // never shows one.
+    const auto& picks = c.db.Unique<LogicConfig>().RecommendedUpgrades;
+    for (const auto& pick : picks)
+        if (!c.db.All<UpgradeModel>().TryFind(pick.UpgradeId))
+            faults.push_back("the recommended " + pick.UpgradeId.ToString() + " is no upgrade");
+    for (const auto* location : c.db.All<LocationModel>().Items())
+        if (!location->Upgrades.empty() &&
+            std::none_of(picks.begin(), picks.end(), [&](const UpgradeRecommendation& pick) {
+                return std::any_of(location->Upgrades.begin(), location->Upgrades.end(),
+                                   [&](const UpgradeModel* u) { return u->_id == pick.UpgradeId; });
+            }))
+            faults.push_back("no recommended upgrade is sold in " + location->Id().ToString());
     return faults;
 }
 
