@@ -4,6 +4,7 @@
 #include "app/assets/asset_provider.hpp"
 #include "ecs/contexts.hpp"
 #include "engine/app/headless_host.hpp"
+#include "engine/device/device_info.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
 #include "game/consent/gdpr_screen.hpp"
@@ -127,6 +128,12 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
               20u);
     EXPECT_TRUE(App().Resolve<game::QualitySettingsService>()->HasQuality());
     EXPECT_NE(ui::UIGlobals::S, nullptr);
+    // The device names this installation (the settings and the support mail show its id) and the game.
+    auto device = App().TryResolve<engine::IDevice>();
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->DeviceId().size(), 32u);
+    EXPECT_EQ(device->DeviceId(), device->DeviceId());
+    EXPECT_EQ(device->ApplicationVersion(), "0.27.0");
     // Sprites asked for by name alone are found through the build's sprite-to-atlas map.
     auto sprite = App().Resolve<app::IAssetProvider>()->LoadAsync<engine::Sprite>("Panel");
     ASSERT_TRUE(sprite.IsCompleted());

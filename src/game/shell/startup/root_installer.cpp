@@ -13,6 +13,7 @@
 #include "engine/assets/asset_system.hpp"
 #include "engine/device/confirmation_dialog.hpp"
 #include "engine/device/device_clock.hpp"
+#include "engine/device/device_info.hpp"
 #include "engine/device/links.hpp"
 #include "engine/device/notifications.hpp"
 #include "engine/device/trusted_clock.hpp"
@@ -71,6 +72,14 @@ void RootInstaller::InstallBindings(di::Container& c) {
     c.Bind<engine::SdlLinkOpener, engine::ILinkOpener>().AsSingle();
     c.Bind<engine::SdlConfirmationDialog, engine::IConfirmationDialog>().AsSingle();
     c.Bind<engine::DesktopNotifications, engine::ILocalNotifications>().AsSingle();
+    // The device: the id the settings and the support mail show, the platform's name, vibration.
+    c.Bind<engine::DesktopDevice, engine::IDevice>()
+        .FromMethod([](di::Container& k) {
+            app::VersionService::Initialize(*k.Resolve<engine::IFileAccess>());
+            return std::make_shared<engine::DesktopDevice>("Petal Rush", app::VersionService::VersionString(),
+                                                           *k.Resolve<engine::IPreferences>());
+        })
+        .AsSingle();
     if (_services.deviceClock)
         c.Bind<engine::IDeviceClock>().FromInstance(_services.deviceClock);
     else
