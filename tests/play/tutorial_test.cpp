@@ -250,4 +250,44 @@ TEST_F(TutorialPlayTest, EveryGuidedMomentAsPictures) {
         }
 }
 
+// Not a check: pictures of the visits to the new shops (each letter line, the shop list with the arrow,
+// the welcome) in both languages, taken when PETAL_SHOTS is set, into shots/tutorial.
+TEST_F(TutorialPlayTest, TheVisitsToTheNewShopsAsPictures) {
+    if (!std::getenv("PETAL_SHOTS"))
+        GTEST_SKIP() << "set PETAL_SHOTS=1 to take the pictures";
+    const std::filesystem::path shots =
+        std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots" / "tutorial";
+    std::filesystem::create_directories(shots);
+    struct Visit {
+        int won;
+        const char* shop;
+        const char* welcome;
+    };
+    for (const auto& [won, shop, welcome] :
+         {Visit{10, "Location02", "0009"}, Visit{20, "Location03", "0011"}})
+        for (const std::string language : {"English", "Russian"}) {
+            Stop();
+            std::filesystem::remove_all(data);
+            if (!StartHavingWon(won))
+                GTEST_SKIP() << "no off-screen GLES context";
+            App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
+            auto player = NewPlayer();
+            int shot = 0;
+            player->beforeGuidedTap = [&](const std::string& path) {
+                char name[160];
+                std::snprintf(name, sizeof name, "visit_%s_%s_%02d_%s.png", shop,
+                              language.substr(0, 2).c_str(), ++shot,
+                              path.substr(path.rfind('/') + 1).c_str());
+                host->SaveScreenshot((shots / name).string());
+            };
+            EXPECT_TRUE(player->FollowTutorialUntil(
+                [&, shop = shop, welcome = welcome] {
+                    return StepPassed(welcome) &&
+                           App().Resolve<game::ILocationsService>()->LocationId() == shop &&
+                           Shown<game::LocationScreen>();
+                },
+                180));
+        }
+}
+
 } // namespace

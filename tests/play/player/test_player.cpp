@@ -776,7 +776,13 @@ int TestPlayer::BuyUpgrades() {
     // After a win the shop may open by itself, and a progress gift's popup or the tutorial may come
     // first.
     Step(FramesPerSecond);
-    FollowShownTutorial();
+    if (FollowShownTutorial() > 0) {
+        // It may have led to another shop: its hub once the loader has gone.
+        for (int waited = 0; waited < 60 * FramesPerSecond && Active("LoaderCanvas/LoaderView"); waited += 6)
+            Step(6);
+        Step(FramesPerSecond);
+        FollowShownTutorial();
+    }
     for (int popups = 0; popups < 4 && !Active(window + "/Close") && AnswerPopups(); ++popups)
         Step(FramesPerSecond);
     if (!Active(window + "/Close") && !TapWhenThere("UiRoot/LocationMain/Upgrade"))
