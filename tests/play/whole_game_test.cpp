@@ -168,7 +168,10 @@ protected:
             if (!restarted && index >= count / 2) {
                 restarted = true;
                 ExpectRestartKeeps("in the middle of " + id);
-                // (Settling at the hub first, the player may have followed the tutorial away.)
+                // Settling at the hub first, the player may have followed the tutorial away: the
+                // restart in this shop is still to come.
+                if (Locations().LocationId() != id)
+                    restarted = false;
                 if (HasFatalFailure() || Locations().LocationId() != id)
                     return;
             }

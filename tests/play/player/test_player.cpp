@@ -299,6 +299,9 @@ bool TestPlayer::TutorialLocked() const {
 }
 
 bool TestPlayer::FollowTutorial() {
+    // Nothing shows through the loader.
+    if (Active("LoaderCanvas/LoaderView"))
+        return false;
     // The dialog's lines, one tap each; the area the overlay opens over its target; a bubble's text.
     for (const char* path :
          {"UiRoot/TutorialDialog/Next", "UiRoot/LockScreen/Area", "UiRoot/TutorialBubble/Bubble/Tap"})
