@@ -156,8 +156,8 @@ protected:
 
     /// Plays the current shop until its last mission is won, or until the tutorial takes the player to
     /// a shop that has just opened: into each mission from the hub (or on with the one running),
-    /// waiting for lives when they run out, buying upgrades after each. Restarts the game once half of
-    /// its missions are won (once a shop: `restarted` says whether that is done).
+    /// waiting for lives when they run out, buying upgrades after each. Restarts the game at about half
+    /// of its missions (once a shop: `restarted` says whether that is done).
     void PlayShop(const ShopToPlay& shop, bool& restarted) {
         const std::string& id = shop.id;
         const int count = static_cast<int>(shop.missions.size());
@@ -165,13 +165,12 @@ protected:
             const int index = Locations().CurrentMissionIndex();
             if (index >= count || Locations().LocationId() != id)
                 return;
-            if (!restarted && index >= count / 2) {
+            // Just before the middle: past it the first shop's tutorial leads on to the next shop, and
+            // once back the game would start again in the greatest shop it has saved.
+            if (!restarted && index >= (count - 1) / 2) {
                 restarted = true;
                 ExpectRestartKeeps("in the middle of " + id);
-                // Settling at the hub first, the player may have followed the tutorial away: the
-                // restart in this shop is still to come.
-                if (Locations().LocationId() != id)
-                    restarted = false;
+                // (Settling at the hub first, the player may have followed the tutorial away.)
                 if (HasFatalFailure() || Locations().LocationId() != id)
                     return;
             }
