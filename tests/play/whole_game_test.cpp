@@ -187,15 +187,18 @@ protected:
                 }
                 ASSERT_TRUE(in) << "no way into mission " << expected << ": " << Why();
             }
+            // On the way in the tutorial may have led the player to another shop first.
+            const std::string shopPlayed = Locations().LocationId();
+            const std::string played =
+                shopPlayed == id ? expected : Locations().GetCurrentMission()->_id.ToString();
             const play::MissionRecord record = player->PlayMission();
-            ASSERT_TRUE(record.ended)
-                << "mission " << expected << " did not end in " << record.seconds << " s";
+            ASSERT_TRUE(record.ended) << "mission " << played << " did not end in " << record.seconds << " s";
             const int bought = player->BuyUpgrades();
-            std::printf("%s %-6s | %-4s | %6.1f s | %4d taps | %6lld coins | %d upgrades\n", id.c_str(),
-                        expected.c_str(), record.won ? "won" : "lost", record.seconds, record.taps,
-                        record.coins, bought);
+            std::printf("%s %-6s | %-4s | %6.1f s | %4d taps | %6lld coins | %d upgrades\n",
+                        shopPlayed.c_str(), played.c_str(), record.won ? "won" : "lost", record.seconds,
+                        record.taps, record.coins, bought);
             std::fflush(stdout);
-            if (record.won && Locations().LocationId() == id)
+            if (record.won && shopPlayed == id && Locations().LocationId() == id)
                 EXPECT_EQ(Locations().CurrentMissionIndex(), index + 1) << "a won " << expected;
         }
         FAIL() << id << " not finished: " << Locations().CurrentMissionIndex() << " of " << count << " won";
