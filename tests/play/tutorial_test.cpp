@@ -1,14 +1,20 @@
 // The shipped tutorial from an empty data folder, played by the test player: straight through by
 // tapping only what it points at, killed and started again all along the way, and under random taps
 // and back keys. Each time it must still end passed.
+#include "app/persistence/serialization_service.hpp"
 #include "engine/text/localization.hpp"
+#include "game/location/api/location_components.hpp"
+#include "game/location/api/location_screen.hpp"
+#include "game/location/api/locations_service.hpp"
 #include "game/shell/api/game_data.hpp"
+#include "game/tutorial/api/tutorial_dialog_screen.hpp"
 #include "play/play_fixture.hpp"
 #include "play/player/test_player.hpp"
 #include "runtime/log.hpp"
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -28,6 +34,42 @@ protected:
     std::unique_ptr<play::TestPlayer> NewPlayer() {
         return std::make_unique<play::TestPlayer>(*host, *App().Resolve<game::IGameData>());
     }
+    bool StepPassed(const std::string& id) {
+        const auto steps = PassedSteps();
+        return std::find(steps.begin(), steps.end(), id) != steps.end();
+    }
+    bool Active(const std::string& path) {
+        auto* object = host->GetWorld().Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+
+    /// A profile past the opening days that has just won `won` missions of the corner shop (the shops
+    /// those open unlocked), and the game started again over it: the player comes back to the hub.
+    /// False when there is no off-screen GLES context.
+    bool StartHavingWon(int won) {
+        if (!Start({.drawing = true}))
+            return false;
+        if (!AcceptConsent() || !FinishTutorial()) {
+            ADD_FAILURE() << "no way past the tutorial: " << startup->Failure().value_or("");
+            return false;
+        }
+        Game().Set<game::CCurrentMissionIndex>(won);
+        App().Resolve<game::ILocationsService>()->UpdateAvailableLocations();
+        App().Resolve<app::ISerializationService>()->Serialize();
+        host->Step(1);
+        return Restart({.drawing = true});
+    }
+    /// Counts the tutorial's dialogs as they come on screen.
+    void CountDialogs() {
+        dialogs = 0;
+        dialogsShown = Screens().OnScreenDisplayed().Subscribe([this](ui::IUIScreenBase& screen) {
+            if (dynamic_cast<game::TutorialDialogScreen*>(&screen))
+                ++dialogs;
+        });
+    }
+
+    int dialogs = 0;
+    runtime::Connection dialogsShown;
 };
 
 TEST_F(TutorialPlayTest, FromAnEmptyDataFolderItIsFinishedByTappingOnlyWhereItPoints) {
@@ -126,6 +168,59 @@ TEST_F(TutorialPlayTest, UnderRandomTapsAndBackKeysItCanStillBeFinished) {
     }
 }
 
+// Back at the hub after the mission that opens a new shop: a letter, then the shop list with the
+// arrow on that shop; its visit button takes the player there, where a welcome waits. The game is
+// killed while the letter shows and again while the list points at the shop: each time the visit is
+// offered again from the start, and the last run goes through.
+TEST_F(TutorialPlayTest, AShopThatOpensIsVisitedAsTheLetterLeadsEvenWhenKilledOnTheWay) {
+    struct Visit {
+        int won;
+        std::string shop, letter, welcome;
+    };
+    for (const Visit& visit :
+         {Visit{10, "Location02", "0008", "0009"}, Visit{20, "Location03", "0010", "0011"}}) {
+        SCOPED_TRACE(visit.shop);
+        Stop();
+        std::filesystem::remove_all(data);
+        if (!StartHavingWon(visit.won))
+            GTEST_SKIP() << "no off-screen GLES context";
+        auto locations = [&] { return App().Resolve<game::ILocationsService>(); };
+        const std::vector<std::function<bool()>> killWhen{
+            [&] { return Active("UiRoot/TutorialDialog/Next"); },
+            [&] { return Active("UiRoot/ChangeLocation/Window") && Active("UiRoot/LockScreen/Area"); },
+        };
+        for (const auto& when : killWhen) {
+            auto player = NewPlayer();
+            ASSERT_TRUE(player->FollowTutorialUntil(when, 120)) << startup->Failure().value_or("");
+            EXPECT_FALSE(StepPassed(visit.letter));
+            EXPECT_EQ(locations()->LocationId(), "Location01");
+            host->Step(1);
+            ASSERT_TRUE(Restart({.drawing = true}));
+        }
+        // (A kill here ends the process's tasks as it goes, and the steps they ran say so: only the
+        // last run's log counts.)
+        runtime::LogCapture log;
+        CountDialogs();
+        auto player = NewPlayer();
+        const bool arrived = player->FollowTutorialUntil(
+            [&] {
+                return StepPassed(visit.welcome) && locations()->LocationId() == visit.shop &&
+                       Shown<game::LocationScreen>();
+            },
+            180);
+        EXPECT_TRUE(arrived) << "passed steps " << testing::PrintToString(PassedSteps()) << ", in "
+                             << locations()->LocationId() << ", screens " << Stack();
+        EXPECT_TRUE(StepPassed(visit.letter));
+        EXPECT_EQ(dialogs, 2) << "the letter and the welcome, once each";
+        EXPECT_EQ(player->StrayTaps(), 0);
+        EXPECT_EQ(player->ShopTaps(), 0) << "no mission was played on the way";
+        EXPECT_EQ(startup->Failure(), std::nullopt);
+        EXPECT_EQ(play::RunErrors(log), "");
+        if (HasFailure())
+            break;
+    }
+}
+
 // Not a check: a picture of every moment the tutorial points somewhere, in both languages at 4:3 and
 // 20:9, taken when PETAL_SHOTS is set, into shots/tutorial.
 TEST_F(TutorialPlayTest, EveryGuidedMomentAsPictures) {
@@ -152,6 +247,46 @@ TEST_F(TutorialPlayTest, EveryGuidedMomentAsPictures) {
                 host->SaveScreenshot((shots / name).string());
             };
             EXPECT_TRUE(player->FollowTutorialUntil([&] { return Passed(); }, Budget));
+        }
+}
+
+// Not a check: pictures of the visits to the new shops (each letter line, the shop list with the arrow,
+// the welcome) in both languages, taken when PETAL_SHOTS is set, into shots/tutorial.
+TEST_F(TutorialPlayTest, TheVisitsToTheNewShopsAsPictures) {
+    if (!std::getenv("PETAL_SHOTS"))
+        GTEST_SKIP() << "set PETAL_SHOTS=1 to take the pictures";
+    const std::filesystem::path shots =
+        std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots" / "tutorial";
+    std::filesystem::create_directories(shots);
+    struct Visit {
+        int won;
+        const char* shop;
+        const char* welcome;
+    };
+    for (const auto& [won, shop, welcome] :
+         {Visit{10, "Location02", "0009"}, Visit{20, "Location03", "0011"}})
+        for (const std::string language : {"English", "Russian"}) {
+            Stop();
+            std::filesystem::remove_all(data);
+            if (!StartHavingWon(won))
+                GTEST_SKIP() << "no off-screen GLES context";
+            App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
+            auto player = NewPlayer();
+            int shot = 0;
+            player->beforeGuidedTap = [&](const std::string& path) {
+                char name[160];
+                std::snprintf(name, sizeof name, "visit_%s_%s_%02d_%s.png", shop,
+                              language.substr(0, 2).c_str(), ++shot,
+                              path.substr(path.rfind('/') + 1).c_str());
+                host->SaveScreenshot((shots / name).string());
+            };
+            EXPECT_TRUE(player->FollowTutorialUntil(
+                [&, shop = shop, welcome = welcome] {
+                    return StepPassed(welcome) &&
+                           App().Resolve<game::ILocationsService>()->LocationId() == shop &&
+                           Shown<game::LocationScreen>();
+                },
+                180));
         }
 }
 

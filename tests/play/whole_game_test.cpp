@@ -8,13 +8,17 @@
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/location_models.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
+#include "game/tutorial/api/tutorial_dialog_screen.hpp"
 #include "journey_fixture.hpp"
 #include "play/player/test_player.hpp"
 #include "runtime/log.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -89,7 +93,19 @@ protected:
         if (!Restart({.drawing = false, .startTicks = now}))
             return false;
         player = std::make_unique<play::TestPlayer>(*host, Data());
+        CountDialogs();
         return Settled();
+    }
+    /// Counts the tutorial's dialogs as they come on screen, in this process and the ones after it.
+    void CountDialogs() {
+        dialogsShown = Screens().OnScreenDisplayed().Subscribe([this](ui::IUIScreenBase& screen) {
+            if (dynamic_cast<game::TutorialDialogScreen*>(&screen))
+                ++dialogs;
+        });
+    }
+    bool StepPassed(const std::string& id) {
+        const auto* steps = Game().Get<game::CPassedTutorialSteps>();
+        return steps && steps->IsPassed(id);
     }
     /// In the shop with what pops up there answered (a gift, an offer, an ended delivery, the story's
     /// last words): the hub on top.
@@ -138,24 +154,26 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    /// Plays the current shop until its last mission is won: into each mission from the hub (or on
-    /// with the one running), waiting for lives when they run out, buying upgrades after each. Restarts
-    /// the game once half of its missions are won.
-    void PlayShop(const ShopToPlay& shop) {
+    /// Plays the current shop until its last mission is won, or until the tutorial takes the player to
+    /// a shop that has just opened: into each mission from the hub (or on with the one running),
+    /// waiting for lives when they run out, buying upgrades after each. Restarts the game at about half
+    /// of its missions (once a shop: `restarted` says whether that is done).
+    void PlayShop(const ShopToPlay& shop, bool& restarted) {
         const std::string& id = shop.id;
         const int count = static_cast<int>(shop.missions.size());
-        bool restarted = false;
         for (int attempt = 0; attempt < 3 * count + 5; ++attempt) {
             const int index = Locations().CurrentMissionIndex();
-            if (index >= count)
+            if (index >= count || Locations().LocationId() != id)
                 return;
-            if (!restarted && index >= count / 2) {
+            // Just before the middle: past it the first shop's tutorial leads on to the next shop, and
+            // once back the game would start again in the greatest shop it has saved.
+            if (!restarted && index >= (count - 1) / 2) {
                 restarted = true;
                 ExpectRestartKeeps("in the middle of " + id);
-                if (HasFatalFailure())
+                // (Settling at the hub first, the player may have followed the tutorial away.)
+                if (HasFatalFailure() || Locations().LocationId() != id)
                     return;
             }
-            ASSERT_EQ(Locations().LocationId(), id);
             const std::string& expected = shop.missions[static_cast<std::size_t>(index)];
             ASSERT_TRUE(Locations().GetCurrentMission() &&
                         Locations().GetCurrentMission()->_id.ToString() == expected)
@@ -169,15 +187,18 @@ protected:
                 }
                 ASSERT_TRUE(in) << "no way into mission " << expected << ": " << Why();
             }
+            // On the way in the tutorial may have led the player to another shop first.
+            const std::string shopPlayed = Locations().LocationId();
+            const std::string played =
+                shopPlayed == id ? expected : Locations().GetCurrentMission()->_id.ToString();
             const play::MissionRecord record = player->PlayMission();
-            ASSERT_TRUE(record.ended)
-                << "mission " << expected << " did not end in " << record.seconds << " s";
+            ASSERT_TRUE(record.ended) << "mission " << played << " did not end in " << record.seconds << " s";
             const int bought = player->BuyUpgrades();
-            std::printf("%s %-6s | %-4s | %6.1f s | %4d taps | %6lld coins | %d upgrades\n", id.c_str(),
-                        expected.c_str(), record.won ? "won" : "lost", record.seconds, record.taps,
-                        record.coins, bought);
+            std::printf("%s %-6s | %-4s | %6.1f s | %4d taps | %6lld coins | %d upgrades\n",
+                        shopPlayed.c_str(), played.c_str(), record.won ? "won" : "lost", record.seconds,
+                        record.taps, record.coins, bought);
             std::fflush(stdout);
-            if (record.won)
+            if (record.won && shopPlayed == id && Locations().LocationId() == id)
                 EXPECT_EQ(Locations().CurrentMissionIndex(), index + 1) << "a won " << expected;
         }
         FAIL() << id << " not finished: " << Locations().CurrentMissionIndex() << " of " << count << " won";
@@ -188,6 +209,8 @@ protected:
 
     runtime::LogCapture log;
     std::unique_ptr<play::TestPlayer> player;
+    int dialogs = 0; ///< the tutorial's dialogs shown since the count began
+    runtime::Connection dialogsShown;
 };
 
 TEST_F(WholeGameTest, DISABLED_FromAnEmptyDataFolderThroughEveryMissionOfEveryShop) {
@@ -201,19 +224,53 @@ TEST_F(WholeGameTest, DISABLED_FromAnEmptyDataFolderThroughEveryMissionOfEverySh
     ASSERT_FALSE(shops.empty());
     ASSERT_EQ(Locations().LocationId(), shops.front().id);
     ExpectRestartKeeps("after the tutorial");
+    dialogs = 0;
 
-    for (std::size_t i = 0; i < shops.size() && !HasFatalFailure(); ++i) {
-        const std::string& id = shops[i].id;
-        if (Locations().LocationId() != id) {
-            ASSERT_TRUE(Locations().IsUnlocked(app::DbEntityId(id))) << id << " still locked";
-            ASSERT_TRUE(player->TravelTo(id)) << "no way to " << id << ": " << Why();
-            ASSERT_TRUE(Settled()) << Why();
-            ASSERT_EQ(Locations().LocationId(), id);
-            ExpectRestartKeeps("on arriving in " + id);
+    // The shops in the table's order: the tutorial takes the player to each shop as it opens (a
+    // letter, the shop list, a welcome there); a finished shop is left for the first one not finished
+    // through the change-location window.
+    const auto shopOf = [&](const std::string& id) {
+        return std::find_if(shops.begin(), shops.end(), [&](const ShopToPlay& s) { return s.id == id; });
+    };
+    std::set<std::string> finished, visited{shops.front().id}, guided;
+    std::map<std::string, bool> restarted;
+    for (std::size_t leg = 0; leg < 3 * shops.size() && finished.size() < shops.size() && !HasFatalFailure();
+         ++leg) {
+        const std::string here = Locations().LocationId();
+        const auto shop = shopOf(here);
+        ASSERT_NE(shop, shops.end()) << "in " << here;
+        if (!visited.contains(here)) {
+            visited.insert(here);
+            guided.insert(here);
+            std::printf("%s: reached as the tutorial led\n", here.c_str());
+            ExpectRestartKeeps("on arriving in " + here);
         }
-        PlayShop(shops[i]);
-        std::printf("%s: all %zu missions won\n", id.c_str(), shops[i].missions.size());
+        if (Locations().CurrentMissionIndex() >= static_cast<int>(shop->missions.size())) {
+            finished.insert(here);
+            std::printf("%s: all %zu missions won\n", here.c_str(), shop->missions.size());
+            const auto next = std::find_if(shops.begin(), shops.end(),
+                                           [&](const ShopToPlay& s) { return !finished.contains(s.id); });
+            if (next == shops.end())
+                break;
+            ASSERT_TRUE(Locations().IsUnlocked(app::DbEntityId(next->id))) << next->id << " still locked";
+            ASSERT_TRUE(player->TravelTo(next->id)) << "no way to " << next->id << ": " << Why();
+            ASSERT_TRUE(Settled()) << Why();
+            ASSERT_EQ(Locations().LocationId(), next->id);
+            if (!visited.contains(next->id)) {
+                visited.insert(next->id);
+                ExpectRestartKeeps("on arriving in " + next->id);
+            }
+            continue;
+        }
+        PlayShop(*shop, restarted[here]);
     }
+    EXPECT_EQ(finished.size(), shops.size());
+    // Each shop after the first was first reached through the tutorial's visit, its letter and its
+    // welcome shown once each.
+    EXPECT_EQ(guided.size(), shops.size() - 1) << testing::PrintToString(guided);
+    for (const std::string id : {"0008", "0009", "0010", "0011"})
+        EXPECT_TRUE(StepPassed(id)) << id;
+    EXPECT_EQ(dialogs, 2 * static_cast<int>(shops.size() - 1));
     EXPECT_EQ(Errors(), "");
     EXPECT_EQ(startup->Failure(), std::nullopt);
 }

@@ -104,6 +104,22 @@ protected:
         return languages;
     }
 
+    /// The text terms of each dialog's lines, by dialog id.
+    std::map<std::string, std::vector<std::string>> Dialogs() {
+        const auto table = runtime::json::Parse(
+            ReadFile(std::filesystem::path(PETAL_GAME_CONTENT) / "text" / "dialogs.json"));
+        std::map<std::string, std::vector<std::string>> dialogs;
+        const runtime::json::Value* rows = table.Find("$value");
+        for (std::size_t i = 0; rows && i < rows->Size(); ++i) {
+            const runtime::json::Value& row = (*rows)[i];
+            auto& lines = dialogs[row.Find("_id")->AsString()];
+            if (const runtime::json::Value* items = row.Find("Items"))
+                for (std::size_t j = 0; j < items->Size(); ++j)
+                    lines.push_back((*items)[j].Find("TextTerm")->AsString());
+        }
+        return dialogs;
+    }
+
     engine::FolderFileAccess files;
     engine::AssetSystem assets;
 };
@@ -140,6 +156,10 @@ TEST_F(ShippedTutorialTest, TheDocumentAvoidsTheDeadEndsItsAuthoringRulesName) {
                 EXPECT_TRUE(WaitsForAStartedPlace(from->Node()))
                     << id
                     << ": its trigger can fire while the game loads; end it with a location or mission start";
+        // Past the tutorial every entry to a shop comes with an action pending (the first of a run,
+        // the way back from a mission), and then only the steps that restart by themselves start.
+        if (!node.Tutorial())
+            EXPECT_TRUE(node.AutoRestart()) << id << ": past the tutorial it would never start";
         bool moneyShown = false;
         for (const auto& action : step->Actions()) {
             auto owner = action.Node();
@@ -172,6 +192,7 @@ TEST_F(ShippedTutorialTest, EveryTextIsTranslatedAndEveryChainKeepsToTheAuthorin
     auto& tutorial = Controller(Text());
     const auto languages = Languages();
     ASSERT_EQ(languages.size(), 2u);
+    const auto dialogs = Dialogs();
     auto expectTerm = [&](const std::string& step, const std::string& term) {
         for (const auto& [file, terms] : languages)
             EXPECT_TRUE(terms.contains(term)) << step << ": " << file << " has no \"" << term << "\"";
@@ -194,6 +215,15 @@ TEST_F(ShippedTutorialTest, EveryTextIsTranslatedAndEveryChainKeepsToTheAuthorin
             }
             if (auto* black = dynamic_cast<const tutorial::ShowBlackScreenNode*>(node))
                 expectTerm(id, black->_term);
+            if (auto* talk = dynamic_cast<const tutorial::ShowDialogNode*>(node)) {
+                const auto found = dialogs.find(talk->_dialogId.ToString());
+                if (found == dialogs.end() || found->second.empty())
+                    ADD_FAILURE() << id << ": no lines for the dialog \"" << talk->_dialogId.ToString()
+                                  << "\"";
+                else
+                    for (const std::string& term : found->second)
+                        expectTerm(id, term);
+            }
             if (auto* lock = dynamic_cast<const LockScreenNode*>(node))
                 locks += lock->_lock ? 1 : -1;
             if (dynamic_cast<const StationClickActionNode*>(node))
@@ -201,11 +231,10 @@ TEST_F(ShippedTutorialTest, EveryTextIsTranslatedAndEveryChainKeepsToTheAuthorin
                             dynamic_cast<const ProduceItemTutorialNode*>(next))
                     << id << ": a station tap only walks; an item transfer or production must follow it";
             if (auto* click = dynamic_cast<const ClickOnButtonNode*>(node)) {
-                EXPECT_NE(click->_tutorialButton, TutorialViewName::VisitLocation3)
-                    << id << ": that target resolves to the collect button";
                 if (click->_tutorialButton == TutorialViewName::StartMissionBriefing ||
                     click->_tutorialButton == TutorialViewName::VisitLocation1 ||
-                    click->_tutorialButton == TutorialViewName::VisitLocation2) {
+                    click->_tutorialButton == TutorialViewName::VisitLocation2 ||
+                    click->_tutorialButton == TutorialViewName::VisitLocation3) {
                     EXPECT_TRUE(click->_executeAfterStep)
                         << id << ": a button that leaves the screen must be pressed after the step";
                     for (std::size_t j = i + 1; j < chain.size(); ++j)

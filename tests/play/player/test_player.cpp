@@ -299,6 +299,9 @@ bool TestPlayer::TutorialLocked() const {
 }
 
 bool TestPlayer::FollowTutorial() {
+    // Nothing shows through the loader.
+    if (Active("LoaderCanvas/LoaderView"))
+        return false;
     // The dialog's lines, one tap each; the area the overlay opens over its target; a bubble's text.
     for (const char* path :
          {"UiRoot/TutorialDialog/Next", "UiRoot/LockScreen/Area", "UiRoot/TutorialBubble/Bubble/Tap"})
@@ -314,6 +317,7 @@ bool TestPlayer::FollowTutorial() {
             _guiding = false;
             ++_guidedTaps;
             Step(TapPause);
+            _lastGuided = _frame;
             return true;
         }
     return false;
@@ -360,15 +364,15 @@ bool TestPlayer::FollowTutorialUntil(const std::function<bool()>& done, double s
         if (inMission && !TutorialLocked() && Think())
             continue;
         if (!inMission && onItsOwn()) {
-            bool tapped = false;
+            // What popped up first: the buttons below it do not take taps.
+            bool tapped = AnswerPopups();
             for (const char* path : {"UiRoot/UpgradeShop/Window/Close", "UiRoot/Briefing/Window/Play",
                                      "UiRoot/Briefing/Window/PlayHard", "UiRoot/LocationMain/Play"})
-                if (Active(path)) {
+                if (!tapped && Active(path)) {
                     TapWhenThere(path);
                     tapped = true;
-                    break;
                 }
-            if (tapped || AnswerPopups()) {
+            if (tapped) {
                 pointedAt = _frame;
                 continue;
             }
@@ -382,6 +386,9 @@ bool TestPlayer::FollowTutorialUntil(const std::function<bool()>& done, double s
 bool TestPlayer::AnswerPopups() {
     if (FollowTutorial())
         return true;
+    // The tutorial holds the input: what it points at comes, and nothing else would take a tap.
+    if (TutorialLocked())
+        return false;
     for (const std::string& path : Dismissals)
         if (Active(path)) {
             TapObject(*Find(path));
@@ -389,6 +396,22 @@ bool TestPlayer::AnswerPopups() {
             return true;
         }
     return false;
+}
+
+int TestPlayer::FollowShownTutorial() {
+    const int before = _guidedTaps;
+    const std::uint64_t start = _frame;
+    // A person who has just read the guidance waits a moment for what it shows next.
+    const auto quiet = [&] { return _frame - std::max(_lastGuided, start) > 2 * FramesPerSecond; };
+    while (_frame - start < 300 * FramesPerSecond) {
+        if (FollowTutorial())
+            continue;
+        if (!TutorialLocked() && (_guidedTaps == before || quiet()))
+            break;
+        if (!Step(6))
+            break;
+    }
+    return _guidedTaps - before;
 }
 
 bool TestPlayer::AcceptConsent() {
@@ -399,6 +422,8 @@ bool TestPlayer::PlayFromHub() {
     for (int waited = 0; waited < 60 * FramesPerSecond; ++waited) {
         if (Active("UiRoot/MissionHud/Main/Pause"))
             return true;
+        if (FollowShownTutorial() > 0)
+            continue;
         if (Active("UiRoot/BuyHearts/Window/Close")) {
             // No lives, and no store or video to get one: the window is closed.
             TapWhenThere("UiRoot/BuyHearts/Window/Close");
@@ -437,6 +462,8 @@ bool TestPlayer::PlayFromHub() {
 void TestPlayer::WaitAtHub(double seconds) {
     const auto frames = static_cast<std::uint64_t>(seconds * FramesPerSecond);
     for (std::uint64_t waited = 0; waited < frames; waited += FramesPerSecond) {
+        if (FollowShownTutorial() > 0)
+            continue;
         if (!AnswerPopups() && !Step(FramesPerSecond))
             return;
     }
@@ -749,8 +776,16 @@ int TestPlayer::BuyUpgrades() {
     const std::string window = "UiRoot/UpgradeShop/Window";
     const std::string viewport = window + "/List/Viewport";
     const std::string buy = window + "/Detail/Currency";
-    // After a win the shop may open by itself, and a progress gift's popup may come first.
+    // After a win the shop may open by itself, and a progress gift's popup or the tutorial may come
+    // first.
     Step(FramesPerSecond);
+    if (FollowShownTutorial() > 0) {
+        // It may have led to another shop: its hub once the loader has gone.
+        for (int waited = 0; waited < 60 * FramesPerSecond && Active("LoaderCanvas/LoaderView"); waited += 6)
+            Step(6);
+        Step(FramesPerSecond);
+        FollowShownTutorial();
+    }
     for (int popups = 0; popups < 4 && !Active(window + "/Close") && AnswerPopups(); ++popups)
         Step(FramesPerSecond);
     if (!Active(window + "/Close") && !TapWhenThere("UiRoot/LocationMain/Upgrade"))
@@ -893,7 +928,8 @@ bool TestPlayer::TravelTo(const std::string& locationId) {
     const std::string viewport = window + "/Scroll/Viewport";
     const std::string row = viewport + "/Content/" + locationId;
     const std::string loader = "LoaderCanvas/LoaderView";
-    // At the hub, with what pops up there answered.
+    // At the hub, with the tutorial followed and what pops up there answered.
+    FollowShownTutorial();
     for (int waited = 0; waited < 30 * FramesPerSecond && !Active("UiRoot/LocationMain/ChangeLocation");
          waited += 6)
         if (!AnswerPopups())

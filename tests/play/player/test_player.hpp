@@ -71,6 +71,10 @@ public:
     /// click-through area the overlay opens over a pointed-at button or station, or a bubble that waits
     /// for a tap. False when nothing is pointed at.
     bool FollowTutorial();
+    /// While the tutorial shows guidance or holds the input, follows it; done once it has shown nothing
+    /// for a moment (at once when it shows nothing). Answers the taps made on it. The other ways of
+    /// playing call it before they tap anything of their own.
+    int FollowShownTutorial();
     /// The tutorial's overlay holds the input: taps elsewhere are swallowed.
     bool TutorialLocked() const;
     /// Plays on as the tutorial leads until `done` holds or `seconds` of game time have passed: taps
@@ -164,6 +168,7 @@ private:
     int _shopTaps = 0; ///< taps on the shop's stations
     int _guidedTaps = 0;
     int _strayTaps = 0;
+    std::uint64_t _lastGuided = 0; ///< the frame of the last tap on the tutorial's guidance
     bool _guiding = false;
 };
 

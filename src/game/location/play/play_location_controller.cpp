@@ -64,8 +64,15 @@ bool PlayLocationController::IsClueSystemOn() const {
     return std::find(ids.begin(), ids.end(), _s.Locations.LocationId()) != ids.end();
 }
 
+bool PlayLocationController::IsStarted() const {
+    // A switch names the next location before this one's exit comes: what waits for a location's
+    // start must not take the one being left for it.
+    return _isStarted && _s.Locations.LocationId() == _startedIn;
+}
+
 void PlayLocationController::SetStarted(bool started) {
     _isStarted = started;
+    _startedIn = started ? _s.Locations.LocationId() : std::string();
     StartedChanged.Raise();
 }
 

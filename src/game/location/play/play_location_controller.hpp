@@ -75,8 +75,9 @@ public:
     explicit PlayLocationController(Services services);
     ~PlayLocationController() override;
 
-    bool IsStarted() const override { return _isStarted; }
-    /// Raised on every change of `IsStarted`.
+    /// From the end of the entry to the exit; false already once a switch has named another location.
+    bool IsStarted() const override;
+    /// Raised on every change of `IsStarted` made by the entry and the exit.
     runtime::Event<> StartedChanged;
 
     bool IsClueSystemOn() const override;
@@ -98,6 +99,7 @@ private:
 
     Services _s;
     bool _isStarted = false;
+    std::string _startedIn; ///< the location entered
     bool _globalStarted = false;
     std::unique_ptr<runtime::TaskScope> _stay;
 };

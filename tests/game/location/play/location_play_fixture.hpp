@@ -58,7 +58,8 @@ public:
     std::string GetSceneName() const override { return _id; }
     std::optional<std::string> GetActiveLocationId(game::LevelType) const override { return _id; }
     bool IsUnlocked(const app::DbEntityId&) override { return true; }
-    void SwitchToLocation(const std::string&) override {}
+    /// Names the next location at once, as the game's own does before the way there begins.
+    void SwitchToLocation(const std::string& id) override { _id = id; }
     const game::MissionModel* GetCurrentMission() const override {
         if (!location || location->Missions.empty())
             return nullptr;

@@ -207,6 +207,18 @@ TEST_F(PlayLocationTest, EnteringRunsTheWholeSequenceAndLeavingUndoesIt) {
         << "the global feature is started once per location";
 }
 
+// What waits for a location's start must not take the one being left: a switch names the next
+// location before this one's exit comes.
+TEST_F(PlayLocationTest, ALocationBeingLeftIsNoLongerStarted) {
+    Enter();
+    ASSERT_TRUE(controller->IsStarted());
+    locations.SwitchToLocation("Location02");
+    EXPECT_FALSE(controller->IsStarted());
+    Exit();
+    Enter();
+    EXPECT_TRUE(controller->IsStarted()) << "started again in the location it was entered in";
+}
+
 // The state machine does not queue, so the exit may run while the entry still waits.
 TEST_F(PlayLocationTest, AnExitDuringAWaitingEntryEndsTheEntry) {
     dailyBonus.hold.emplace();

@@ -47,7 +47,7 @@ private:
     runtime::FrameScheduler* _frames = nullptr;
 };
 
-/// Opens the upgrade shop (all upgrades; completes once shown) or closes it.
+/// Opens the upgrade shop (all upgrades; completes once shown) or closes it (nothing when it is closed).
 class UIWindowTutorialAction final : public ITutorialAction {
 public:
     enum class WindowType : std::int32_t { Upgrades = 1 };
