@@ -47,10 +47,11 @@ function(petal_layer name)
   target_precompile_headers(${name} PRIVATE ${PETAL_PCH})
 endfunction()
 
-# petal_tests(<name> DEPS <targets...>): one GoogleTest executable from every .cpp in the folder,
-# run by CTest as a single test.
+# petal_tests(<name> DEPS <targets...> [SHARDS <n>] [ENVIRONMENT <var=value>...] [TIMEOUT <seconds>]
+#             [COST <seconds>]): one GoogleTest executable from every .cpp in the folder, run by CTest
+# as one entry or, with SHARDS, as n entries (see petal_gtest).
 function(petal_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT;COST" "DEPS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -59,5 +60,41 @@ function(petal_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_precompile_headers(${name} PRIVATE ${PETAL_PCH})
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  petal_gtest(${name} COMMAND ${name} --gtest_brief=1 SHARDS ${ARG_SHARDS} ENVIRONMENT ${ARG_ENVIRONMENT}
+              TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST})
+endfunction()
+
+# petal_gtest(<name> COMMAND <executable> <arguments...> [SHARDS <n>] [ENVIRONMENT <var=value>...]
+#             [LABELS <label>...] [TIMEOUT <seconds>] [COST <seconds>]): a GoogleTest run as one CTest
+# entry or, with SHARDS, as the entries <name>_1 .. <name>_<n>, each a process of its own that runs
+# every n-th test of the run, so that CTest runs them side by side. A failing entry prints the failures
+# of its share. COST, a rough time of each entry, lets a first run (with no times measured yet) start
+# the longest entries first.
+function(petal_gtest name)
+  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT;COST" "COMMAND;ENVIRONMENT;LABELS" ${ARGN})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  foreach(index RANGE 1 ${ARG_SHARDS})
+    set(entry ${name})
+    set(environment ${ARG_ENVIRONMENT})
+    if(ARG_SHARDS GREATER 1)
+      set(entry ${name}_${index})
+      math(EXPR shard "${index} - 1")
+      list(APPEND environment GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard})
+    endif()
+    add_test(NAME ${entry} COMMAND ${ARG_COMMAND})
+    if(environment)
+      set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}")
+    endif()
+    if(ARG_LABELS)
+      set_tests_properties(${entry} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_TIMEOUT)
+      set_tests_properties(${entry} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    endif()
+    if(ARG_COST)
+      set_tests_properties(${entry} PROPERTIES COST ${ARG_COST})
+    endif()
+  endforeach()
 endfunction()
