@@ -104,10 +104,12 @@ runtime::Task<> TutorialDialogMediator::ShowAsync(app::DbEntityId dialogId, std:
 
 runtime::Task<> TutorialDialogMediator::PlayAsync(TutorialDialogMediator* self, std::function<void()> goBack,
                                                   std::shared_ptr<runtime::CancellationTokenSource> source) {
+    // A frame first: the screen's own show ends before a play that is over at once can close it.
+    co_await self->_s.Frames.NextFrame();
+    // A hide in that frame (the location may be ending with it) leaves nothing to play.
+    if (self->_cts != source)
+        co_return;
     try {
-        // A frame first: the screen's own show ends before a play that is over at once can close it.
-        // A hide in that frame (the location may be ending) leaves nothing to play.
-        co_await self->_s.Frames.NextFrame(source->Token());
         co_await self->PlayLinesAsync(source->Token());
     } catch (const runtime::OperationCanceledException&) {
         // Skipped or hidden.
