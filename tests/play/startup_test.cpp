@@ -7,6 +7,7 @@
 #include "engine/device/device_info.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
+#include "engine/widgets/label.hpp"
 #include "game/consent/gdpr_screen.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/shell/api/core_components.hpp"
@@ -148,6 +149,28 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
     EXPECT_TRUE(context.Has<game::CTick>()) << "the frame tick reached the game context";
     // The loader goes a second of real time after the location is entered.
     EXPECT_TRUE(host->StepUntil([&] { return !loader->LoaderVisible(); }, 90));
+    EXPECT_FALSE(startup->Failure());
+}
+
+// The loader's line follows the language chosen in the game, also when it comes up to open another shop.
+TEST_F(StartupTest, TheLoaderSpeaksTheCurrentLanguage) {
+    Start();
+    if (!host)
+        return;
+    auto loader = App().Resolve<game::LoaderController>();
+    auto line = [&] {
+        engine::Transform* found = loader->View().Owner().GetTransform().Find("Loading");
+        return found ? found->Owner().GetComponent<engine::Label>()->Text() : std::string("(no line)");
+    };
+    ASSERT_TRUE(Reach<game::LoadLocationGameState>());
+    EXPECT_EQ(line(), "Opening the shop…");
+    ASSERT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
+    App().Resolve<engine::Localization>()->SetCurrentLanguage("Russian");
+    App().Resolve<game::ILocationsService>()->SwitchToLocation("Location01");
+    ASSERT_TRUE(Reach<game::UnloadLocationGameState>());
+    ASSERT_TRUE(host->StepUntil([&] { return loader->LoaderVisible(); }, 10));
+    EXPECT_EQ(line(), "Открываем магазин…");
+    ASSERT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
     EXPECT_FALSE(startup->Failure());
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/configdb/db_entity_id.hpp"
+#include "engine/scene/object.hpp"
 #include "ui/screens/ui_mediator_screen.hpp"
 
 #include <memory>
@@ -40,7 +41,8 @@ protected:
     runtime::Task<> HideAsync() override;
 
 private:
-    LockScreenView* _lock;
+    /// The lock lives in the location's scene and may be gone when a show resumes.
+    engine::Ref<LockScreenView> _lock;
 };
 
 } // namespace game

@@ -66,6 +66,7 @@ TutorialBlackScreenMediator::TutorialBlackScreenMediator(TutorialBlackScreenView
                                                          const engine::Localization* texts,
                                                          runtime::FrameScheduler& frames)
     : _view(view)
+    , _viewRef(view)
     , _texts(texts)
     , _frames(frames) {}
 
@@ -96,7 +97,7 @@ runtime::Task<> TutorialBlackScreenMediator::SequenceAsync(TutorialBlackScreenMe
     try {
         const std::string text = term.empty() || !self->_texts ? term : self->_texts->Get(term);
         co_await self->_frames.DelayRealtime(ScreenDelayBefore, ct);
-        TutorialBlackScreenView& view = self->_view;
+        TutorialBlackScreenView& view = *self->_viewRef;
         view.SetText(text, 0);
         view.AdjustTextSize(text);
         const auto letters = static_cast<float>(runtime::Utf8::Length(text));
@@ -128,6 +129,8 @@ runtime::Task<> TutorialBlackScreenMediator::HideAsync() {
         cts->Cancel();
     auto typing = std::exchange(_textAnimation, engine::TweenHandle());
     typing.Kill();
+    if (!_viewRef)
+        return runtime::Task<>::CompletedTask();
     return _view.HideAsync(ui::UIHideFlags::None);
 }
 

@@ -3,6 +3,7 @@
 // hide from outside cancels the sequence, which still asks to close.
 #pragma once
 
+#include "engine/scene/object.hpp"
 #include "engine/tween/tween.hpp"
 #include "runtime/di/lifecycle.hpp"
 #include "runtime/tasks/cancellation.hpp"
@@ -46,6 +47,8 @@ private:
                                          std::function<void()> goBack, runtime::CancellationToken ct);
 
     TutorialBlackScreenView& _view;
+    /// The view goes with its location's scene: a hide after that leaves it alone.
+    engine::Ref<TutorialBlackScreenView> _viewRef;
     const engine::Localization* _texts;
     runtime::FrameScheduler& _frames;
     std::shared_ptr<runtime::CancellationTokenSource> _cts;

@@ -106,6 +106,9 @@ runtime::Task<> TutorialDialogMediator::PlayAsync(TutorialDialogMediator* self, 
                                                   std::shared_ptr<runtime::CancellationTokenSource> source) {
     // A frame first: the screen's own show ends before a play that is over at once can close it.
     co_await self->_s.Frames.NextFrame();
+    // A hide in that frame (the location may be ending with it) leaves nothing to play.
+    if (self->_cts != source)
+        co_return;
     try {
         co_await self->PlayLinesAsync(source->Token());
     } catch (const runtime::OperationCanceledException&) {
@@ -144,7 +147,8 @@ runtime::Task<> TutorialDialogMediator::PlayLinesAsync(runtime::CancellationToke
         _nextPostDelay = wait;
         _clueTween = ui::UiTweens::Of(view.GetWorld()).DelayedCall(DelayBeforeTapClueSec, [this] {
             _clueTween = {};
-            _s.View.SetClueAnimationState(true);
+            if (auto* shown = _viewRef.Get())
+                shown->SetClueAnimationState(true);
         });
         std::exception_ptr failure;
         try {
@@ -259,7 +263,8 @@ void TutorialDialogMediator::ButtonClick() {
 void TutorialDialogMediator::SetClueAnimationState(bool isPlaying) {
     auto clue = std::exchange(_clueTween, engine::TweenHandle());
     clue.Kill();
-    _s.View.SetClueAnimationState(isPlaying);
+    if (auto* view = _viewRef.Get())
+        view->SetClueAnimationState(isPlaying);
 }
 
 void TutorialDialogMediator::Skip() {
@@ -271,7 +276,22 @@ void TutorialDialogMediator::Skip() {
 }
 
 runtime::Task<> TutorialDialogMediator::HideAsync() {
-    TutorialDialogView& view = _s.View;
+    if (auto cts = std::exchange(_cts, nullptr))
+        cts->Cancel();
+    auto typing = std::exchange(_textAnimation, engine::TweenHandle());
+    typing.Kill();
+    auto clue = std::exchange(_clueTween, engine::TweenHandle());
+    clue.Kill();
+    _nextPostDelay = nullptr;
+    _dialog = nullptr;
+    _visibleCharacters = {nullptr, nullptr};
+    // The view goes with its location's scene; a screen hidden after that has nothing left to hide.
+    TutorialDialogView* alive = _viewRef.Get();
+    if (!alive) {
+        _characterImages.clear();
+        return runtime::Task<>::CompletedTask();
+    }
+    TutorialDialogView& view = *alive;
     view.NextClick = nullptr;
     view.SkipClick = nullptr;
     // The slots point at the portraits: empty them before the portraits go.
@@ -281,14 +301,7 @@ runtime::Task<> TutorialDialogMediator::HideAsync() {
         if (auto* portrait = image.Get())
             view.GetWorld().Destroy(portrait->Owner());
     _characterImages.clear();
-    if (auto cts = std::exchange(_cts, nullptr))
-        cts->Cancel();
-    auto typing = std::exchange(_textAnimation, engine::TweenHandle());
-    typing.Kill();
-    SetClueAnimationState(false);
-    _nextPostDelay = nullptr;
-    _dialog = nullptr;
-    _visibleCharacters = {nullptr, nullptr};
+    view.SetClueAnimationState(false);
     return view.HideAsync(ui::UIHideFlags::None);
 }
 

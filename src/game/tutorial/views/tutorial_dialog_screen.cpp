@@ -15,13 +15,13 @@ runtime::Task<> TutorialDialogScreen::ShowAsync(std::shared_ptr<Args> args) {
     if (!args)
         throw runtime::ArgumentNullException("args");
     co_await Mediator().ShowAsync(args->DialogId, GoBackAction());
-    if (_lock)
-        _lock->AddUnlocker(ScreenLockerId(UnlockerId));
+    if (auto* lock = _lock.Get())
+        lock->AddUnlocker(ScreenLockerId(UnlockerId));
 }
 
 runtime::Task<> TutorialDialogScreen::HideAsync() {
-    if (_lock)
-        _lock->RemoveUnlocker(ScreenLockerId(UnlockerId));
+    if (auto* lock = _lock.Get())
+        lock->RemoveUnlocker(ScreenLockerId(UnlockerId));
     return UIMediatorScreen::HideAsync();
 }
 

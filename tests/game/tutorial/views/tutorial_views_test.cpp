@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/location/api/locations_service.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/tutorial/actions/bubble/bubble_actions.hpp"
 #include "game/tutorial/api/dialog_models.hpp"
@@ -17,6 +18,8 @@
 #include "game/tutorial/views/tutorial_dialog_view.hpp"
 #include "runtime/text/utf8.hpp"
 #include "views_fixture.hpp"
+
+#include <functional>
 
 namespace tutorial_views_test {
 namespace {
@@ -175,6 +178,40 @@ TEST_F(TutorialViewsTest, TheDialogTypesLinesMovesOnByTapAndExemptsItselfFromThe
     ASSERT_TRUE(host->StepUntil([&] { return !InStack<game::TutorialDialogScreen>(Screens()); }, 120));
     EXPECT_FALSE(mediator.IsPlaying());
     lock.Unlock(tutorial);
+}
+
+TEST_F(TutorialViewsTest, TheDialogEndsQuietlyWithItsLocation) {
+    if (!Start())
+        GTEST_SKIP() << "no off-screen context";
+    // The shop is left at each point of a dialog's life: while its screen slides in, while a line
+    // types and while a line waits for the tap.
+    struct Case {
+        const char* when;
+        std::function<bool(game::TutorialDialogMediator&)> reached;
+    };
+    const Case cases[] = {
+        {"showing", [](auto&) { return true; }},
+        {"typing", [](auto& m) { return m.IsTyping(); }},
+        {"waiting", [](auto& m) { return m.WaitsForTap(); }},
+    };
+    auto& machine = *startup->Container().Resolve<game::GameStateMachine>();
+    for (const Case& c : cases) {
+        runtime::LogCapture log;
+        auto& mediator = View<game::TutorialDialogMediator>();
+        auto shown = ShowDialog("Intro");
+        ASSERT_TRUE(host->StepUntil([&] { return c.reached(mediator); }, 600)) << c.when;
+        startup->Container().Resolve<game::ILocationsService>()->SwitchToLocation("Location01");
+        ASSERT_TRUE(host->StepUntil([&] { return machine.IsActive<game::UnloadLocationGameState>(); }, 60))
+            << c.when;
+        ASSERT_TRUE(host->StepUntil([&] { return machine.IsActive<game::PlayLocationGameState>(); }, 900))
+            << c.when;
+        host->Step(5);
+        EXPECT_TRUE(shown.IsCompleted()) << c.when;
+        EXPECT_FALSE(InStack<game::TutorialDialogScreen>(Screens())) << c.when;
+        EXPECT_FALSE(startup->Failure()) << c.when;
+        for (const runtime::LogRecord& line : log.Records())
+            EXPECT_NE(line.level, runtime::LogLevel::Error) << c.when << ": " << line.text;
+    }
 }
 
 TEST_F(TutorialViewsTest, TheBlackScreenTypesHoldsAndClosesByItself) {
