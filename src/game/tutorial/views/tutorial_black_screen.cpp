@@ -66,7 +66,6 @@ TutorialBlackScreenMediator::TutorialBlackScreenMediator(TutorialBlackScreenView
                                                          const engine::Localization* texts,
                                                          runtime::FrameScheduler& frames)
     : _view(view)
-    , _viewRef(view)
     , _texts(texts)
     , _frames(frames) {}
 
@@ -83,8 +82,8 @@ void TutorialBlackScreenMediator::Dispose() {
 }
 
 runtime::Task<> TutorialBlackScreenMediator::ShowAsync(std::string term, std::function<void()> goBack) {
-    _view.SetText("", 0);
-    co_await _view.ShowAsync(ui::UIShowFlags::BringToFront);
+    _view->SetText("", 0);
+    co_await _view->ShowAsync(ui::UIShowFlags::BringToFront);
     auto source = std::make_shared<runtime::CancellationTokenSource>();
     _cts = source;
     (void)_tasks.Start(&TutorialBlackScreenMediator::SequenceAsync, this, std::move(term), std::move(goBack),
@@ -97,7 +96,7 @@ runtime::Task<> TutorialBlackScreenMediator::SequenceAsync(TutorialBlackScreenMe
     try {
         const std::string text = term.empty() || !self->_texts ? term : self->_texts->Get(term);
         co_await self->_frames.DelayRealtime(ScreenDelayBefore, ct);
-        TutorialBlackScreenView& view = *self->_viewRef;
+        TutorialBlackScreenView& view = *self->_view;
         view.SetText(text, 0);
         view.AdjustTextSize(text);
         const auto letters = static_cast<float>(runtime::Utf8::Length(text));
@@ -129,9 +128,9 @@ runtime::Task<> TutorialBlackScreenMediator::HideAsync() {
         cts->Cancel();
     auto typing = std::exchange(_textAnimation, engine::TweenHandle());
     typing.Kill();
-    if (!_viewRef)
+    if (!_view)
         return runtime::Task<>::CompletedTask();
-    return _view.HideAsync(ui::UIHideFlags::None);
+    return _view->HideAsync(ui::UIHideFlags::None);
 }
 
 // ---- screen ----------------------------------------------------------------------------------------

@@ -46,9 +46,8 @@ private:
     static runtime::Task<> SequenceAsync(TutorialBlackScreenMediator* self, std::string term,
                                          std::function<void()> goBack, runtime::CancellationToken ct);
 
-    TutorialBlackScreenView& _view;
     /// The view goes with its location's scene: a hide after that leaves it alone.
-    engine::Ref<TutorialBlackScreenView> _viewRef;
+    engine::Ref<TutorialBlackScreenView> _view;
     const engine::Localization* _texts;
     runtime::FrameScheduler& _frames;
     std::shared_ptr<runtime::CancellationTokenSource> _cts;
