@@ -612,6 +612,21 @@ TEST_F(SoakTest, AGameStoppedOnTheBuyHeartsWindowOfTheBriefingLogsNoError) {
         EXPECT_NE(record.level, runtime::LogLevel::Error) << record.text;
 }
 
+// The briefing's Continue waits for the hearts window; the game ends under it while the engine runs on.
+// Nothing of the ended game may still wait for a frame: such a wait would resume into its freed services.
+TEST_F(SoakTest, AGameEndedWhileTheBriefingWaitsForTheHeartsWindowLeavesNoWaitBehind) {
+    if (!BeginRun())
+        GTEST_SKIP() << "no off-screen GLES context";
+    ASSERT_TRUE(AtHub()) << Why();
+    game::CGameResourcesExtensions::Set(Game(), game::GameResourceId::Lives, 0);
+    ASSERT_TRUE(TapWhenThere(std::string(Hub) + "/Play"));
+    ASSERT_TRUE(TapWhenThere("UiRoot/Briefing/Window/Play", 600));
+    ASSERT_TRUE(Until([&] { return Stack().ends_with(",BuyHeartsScreen") && Settled(); }, 600)) << Stack();
+    startup.reset();
+    EXPECT_EQ(host->App().Scheduler().PendingCount(), 0u);
+    host->Step(3);
+}
+
 TEST_F(SoakTest, ABriefingOpenedByThePlayerOnTheWayBackIsNotOpenedAgainByTheHub) {
     runtime::LogCapture log;
     if (!BeginRun())

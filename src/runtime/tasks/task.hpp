@@ -12,7 +12,8 @@
 // - Results: an awaiter that holds the last reference (`co_await Make()`) takes the result by move;
 //   other readers copy it. A move-only result is moved out by its first reader.
 // - Cancellation: a coroutine inherits the token of the scoped coroutine (or `TaskScope::Start`) that
-//   creates it. When that token is cancelled, the coroutine is resumed at its pending `co_await` with an
+//   creates it; one made outside every scope takes the application's (`ApplicationTaskScope`), when one
+//   is alive. When that token is cancelled, the coroutine is resumed at its pending `co_await` with an
 //   `OperationCanceledException` (so its locals unwind; it never continues after the await normally),
 //   and every later `co_await` in it throws at once. This covers awaits of tasks, frame waits, lock
 //   waits, when-any and waits with a token; any other awaitable is waited for to the end.
@@ -95,8 +96,19 @@ class TaskState<void> : public TaskStateBase {};
 
 /// The token of the coroutine body now running (or of `TaskScope::Start`); null outside. Main thread.
 inline const CancellationToken* ambientToken = nullptr;
+/// The application's token, for coroutines made where no token is ambient; null while no application
+/// scope lives. Main thread.
+inline const CancellationToken* rootToken = nullptr;
 
-/// Installs a token as the ambient one for a block of code.
+/// The token a coroutine made now inherits.
+inline CancellationToken InheritedToken() {
+    if (ambientToken)
+        return *ambientToken;
+    return rootToken ? *rootToken : CancellationToken{};
+}
+
+/// Installs a token as the ambient one for a block of code; null leaves the block's new tasks to the
+/// application's scope (to none while there is no application).
 class AmbientTokenScope {
 public:
     explicit AmbientTokenScope(const CancellationToken* token) noexcept
@@ -217,7 +229,7 @@ struct IsTask<Task<T>> : std::true_type {};
 class PromiseBase {
 public:
     PromiseBase()
-        : token(ambientToken ? *ambientToken : CancellationToken{}) {}
+        : token(InheritedToken()) {}
 
     void Enter() noexcept { _outer = std::exchange(ambientToken, &token); }
     void Leave() noexcept { ambientToken = _outer; }

@@ -7,6 +7,11 @@
 // their locals unwind before the scope is gone; none of them continues past the await. A task started
 // in an ended scope throws at its first await. A child scope ends with its parent.
 //
+// `ApplicationTaskScope` is the outermost owner: while it lives, a task made where no scope's token is in
+// force (an input handler, a frame hook, the start-up, or code that leaves its caller's scope on purpose)
+// belongs to it, and every scope made without a parent is its child, so ending the application cancels
+// every task of the game, scoped or not, before the objects they use die.
+//
 // Cost: starting a task copies a token; ending a scope runs one callback per suspended task.
 #pragma once
 
@@ -15,12 +20,16 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace runtime {
 
 class TaskScope {
 public:
-    TaskScope() = default;
+    /// A scope within the application's while one lives (it ends with it, at the latest), else on its own.
+    TaskScope()
+        : _source(detail::rootToken ? std::vector<CancellationToken>{*detail::rootToken}
+                                    : std::vector<CancellationToken>{}) {}
     /// A scope that also ends when `parent` is cancelled (for a child scope: `TaskScope(parent.Token())`).
     explicit TaskScope(const CancellationToken& parent)
         : _source(std::vector<CancellationToken>{parent}) {}
@@ -40,13 +49,31 @@ public:
     bool IsEnded() const noexcept { return _source.IsCancellationRequested(); }
     CancellationToken Token() const { return _source.Token(); }
 
-    /// The token of the task running now (`None()` outside tasks and unscoped ones).
-    static CancellationToken CurrentToken() {
-        return detail::ambientToken ? *detail::ambientToken : CancellationToken{};
-    }
+    /// The token a task made now would take: the running task's or scope's, else the application's;
+    /// `None()` when there is neither.
+    static CancellationToken CurrentToken() { return detail::InheritedToken(); }
 
 private:
     CancellationTokenSource _source;
+};
+
+/// The application's scope. Make it before anything that starts tasks, end it (or `Cancel()` it) before
+/// the services its tasks use go. One lives at a time; a second one made while the first lives is in
+/// force until it ends, and they end in the reverse order.
+class ApplicationTaskScope final : public TaskScope {
+public:
+    ApplicationTaskScope()
+        : _token(Token())
+        , _outer(std::exchange(detail::rootToken, &_token)) {}
+    /// Cancels first: what the cancelled tasks start while they unwind still finds this scope, ended.
+    ~ApplicationTaskScope() {
+        Cancel();
+        detail::rootToken = _outer;
+    }
+
+private:
+    CancellationToken _token;
+    const CancellationToken* _outer;
 };
 
 } // namespace runtime

@@ -164,6 +164,42 @@ TEST(TaskScope, ScopeEndedFromInsideItsOwnTask) {
     EXPECT_EQ(frames.PendingCount(), 0u);
 }
 
+// What a game starts outside every scope (from a tap, a hook, a detached call) and every scope made
+// without a parent belong to the application: ending it ends them all, while their objects still live.
+TEST(TaskScope, TheApplicationsScopeOwnsUnscopedTasksAndScopesWithoutAParent) {
+    Log log;
+    FrameScheduler frames; // outlives the game, as the engine's does
+    Task<> fromATap, detached, inAScope;
+    CancellationToken outside = TaskScope::CurrentToken();
+    {
+        ApplicationTaskScope application;
+        fromATap = OnFrames(&frames, &log);
+        {
+            detail::AmbientTokenScope unscoped(nullptr);
+            detached = OnFrames(&frames, &log);
+        }
+        TaskScope location;
+        inAScope = location.Start(OnFrames, &frames, &log);
+        EXPECT_TRUE(TaskScope::CurrentToken() == application.Token());
+        application.Cancel();
+        EXPECT_EQ(log, (Log{"frames unwound", "frames unwound", "frames unwound"}));
+        EXPECT_TRUE(location.IsEnded());
+        // A task the unwinding starts stops at its first await.
+        auto late = OnFrames(&frames, &log);
+        EXPECT_TRUE(late.IsCanceled());
+    }
+    EXPECT_TRUE(fromATap.IsCanceled());
+    EXPECT_TRUE(detached.IsCanceled());
+    EXPECT_TRUE(inAScope.IsCanceled());
+    EXPECT_EQ(frames.PendingCount(), 0u);
+    frames.Tick(10, 10);
+    for (const auto& line : log)
+        EXPECT_EQ(line.find("continued"), std::string::npos) << line;
+    // Once it has ended, tasks outside scopes are on their own again.
+    EXPECT_FALSE(outside.CanBeCanceled());
+    EXPECT_FALSE(TaskScope::CurrentToken().CanBeCanceled());
+}
+
 Task<int> ReadsCurrentToken(CancellationToken* seen) {
     *seen = TaskScope::CurrentToken();
     co_return 0;
@@ -172,7 +208,7 @@ Task<int> ReadsCurrentToken(CancellationToken* seen) {
 TEST(TaskScope, ScopedTaskSeesItsToken) {
     TaskScope scope;
     CancellationToken seen;
-    scope.Start(ReadsCurrentToken, &seen);
+    (void)scope.Start(ReadsCurrentToken, &seen);
     EXPECT_TRUE(seen == scope.Token());
     EXPECT_FALSE(TaskScope::CurrentToken().CanBeCanceled());
 }

@@ -81,8 +81,12 @@ runtime::Task<> BeforeMissionBriefingMediator::ShowAsync(std::function<void()> o
     const std::uint64_t showing = ++_showing;
     _continuing = false;
     std::weak_ptr<BeforeMissionBriefingMediator> weak = weak_from_this();
-    _s.View.ContinueClick = [weak, showing] { (void)ContinueAsync(weak, showing); };
+    _s.View.ContinueClick = [weak, showing] {
+        if (auto self = weak.lock())
+            (void)self->_tasks.Start(&ContinueAsync, weak, showing);
+    };
     _s.View.SetCloseClick(std::move(onClose));
+    // the manager's (the application's)
     _s.View.BoosterInfoClick = [screens = &_s.Screens] { (void)SM::ShowAsync<BoostersInfoScreen>(*screens); };
 
     _resources.Disconnect();
@@ -162,6 +166,7 @@ void BeforeMissionBriefingMediator::SetupBooster(std::size_t index) {
     widget->SelectedClick = [select] { select(false); };
     widget->NormalClick = [select] { select(true); };
     widget->PurchasableClick = [screens = &_s.Screens] {
+        // the manager's (the application's)
         (void)SM::ShowAsync<BankScreen, BankScreen::Args>(
             *screens, std::make_shared<BankScreen::Args>(BankCategory::Pack));
     };
@@ -224,7 +229,8 @@ BeforeMissionBriefingMediator::ContinueAsync(std::weak_ptr<BeforeMissionBriefing
         try {
             co_await SM::ShowAndWaitAsync<BuyHeartsScreen>(*screens);
         } catch (const runtime::OperationCanceledException&) {
-            // The window was ended with its location (the game stopping): nothing went wrong.
+            // Ended with the briefing, its location or the game: whatever it would touch may be gone.
+            co_return;
         } catch (const std::exception& e) {
             runtime::Log::Error(std::string("[Briefing] The buy-hearts window failed: ") + e.what());
         }

@@ -9,6 +9,7 @@
 #include "game/tutorial/api/tutorial_view.hpp"
 #include "runtime/di/inject.hpp"
 #include "runtime/event.hpp"
+#include "runtime/tasks/task_scope.hpp"
 #include "ui/screens/ui_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
 
@@ -142,6 +143,7 @@ private:
     runtime::Connection _resources;
     std::uint64_t _showing = 0; ///< one number per showing; 0 while hidden
     bool _continuing = false;   ///< a Continue of this showing is running or has entered the mission
+    runtime::TaskScope _tasks;  ///< last: a Continue waiting for the hearts window ends with the mediator
 };
 
 class BeforeMissionBriefingScreen final : public RegisteredPopupScreen<BeforeMissionBriefingMediator>,

@@ -31,6 +31,7 @@
 #include "runtime/di/container.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
+#include "runtime/tasks/task_scope.hpp"
 #include "toolkit/pool/object_pool.hpp"
 
 #include <map>
@@ -38,6 +39,8 @@
 namespace game {
 
 struct GameStartup::Impl {
+    /// Every task of this game that no narrower scope owns; it ends before anything else goes.
+    runtime::ApplicationTaskScope tasks;
     engine::Application& app;
     engine::FolderFileAccess files;
     engine::AssetSystem assets;
@@ -132,6 +135,7 @@ struct GameStartup::Impl {
                                  options.steadyClock};
         installer = std::make_unique<RootInstaller>(std::move(services), std::move(config));
         container = std::make_unique<runtime::di::Container>();
+        container->Bind<runtime::ApplicationTaskScope>().FromInstance(tasks);
         installer->InstallBindings(*container);
         container->Finish();
         ticks = app.AttachContainer(*container);
@@ -175,7 +179,11 @@ struct GameStartup::Impl {
     ~Impl() {
         ticks = {};
         pause = {};
-        // The loaded location ends first, as leaving it would: its tasks are cancelled while the systems
+        // The game's own tasks end first, wherever they wait (the next frame, a window, a purchase), while
+        // every service they might resume into still lives; the frame scheduler that would otherwise end
+        // their waits goes only with the engine, after all of this.
+        tasks.Cancel();
+        // The loaded location ends next, as leaving it would: its tasks are cancelled while the systems
         // and views they resume into still live.
         if (container)
             if (auto location = container->TryResolve<LocationScope>())
