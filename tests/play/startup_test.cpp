@@ -224,7 +224,7 @@ TEST_F(StartupTest, SwitchingLocationRepeatedlyWithTasksInFlightIsClean) {
     int resumed = 0;
     for (int round = 0; round < 3; ++round) {
         // Work of the location that would outlive it: it must end with the location's container.
-        scope->Tasks().Start(
+        (void)scope->Tasks().Start(
             [](runtime::FrameScheduler& f, int& count) -> runtime::Task<> {
                 co_await f.Delay(30.0);
                 ++count;

@@ -367,14 +367,16 @@ void FinanceProcessorExtensions::SetLabelAsync(IFinanceProcessor& finance, std::
                                                LabelOptions options,
                                                std::function<void(const std::string&)> setLabel) {
     setLabel(std::string());
-    SetLabelLater<IPrice>(finance.GetLabelAsync(std::move(price), options), std::move(setLabel));
+    (void)SetLabelLater<IPrice>(finance.GetLabelAsync(std::move(price), options), // the caller's scope
+                                std::move(setLabel));
 }
 
 void FinanceProcessorExtensions::SetLabelAsync(IFinanceProcessor& finance, std::shared_ptr<IReward> reward,
                                                LabelOptions options,
                                                std::function<void(const std::string&)> setLabel) {
     setLabel(std::string());
-    SetLabelLater<IReward>(finance.GetLabelAsync(std::move(reward), options), std::move(setLabel));
+    (void)SetLabelLater<IReward>(finance.GetLabelAsync(std::move(reward), options), // the caller's scope
+                                 std::move(setLabel));
 }
 
 runtime::Task<std::vector<std::string>> FinanceProcessorExtensions::GetLabelsAsync(

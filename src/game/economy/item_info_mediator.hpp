@@ -4,6 +4,7 @@
 
 #include "runtime/di/inject.hpp"
 #include "runtime/tasks/task.hpp"
+#include "runtime/tasks/task_scope.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,7 @@ private:
     ItemInfoView& _view;
     app::IAssetProvider& _assets;
     std::uint64_t _generation = 0;
+    runtime::TaskScope _tasks; ///< last: an icon still loading ends with the mediator
 };
 
 } // namespace game

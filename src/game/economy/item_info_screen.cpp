@@ -41,7 +41,7 @@ runtime::Task<> ItemInfoMediator::ShowAsync(std::string iconName, std::string ti
     const std::uint64_t generation = ++_generation;
     _view.SetIcon(nullptr);
     if (!iconName.empty())
-        (void)LoadIconAsync(weak_from_this(), iconName, generation);
+        (void)_tasks.Start(&LoadIconAsync, weak_from_this(), iconName, generation);
     _view.SetTitleText(std::move(titleText));
     _view.SetDescText(descText);
     _view.SetCloseClick(std::move(onClose));
@@ -92,6 +92,7 @@ void ItemInfoScreen::ShowForReward(ui::IScreenManager& screenManager, const IGam
     } else {
         return;
     }
+    // the manager's (the application's)
     (void)ui::ScreenManagerExtensions::ShowAsync<ItemInfoScreen, Args>(screenManager, std::move(args));
 }
 

@@ -112,10 +112,10 @@ runtime::Task<> RewardNoticeController::DequeueAllAsync() {
     if (!drain) {
         drain = std::make_shared<Drain>();
         _state->current = drain;
-        // The drain belongs to the controller, not to the caller's scope: it starts with no ambient
-        // token and stops only through its own source.
+        // The drain belongs to the controller, not to the caller's scope: it starts in the application's
+        // scope and otherwise stops only through its own source.
         runtime::detail::AmbientTokenScope detached(nullptr);
-        RunDrain(_state, _controllers, drain);
+        (void)RunDrain(_state, _controllers, drain); // the controller's, as above
     }
     // A drain that found nothing has ended inside the call above; `drain` keeps its source alive.
     return WaitForDrain(std::move(drain));

@@ -17,6 +17,8 @@
 //   `OperationCanceledException` (so its locals unwind; it never continues after the await normally),
 //   and every later `co_await` in it throws at once. This covers awaits of tasks, frame waits, lock
 //   waits, when-any and waits with a token; any other awaitable is waited for to the end.
+// - Ownership: a `Task` may not be dropped silently (`[[nodiscard]]`); a detached task belongs to a scope
+//   (`TaskScope::Start`), and a call that drops one on purpose says why beside its `(void)`.
 // - Unobserved failures: when the last reference to a faulted task goes away and nobody awaited it or
 //   read `Result()` or `Exception()`, the log gets "Unobserved task failure: <message>" at error level.
 //   Cancellations are never reported.
@@ -376,7 +378,7 @@ Task<T> WaitWithToken(Task<T> task, CancellationToken token);
 } // namespace detail
 
 template <typename T>
-class Task {
+class [[nodiscard]] Task {
 public:
     using promise_type = detail::TaskPromise<T>;
     using ValueType = T;

@@ -41,7 +41,7 @@ runtime::Task<> Watch(runtime::Task<> task) {
 
 void Done(runtime::Task<> task) {
     runtime::detail::AmbientTokenScope unscoped(nullptr);
-    detail::Watch(std::move(task));
+    (void)detail::Watch(std::move(task)); // the application's: it logs what it sees
 }
 
 } // namespace toolkit::TaskEx

@@ -17,8 +17,8 @@ namespace toolkit::TaskEx {
 runtime::Task<> DelaySec(runtime::FrameScheduler& scheduler, double sec, runtime::CancellationToken ct = {});
 
 /// Watches `task` without waiting for it: a cancellation is ignored, any other failure is logged at
-/// error level with its message. The watch belongs to no scope, so the caller's scope ending does not
-/// stop it.
+/// error level with its message. The watch belongs to the application's scope, not the caller's: the
+/// caller's scope ending does not stop it, the application's does.
 void Done(runtime::Task<> task);
 
 namespace detail {
@@ -33,7 +33,7 @@ template <typename T>
     requires(!std::is_void_v<T>)
 void Done(runtime::Task<T> task) {
     runtime::detail::AmbientTokenScope unscoped(nullptr);
-    detail::Watch(detail::Settle(std::move(task)));
+    (void)detail::Watch(detail::Settle(std::move(task))); // the application's: it logs what it sees
 }
 
 } // namespace toolkit::TaskEx

@@ -115,7 +115,7 @@ TEST(PlayerProfileService, DropsUnknownRecordsAndKeepsUnreadableFilesAside) {
         s.PutText(
             R"({"t":"Data.ProfileJsonData","v":{"Version":2,"Global":[{"t":"Serialization.Gone","v":{}},)"
             R"({"t":"Serialization.SystemData","v":{"Version":1,"ticks":5}}]}})");
-        s.profile.InitializeAsync();
+        (void)s.profile.InitializeAsync();
         ASSERT_TRUE(s.profile.IsLoadedFromSave());
         EXPECT_EQ(s.profile.LoadedVersion(), 27);
         ASSERT_EQ(s.profile.RawData()->Global()->size(), 1u);
@@ -125,7 +125,7 @@ TEST(PlayerProfileService, DropsUnknownRecordsAndKeepsUnreadableFilesAside) {
         Saves s;
         s.PutText(broken);
         runtime::LogCapture log;
-        s.profile.InitializeAsync();
+        (void)s.profile.InitializeAsync();
         EXPECT_FALSE(s.profile.IsLoadedFromSave());
         EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "Error reading from FileStorageLocation: "));
         // The new profile's first write must not destroy the player's only copy.
@@ -136,7 +136,7 @@ TEST(PlayerProfileService, DropsUnknownRecordsAndKeepsUnreadableFilesAside) {
 
 TEST(SerializationService, OrdersSerializersAndHonoursTags) {
     Saves s;
-    s.profile.InitializeAsync();
+    (void)s.profile.InitializeAsync();
     Counter client, core, game;
     core.priority = SerializationPriority::CoreModule;
     game.priority = SerializationPriority::GameModule;
@@ -173,7 +173,7 @@ TEST(SerializationService, OrdersSerializersAndHonoursTags) {
 
 TEST(SerializationService, ASaveThatFailsPartWayChangesNothing) {
     Saves s;
-    s.profile.InitializeAsync();
+    (void)s.profile.InitializeAsync();
     Counter system, global;
     global.scope = SerializationScope::Global;
     Mission mission;
@@ -200,7 +200,7 @@ TEST(SerializationService, ASaveThatFailsPartWayChangesNothing) {
 
 TEST(SerializationService, OneFailingReaderDoesNotStopTheOthers) {
     Saves s;
-    s.profile.InitializeAsync();
+    (void)s.profile.InitializeAsync();
     Counter first, second;
     first.name = "first";
     second.scope = SerializationScope::Global;
@@ -232,7 +232,7 @@ TEST(SerializationService, OneFailingReaderDoesNotStopTheOthers) {
     service.Register(m);
     service.SetLocationToLoad("Location01");
     runtime::LogCapture log;
-    init.InitializeAsync();
+    (void)init.InitializeAsync();
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Error,
                              "[Serialization] first failed to read its record: read broke"));
     EXPECT_EQ(b.ticks, 5);
@@ -242,7 +242,7 @@ TEST(SerializationService, OneFailingReaderDoesNotStopTheOthers) {
 
 TEST(SerializationService, AddsLocationsAndRefreshesMarkedSerializers) {
     Saves s;
-    s.profile.InitializeAsync();
+    (void)s.profile.InitializeAsync();
     s.service.AddLocation("A", false);
     s.service.AddLocation("B", false);
     Mission mission;

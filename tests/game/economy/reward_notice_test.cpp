@@ -143,7 +143,7 @@ TEST_F(Notices, DrainCancelledByDisposalEndsAfterTheControllerIsGone) {
 
 TEST_F(Notices, FailingPopupIsLoggedAndWaitersComplete) {
     auto waiting = controller->NotifyAsync(Notice(1));
-    controller->NotifyAsync(Notice(2));
+    (void)controller->NotifyAsync(Notice(2));
     auto popup = popups->open.front();
     popups->open.clear();
     popup.SetException(std::make_exception_ptr(runtime::InvalidOperationException("screen broke")));

@@ -160,7 +160,7 @@ TEST_F(RecordTest, TheSaveBlockHoldsTheRecordBackAndAReloadRestoresIt) {
     TutorialProgressController progress{*contexts};
     {
         app::PlayerProfileService profile{{storage()}, format, 27};
-        profile.InitializeAsync();
+        (void)profile.InitializeAsync();
         app::SerializationService service{*format, profile};
         service.Register(serializer);
         service.SetLocationToLoad("Location01");
@@ -182,7 +182,7 @@ TEST_F(RecordTest, TheSaveBlockHoldsTheRecordBackAndAReloadRestoresIt) {
     ASSERT_FALSE(progress.IsStepPassed("01"));
     {
         app::PlayerProfileService profile{{storage()}, format, 27};
-        profile.InitializeAsync();
+        (void)profile.InitializeAsync();
         ASSERT_TRUE(profile.IsLoadedFromSave());
         app::SerializationService service{*format, profile};
         TutorialGlobalSerializer reader{*contexts};

@@ -29,7 +29,7 @@ Task<> AfterDelay(FrameScheduler* frames, double seconds, bool realtime, Log* lo
 Task<> Chain(FrameScheduler* frames, Log* log) {
     co_await frames->NextFrame();
     log->push_back("chain 1");
-    AfterFrames(frames, 1, log, "started in tick");
+    (void)AfterFrames(frames, 1, log, "started in tick"); // runs on in the scheduler
     co_await frames->NextFrame();
     log->push_back("chain 2");
 }

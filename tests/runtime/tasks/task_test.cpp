@@ -111,14 +111,14 @@ TEST(Task, AwaitingSuspendedTasksInSequence) {
 
 TEST(Task, UnobservedFailureIsLoggedWhenTheLastReferenceGoes) {
     LogCapture capture;
-    Throws("lost order"); // dropped at once
+    (void)Throws("lost order"); // dropped at once
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Unobserved task failure: lost order"));
 
     capture.Clear();
     {
         auto seen = Throws("seen");
         EXPECT_THROW(seen.Result(), std::runtime_error);
-        CancelsItself();
+        (void)CancelsItself();
     }
     EXPECT_TRUE(capture.Records().empty());
 }

@@ -127,7 +127,7 @@ runtime::Task<> PlayLocationController::OnEnterLocationAsync() {
 
     SetStarted(true);
     RunEnterLocationAction();
-    _stay->Start(&OfferRating, std::ref(_s.RateUs), stay);
+    (void)_stay->Start(&OfferRating, std::ref(_s.RateUs), stay);
 }
 
 void PlayLocationController::RunEnterLocationAction() {
@@ -143,8 +143,8 @@ void PlayLocationController::RunEnterLocationAction() {
         return;
     case AutoAction::AutostartMission:
         if (HasFlag(views, TutorialViewType::MissionBriefingWindow) && bareHub)
-            _s.Tasks.Start(&ShowLater,
-                           ui::ScreenManagerExtensions::ShowAsync<IBeforeMissionBriefingScreen>(_s.Screens));
+            (void)_s.Tasks.Start(
+                &ShowLater, ui::ScreenManagerExtensions::ShowAsync<IBeforeMissionBriefingScreen>(_s.Screens));
         return;
     case AutoAction::OpenUpgrades:
     case AutoAction::ForceOpenUpgrades:
@@ -152,9 +152,9 @@ void PlayLocationController::RunEnterLocationAction() {
             return;
         if (action == AutoAction::ForceOpenUpgrades && _s.Upgrades.IsMaxLvl())
             return;
-        _s.Tasks.Start(&ShowLater,
-                       ui::ScreenManagerExtensions::ShowAsync<IUpgradeScreen>(
-                           _s.Screens, std::make_shared<UpgradeScreenArgs>(UpgradeShopFilter::None)));
+        (void)_s.Tasks.Start(&ShowLater,
+                             ui::ScreenManagerExtensions::ShowAsync<IUpgradeScreen>(
+                                 _s.Screens, std::make_shared<UpgradeScreenArgs>(UpgradeShopFilter::None)));
         return;
     }
     throw runtime::ArgumentOutOfRangeException("action", "Unknown enter location action " +

@@ -95,11 +95,13 @@ runtime::Task<> LocationMainMediator::ShowAsync() {
     _isVisible = true;
     auto& view = _s.View;
     view.DeliveryClick = OnHub(_s.Screens, [this] {
+        // the manager's (the application's)
         (void)ui::ScreenManagerExtensions::ShowAsync<UpgradeScreen>(
             _s.Screens, std::make_shared<UpgradeScreen::Args>(UpgradeShopFilter::DeliveryOnly));
     });
     view.PlayClick = OnHub(_s.Screens, [this] { PlayClick(); });
     view.UpgradeButtonClick = OnHub(_s.Screens, [this] {
+        // the manager's (the application's)
         (void)ui::ScreenManagerExtensions::ShowAsync<UpgradeScreen>(
             _s.Screens, std::make_shared<UpgradeScreen::Args>(UpgradeShopFilter::None));
     });
@@ -234,6 +236,7 @@ runtime::Task<> CurrencyPanelMediator::ShowAsync() {
     _connections.push_back(OnUpdated(_s.Game.AllOf<CAvailableShowViews>(), [this] { VisibilityRefresh(); }));
     const auto bank = [this](BankCategory category) {
         return OnHub(_s.Screens, [this, category] {
+            // the manager's (the application's)
             (void)ui::ScreenManagerExtensions::ShowAsync<BankScreen, BankScreen::Args>(
                 _s.Screens, std::make_shared<BankScreen::Args>(category));
         });
@@ -334,7 +337,7 @@ void CurrencyPanelMediator::LivesClick() {
         }
     }
     (void)ui::ScreenManagerExtensions::ShowAsync<BankScreen, BankScreen::Args>(
-        _s.Screens, std::make_shared<BankScreen::Args>(category));
+        _s.Screens, std::make_shared<BankScreen::Args>(category)); // the manager's (the application's)
 }
 
 // ---- gift panel ---------------------------------------------------------------------------------------

@@ -53,13 +53,13 @@ OpenWindow WindowOpener(di::Container& k) {
     return [&screens = *k.Resolve<ui::IScreenManager>()](const std::string& name) {
         using ui::ScreenManagerExtensions::ShowAsync;
         if (name == "BeforeMissionBriefingScreen")
-            (void)ShowAsync<BeforeMissionBriefingScreen>(screens);
+            (void)ShowAsync<BeforeMissionBriefingScreen>(screens); // the manager's (the application's)
         else if (name == "SettingsScreen")
-            (void)ShowAsync<SettingsScreen>(screens);
+            (void)ShowAsync<SettingsScreen>(screens); // the manager's (the application's)
         else if (name == "ChangeLocationScreen")
-            (void)ShowAsync<ChangeLocationScreen>(screens);
+            (void)ShowAsync<ChangeLocationScreen>(screens); // the manager's (the application's)
         else if (name == "BuyHeartsScreen")
-            (void)ShowAsync<BuyHeartsScreen>(screens);
+            (void)ShowAsync<BuyHeartsScreen>(screens); // the manager's (the application's)
         else
             runtime::Log::Warning("The " + name + " window is not there");
     };

@@ -133,6 +133,7 @@ runtime::Task<> UpgradeShopMediator::ShowAsync(UpgradeShopFilter filter,
     auto& view = _s.View;
     if (auto* hard = view._hardCurrency.Get())
         hard->Click = [this] {
+            // the manager's (the application's)
             (void)ui::ScreenManagerExtensions::ShowAsync<BankScreen, BankScreen::Args>(
                 _s.Screens, std::make_shared<BankScreen::Args>(BankCategory::Hard));
         };
@@ -681,6 +682,7 @@ runtime::Task<> UpgradeShopMediator::BuyUpgradeAsync() {
     const auto prices = next->_prices;
     for (const auto& price : UpgradePayment::PricesToCheck(prices))
         if (!_s.Finance.IsEnough(*price)) {
+            // in the shop's scope, as this purchase
             (void)ui::ScreenManagerExtensions::ShowAsync<BankScreen, BankScreen::Args>(
                 _s.Screens, std::make_shared<BankScreen::Args>(BankCategory::Hard));
             co_return;
@@ -705,6 +707,7 @@ runtime::Task<> UpgradeShopMediator::SpeedUpDeliveryAsync(std::shared_ptr<IPrice
     if (!price || !_selectedItem)
         co_return;
     if (!_s.Finance.IsEnough(*price)) {
+        // in the shop's scope, as this purchase
         (void)ui::ScreenManagerExtensions::ShowAsync<BankScreen, BankScreen::Args>(
             _s.Screens, std::make_shared<BankScreen::Args>(BankCategory::Hard));
         co_return;

@@ -219,7 +219,7 @@ void VisualSkinSystem::SetVisualSkins(const UpgradeModel& model, int level) {
         }
     }
     if (!views.empty())
-        _tasks.Start(
+        (void)_tasks.Start(
             [this](std::vector<StatusViews> v, int l) { return SetVisualSkinsAsync(std::move(v), l); },
             std::move(views), level);
 }
@@ -312,9 +312,9 @@ bool VisualSkinSystem::IsCurrent(const ISkinEcsComponent* view, std::uint64_t re
 
 void VisualSkinSystem::LoadSkin(ISkinEcsComponent& view, std::string name) {
     const std::uint64_t request = NextRequest(&view);
-    _tasks.Start([this](ViewRef<ISkinEcsComponent> v, std::uint64_t r,
-                        std::string n) { return LoadSkinAsync(std::move(v), r, std::move(n)); },
-                 ViewRef<ISkinEcsComponent>(&view), request, std::move(name));
+    (void)_tasks.Start([this](ViewRef<ISkinEcsComponent> v, std::uint64_t r,
+                              std::string n) { return LoadSkinAsync(std::move(v), r, std::move(n)); },
+                       ViewRef<ISkinEcsComponent>(&view), request, std::move(name));
 }
 
 runtime::Task<> VisualSkinSystem::LoadSkinAsync(ViewRef<ISkinEcsComponent> view, std::uint64_t request,

@@ -128,8 +128,8 @@ void UpgradeDeliverySystem::Execute() {
         if (!model)
             continue;
         _isProcessing = true;
-        _tasks.Start(&UpgradeDeliverySystem::ProcessUpgradeAsync, this, model,
-                     entity->Get<CDelivery>()->GetValue());
+        (void)_tasks.Start(&UpgradeDeliverySystem::ProcessUpgradeAsync, this, model,
+                           entity->Get<CDelivery>()->GetValue());
         return;
     }
 }
@@ -183,7 +183,7 @@ std::vector<ecs::MonitorPtr> UpgradeAutoBuySystem::Subscribe() {
 }
 
 void UpgradeAutoBuySystem::Start() {
-    _tasks.Start(&UpgradeAutoBuySystem::TryUpgradeAsync, this);
+    (void)_tasks.Start(&UpgradeAutoBuySystem::TryUpgradeAsync, this);
 }
 
 runtime::Task<> UpgradeAutoBuySystem::TryUpgradeAsync() {

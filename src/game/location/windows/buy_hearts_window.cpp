@@ -39,12 +39,16 @@ runtime::Task<> BuyHeartsMediator::ShowAsync(std::function<void()> onClose) {
     const std::uint64_t showing = ++_showing;
     _videoRunning = false;
     _view.ContinueClick = [screens = &_screens] {
+        // the manager's (the application's)
         (void)ui::ScreenManagerExtensions::ShowAsync<BankScreen, BankScreen::Args>(
             *screens, std::make_shared<BankScreen::Args>(BankCategory::Hard));
     };
     _view.SetCloseClick(onClose);
     _onClose = std::move(onClose);
-    _view.AdsClick = [weak = weak_from_this(), showing] { (void)WatchVideoAsync(weak, showing); };
+    _view.AdsClick = [weak = weak_from_this(), showing] {
+        if (auto self = weak.lock())
+            (void)self->_tasks.Start(&WatchVideoAsync, weak, showing);
+    };
     // The show wakes the view's buttons, so the video button's state is set after it has begun.
     auto shown = _view.ShowAsync(ui::UIShowFlags::BringToFront);
     _finance.UnsubscribeEnoughChanged(_videoPrice.get(), _videoAvailable);

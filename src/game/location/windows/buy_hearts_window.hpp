@@ -5,6 +5,7 @@
 #include "game/economy/api/finance_processor.hpp"
 #include "game/location/windows/registered_popup_screen.hpp"
 #include "runtime/di/inject.hpp"
+#include "runtime/tasks/task_scope.hpp"
 #include "ui/screens/ui_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
 
@@ -66,6 +67,7 @@ private:
     EnoughSubscription _videoAvailable;
     std::uint64_t _showing = 0;
     bool _videoRunning = false;
+    runtime::TaskScope _tasks; ///< last: a video under way ends with the mediator
 };
 
 class BuyHeartsScreen final : public RegisteredPopupScreen<BuyHeartsMediator> {

@@ -158,16 +158,18 @@ runtime::Task<> ChangeLocationMediator::ShowAsync(std::function<void()> onClose)
         if (!row->IconName.empty()) {
             const std::uint64_t request = widget->NextRequest();
             engine::Ref<LocationListItemWidget> target(widget);
-            [](app::IAssetProvider* assets, engine::Ref<LocationListItemWidget> target, std::string name,
-               std::uint64_t request) -> runtime::Task<> {
-                std::shared_ptr<engine::Sprite> sprite;
-                try {
-                    sprite = co_await assets->LoadAsync<engine::Sprite>(name, "Persistent");
-                } catch (const std::exception&) {
-                }
-                if (auto* w = target.Get(); w && w->IsCurrent(request))
-                    w->SetImage(std::move(sprite));
-            }(&_s.Assets, target, row->IconName, request);
+            (void)_tasks.Start(
+                [](app::IAssetProvider* assets, engine::Ref<LocationListItemWidget> target, std::string name,
+                   std::uint64_t request) -> runtime::Task<> {
+                    std::shared_ptr<engine::Sprite> sprite;
+                    try {
+                        sprite = co_await assets->LoadAsync<engine::Sprite>(name, "Persistent");
+                    } catch (const std::exception&) {
+                    }
+                    if (auto* w = target.Get(); w && w->IsCurrent(request))
+                        w->SetImage(std::move(sprite));
+                },
+                &_s.Assets, target, row->IconName, request);
         }
         const std::string id = row->_id.ToString();
         widget->Owner().SetName(id);
@@ -327,17 +329,20 @@ void ChangeLocationMediator::Collect(const std::string& id) {
     entity->Set<CLastPassiveIncomeTime>(now);
     SetPanelsToBalances();
     std::weak_ptr<ChangeLocationMediator> weak = weak_from_this();
-    [](std::weak_ptr<ChangeLocationMediator> weak, runtime::Task<> grant) -> runtime::Task<> {
-        co_await std::move(grant);
-        auto self = weak.lock();
-        if (!self)
-            co_return;
-        GameContext& game = self->_s.Contexts.Game();
-        if (auto* hard = self->_s.View._currencyHard.Get())
-            hard->SetValueAnimated(CGameResourcesExtensions::Get(game, GameResourceId::HardCurrency));
-        if (auto* soft = self->_s.View._currencySoft.Get())
-            soft->SetValueAnimated(CGameResourcesExtensions::Get(game, GameResourceId::SoftCurrency));
-    }(weak, _s.Finance.ProcessAsync(row->PassiveIncome, RewardViewData(RewardViewOptions::DisableNotify)));
+    // The grant itself is the caller's; only the refresh after it ends with the mediator.
+    (void)_tasks.Start(
+        [](std::weak_ptr<ChangeLocationMediator> weak, runtime::Task<> grant) -> runtime::Task<> {
+            co_await std::move(grant);
+            auto self = weak.lock();
+            if (!self)
+                co_return;
+            GameContext& game = self->_s.Contexts.Game();
+            if (auto* hard = self->_s.View._currencyHard.Get())
+                hard->SetValueAnimated(CGameResourcesExtensions::Get(game, GameResourceId::HardCurrency));
+            if (auto* soft = self->_s.View._currencySoft.Get())
+                soft->SetValueAnimated(CGameResourcesExtensions::Get(game, GameResourceId::SoftCurrency));
+        },
+        weak, _s.Finance.ProcessAsync(row->PassiveIncome, RewardViewData(RewardViewOptions::DisableNotify)));
     RefreshList();
 }
 

@@ -7,6 +7,7 @@
 #include "game/tutorial/api/tutorial_view.hpp"
 #include "runtime/di/inject.hpp"
 #include "runtime/di/lifecycle.hpp"
+#include "runtime/tasks/task_scope.hpp"
 #include "runtime/time/date_time.hpp"
 #include "ui/screens/ui_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
@@ -155,6 +156,7 @@ private:
     std::function<void()> _onClose;
     runtime::DateTime _lastRefresh;
     bool _visible = false;
+    runtime::TaskScope _tasks; ///< last: icon loads and balance refreshes end with the mediator
 };
 
 class ChangeLocationScreen final : public RegisteredPopupScreen<ChangeLocationMediator> {

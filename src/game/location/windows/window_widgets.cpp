@@ -45,7 +45,7 @@ void LoadIconLater(app::IAssetProvider& assets, engine::Ref<IconTarget> target, 
         widget->SetIcon(nullptr);
         return;
     }
-    (void)LoadIconTask(&assets, std::move(target), std::move(iconName), request);
+    (void)LoadIconTask(&assets, std::move(target), std::move(iconName), request); // the caller's scope
 }
 
 void BriefingBoosterWidget::Awake() {

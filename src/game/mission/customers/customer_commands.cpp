@@ -72,7 +72,7 @@ void PaymentCommandProcessor::OnOrderPaid(const OrderPaidSignal& signal) {
     _mission.Change<CPassedCustomers>(1);
     std::shared_ptr<IReward> reward = counter->Get<CCollectingPayment>()->Value;
     if (reward)
-        auto grant = _finance.ProcessAsync(std::move(reward)); // runs on; a failure is logged unobserved
+        (void)_finance.ProcessAsync(std::move(reward)); // a bill's grant ends at once; a failure is logged
     counter->Remove<CCollectingPayment>();
     counter->Add<CDisplayPaymentCollected>();
     counter->Set<CState>(State::Complete);

@@ -36,10 +36,10 @@ void MissionEndSystem::Execute() {
     if (_mission.GetInt<CQuestsLeftToFailMission>() <= 0) {
         _mission.SetFlag<CMissionFinished>(true);
         if (_mission.Has<CVideoMissionContinuation>()) {
-            (void)_controller.FailMissionAsync();
+            (void)_controller.FailMissionAsync(); // in the mission's scope
         } else {
             _mission.SetFlag<CVideoMissionContinuation>(true);
-            (void)_controller.VideoMissionContinuationAsync();
+            (void)_controller.VideoMissionContinuationAsync(); // in the mission's scope
         }
         return;
     }
@@ -49,12 +49,12 @@ void MissionEndSystem::Execute() {
     _mission.SetFlag<CMissionFinished>(true);
     CollectAllPayments();
     if (_mission.GetInt<CQuestsLeftToCompleteMission>() <= 0) {
-        (void)_controller.CompleteMissionAsync();
+        (void)_controller.CompleteMissionAsync(); // in the mission's scope
     } else if (_mission.Has<CMissionPaidContinuation>()) {
-        (void)_controller.FailMissionAsync();
+        (void)_controller.FailMissionAsync(); // in the mission's scope
     } else {
         _mission.SetFlag<CMissionPaidContinuation>(true);
-        (void)_controller.PaidMissionContinuationAsync();
+        (void)_controller.PaidMissionContinuationAsync(); // in the mission's scope
     }
 }
 

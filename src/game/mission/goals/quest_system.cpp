@@ -21,7 +21,7 @@ void QuestSystem::Initialize() {
     _quests = _missionData.Rows<IQuest>();
     const std::vector<IQuest*> quests = _quests; // a handler may start the next mission's goals
     for (IQuest* quest : quests) {
-        quest->Initialize(_mission, _game);
+        (void)quest->Initialize(_mission, _game); // a goal's start ends within the call
         _connections +=
             quest->OnCompleted().Subscribe([this](IQuest& completed) { OnQuestCompleted(completed); });
     }

@@ -52,7 +52,7 @@ bool MissionScreensAdapter::IsPauseShown() const {
 }
 
 void MissionScreensAdapter::ShowPause() {
-    (void)Screens::ShowAsync<MissionPauseScreen>(_screens);
+    (void)Screens::ShowAsync<MissionPauseScreen>(_screens); // the manager's (the application's)
 }
 
 runtime::Task<> MissionScreensAdapter::HideDownToHudAsync() {

@@ -91,22 +91,27 @@ runtime::Task<> BuyBoosterOnMissionMediator::ShowAsync(const BoosterModel* model
                              : std::string());
     SetTimeScale(0);
     std::weak_ptr<BuyBoosterOnMissionMediator> weak = weak_from_this();
-    _s.View.BuyClick = [weak, model, showing] { (void)BuyBoosterAsync(weak, model, showing); };
+    _s.View.BuyClick = [weak, model, showing] {
+        if (auto self = weak.lock())
+            (void)self->_tasks.Start(&BuyBoosterAsync, weak, model, showing);
+    };
     RefreshHard();
     if (model) {
         if (auto* amount = _s.View._txtAmount.Get())
             amount->SetText("x" + Shortest(model->_purchaseAmount));
         const std::uint64_t request = _s.View.NextIconRequest();
-        [](app::IAssetProvider* assets, engine::Ref<BuyBoosterOnMissionView> view, std::string name,
-           std::uint64_t request) -> runtime::Task<> {
-            std::shared_ptr<engine::Sprite> sprite;
-            try {
-                sprite = co_await assets->LoadAsync<engine::Sprite>(name, "Persistent");
-            } catch (const std::exception&) {
-            }
-            if (auto* v = view.Get(); v && v->IsCurrentIconRequest(request))
-                v->SetIcon(std::move(sprite));
-        }(&_s.Assets, engine::Ref<BuyBoosterOnMissionView>(&_s.View), model->_iconBigName, request);
+        (void)_tasks.Start(
+            [](app::IAssetProvider* assets, engine::Ref<BuyBoosterOnMissionView> view, std::string name,
+               std::uint64_t request) -> runtime::Task<> {
+                std::shared_ptr<engine::Sprite> sprite;
+                try {
+                    sprite = co_await assets->LoadAsync<engine::Sprite>(name, "Persistent");
+                } catch (const std::exception&) {
+                }
+                if (auto* v = view.Get(); v && v->IsCurrentIconRequest(request))
+                    v->SetIcon(std::move(sprite));
+            },
+            &_s.Assets, engine::Ref<BuyBoosterOnMissionView>(&_s.View), model->_iconBigName, request);
         if (auto* desc = _s.View._txtDescription.Get())
             desc->SetTerm(model->_descTerm);
         if (model->_price) {

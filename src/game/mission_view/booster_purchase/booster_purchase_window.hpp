@@ -6,6 +6,7 @@
 
 #include "game/mission_view/screens/mission_screen_services.hpp"
 #include "runtime/event.hpp"
+#include "runtime/tasks/task_scope.hpp"
 #include "ui/screens/ui_mediator_screen.hpp"
 #include "ui/views/ui_popup_view.hpp"
 
@@ -99,6 +100,7 @@ private:
     runtime::Connection _resources;
     std::uint64_t _showing = 0;
     bool _buying = false;
+    runtime::TaskScope _tasks; ///< last: a purchase under way ends with the mediator
 };
 
 /// The window the heads-up display opens (and waits for) when a booster of which none is left is tapped.

@@ -128,7 +128,7 @@ void MissionPaidContinuationMediator::ShowDecidingGoal() {
         return;
     if (auto icon = QuestViewTypeExtensions::ToIconName(goal->QuestView()); icon && !icon->empty()) {
         engine::Ref<engine::UiImage> image = view._imgGoalIcon;
-        _showing->Start(
+        (void)_showing->Start(
             [](app::IAssetProvider& assets, std::string key,
                engine::Ref<engine::UiImage> target) -> runtime::Task<> {
                 auto sprite = co_await assets.LoadAsync<engine::Sprite>(key);
@@ -160,6 +160,7 @@ void MissionPaidContinuationMediator::Buy() {
     }
     if (_s.BankItems)
         _s.BankItems->UpdateBankItems();
+    // the manager's (the application's)
     (void)ui::ScreenManagerExtensions::ShowAsync<BankScreen, BankScreenArgs>(
         _s.Screens, std::make_shared<BankScreenArgs>(BankCategory::Hard));
 }

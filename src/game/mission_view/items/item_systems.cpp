@@ -81,8 +81,8 @@ void ItemCreationVisualSystem::Create(const std::vector<ecs::Entity*>& items) {
         if (!model)
             continue;
         item->Add<CGenerating>();
-        _scope->Start(CreateViewAsync, &_factory, &_binder, &_visual, EntityHandle(item),
-                      item->creationIndex(), model);
+        (void)_scope->Start(CreateViewAsync, &_factory, &_binder, &_visual, EntityHandle(item),
+                            item->creationIndex(), model);
     }
 }
 

@@ -184,7 +184,8 @@ void MissionMainMediator::UpdateBoosterView(const BoosterModel& booster, Mission
 }
 
 void MissionMainMediator::UseBooster(const BoosterModel& booster, MissionBoosterWidget& widget) {
-    (void)UseInBackground(&_boosterController, GameResourceId(booster._id.ToString()));
+    if (_showing)
+        (void)_showing->Start(&UseInBackground, &_boosterController, GameResourceId(booster._id.ToString()));
     widget.ShowUseEffects(booster._effect);
     UpdateBoosterView(booster, widget);
 }
@@ -276,6 +277,7 @@ void MissionMainMediator::OpenPause() {
     // A second tap in the frame of the first would show the window again, which takes it off the stack.
     if (ui::ScreenManagerExtensions::IsInStack<MissionPauseScreen>(_screens))
         return;
+    // the manager's (the application's)
     (void)ui::ScreenManagerExtensions::ShowAsync<MissionPauseScreen>(_screens);
 }
 

@@ -31,7 +31,7 @@ void MediationAdsController::OnInitialized() {
         DoRewardedVideoStateChanged(true);
     });
     _events += _service.OnLoadFailed.Subscribe([this](int) {
-        _tasks.Start(&MediationAdsController::ReloadLaterAsync, this);
+        (void)_tasks.Start(&MediationAdsController::ReloadLaterAsync, this);
         DoRewardedVideoStateChanged(false);
     });
     _events += _service.OnDisplayFailed.Subscribe([this](int errorCode) {

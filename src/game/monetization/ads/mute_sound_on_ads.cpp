@@ -36,7 +36,7 @@ void MuteSoundOnAds::Unmute() {
     if (!_before)
         return;
     Restore();
-    _tasks.Start(&MuteSoundOnAds::RestoreLaterAsync, this, ++_generation);
+    (void)_tasks.Start(&MuteSoundOnAds::RestoreLaterAsync, this, ++_generation);
 }
 
 void MuteSoundOnAds::Restore() {

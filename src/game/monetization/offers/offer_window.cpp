@@ -240,7 +240,10 @@ runtime::Task<> OfferMediator::BuildPanelAsync(std::shared_ptr<const WindowOffer
         if (auto* p = panelRef.Get())
             p->SetIsEnough(enough);
     });
-    panel->BuyClick = [weak = weak_from_this(), showing] { (void)BuyAsync(weak, showing); };
+    panel->BuyClick = [weak = weak_from_this(), showing] {
+        if (auto self = weak.lock())
+            (void)self->_tasks.Start(&BuyAsync, weak, showing);
+    };
     _s.View.SetTitleTerm(item->_titleTerm);
     _s.View.SetBgColor(window->BgColorTop(), window->BgColorBottom());
 
@@ -277,7 +280,7 @@ runtime::Task<> OfferMediator::BuildPanelAsync(std::shared_ptr<const WindowOffer
                 if (auto* p = panelRef.Get())
                     p->SetAmount(index, amount.empty() ? "" : prefix + amount);
             });
-        (void)LoadIconAsync(weak_from_this(), panelRef, index, reward->ViewId());
+        (void)_tasks.Start(&LoadIconAsync, weak_from_this(), panelRef, index, reward->ViewId());
     }
     panel->SetButtonText(label);
     RefreshDynamic();
@@ -326,6 +329,7 @@ void OfferMediator::RefreshDynamic() {
                              item->_offer->Action() == OfferActionType::Popup;
         if (timesUp)
             _s.View.SetCloseClick([screens = &_s.Screens] {
+                // the manager's (the application's)
                 (void)ui::ScreenManagerExtensions::ShowAsync<LastChanceScreen>(*screens);
             });
         _s.View.SetLastChance(timesUp);

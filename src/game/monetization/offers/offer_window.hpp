@@ -8,6 +8,7 @@
 #include "game/economy/api/finance_processor.hpp"
 #include "runtime/di/lifecycle.hpp"
 #include "runtime/event.hpp"
+#include "runtime/tasks/task_scope.hpp"
 #include "ui/views/ui_popup_view.hpp"
 
 #include <cstdint>
@@ -171,6 +172,7 @@ private:
     runtime::Connection _resources;
     EnoughSubscription _enough;
     std::uint64_t _showing = 0;
+    runtime::TaskScope _tasks; ///< last: purchases and icon loads end with the mediator
 };
 
 } // namespace game

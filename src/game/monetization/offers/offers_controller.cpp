@@ -83,6 +83,7 @@ void OffersController::LoadView(ecs::Entity& entity, const BankItemModel* item) 
     if (!side)
         return;
     if (_s.Assets) {
+        // The caller's scope; the widget's handle tells a load that ends late that the badge is gone.
         (void)LoadIconAsync(_s.Assets, widget, side->InactiveIcon(), false);
         (void)LoadIconAsync(_s.Assets, widget, side->ActiveIcon(), true);
     }
@@ -121,11 +122,13 @@ void OffersController::RunClick(const IOfferModel& model, const BankItemModel* i
             }
             throw runtime::ArgumentOutOfRangeException("OfferWindow", "Unsupported type " + name);
         }
+        // the manager's (the application's)
         (void)ui::ScreenManagerExtensions::ShowAsync<OfferScreen, OfferScreen::Args>(
             _s.Screens, std::make_shared<OfferScreen::Args>(std::move(window), item, false));
         return;
     }
     case OfferActionType::OpenShop:
+        // the manager's (the application's)
         (void)ui::ScreenManagerExtensions::ShowAsync<BankScreen, BankScreen::Args>(
             _s.Screens, std::make_shared<BankScreen::Args>(BankCategory::Pack));
         return;
@@ -140,6 +143,7 @@ bool OffersController::TryShowOffer(const BankItemModel& item, bool isLastChance
         if (!window || !ui::ScreenManagerExtensions::IsOnTop<ILocationScreen>(_s.Screens) ||
             _s.Tutorial.HasActiveStep())
             return false;
+        // the manager's (the application's)
         (void)ui::ScreenManagerExtensions::ShowAsync<OfferScreen, OfferScreen::Args>(
             _s.Screens, std::make_shared<OfferScreen::Args>(std::move(window), &item, isLastChance));
         return true;

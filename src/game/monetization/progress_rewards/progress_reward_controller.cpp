@@ -98,7 +98,7 @@ int ProgressRewardController::CalcNextRewardMissionIndex() {
 }
 
 runtime::Task<> ProgressRewardController::ProcessRewardsAsync() {
-    return PassAsync(shared_from_this());
+    return _s.Tasks.Start(&PassAsync, shared_from_this());
 }
 
 runtime::Task<> ProgressRewardController::PassAsync(std::shared_ptr<ProgressRewardController> self) {

@@ -54,7 +54,7 @@ public:
     GiftProgress CalcVisibilityProgress() override;
     /// Waits for the previous pass and for any running tutorial step, then grants, in list order, every
     /// gift up to the current mission that is not yet recorded. A failed grant ends the pass with its
-    /// failure; the gifts after it wait for the next pass.
+    /// failure; the gifts after it wait for the next pass. The pass runs in the location's scope.
     runtime::Task<> ProcessRewardsAsync() override;
     /// The mission number of the first gift beyond the current mission; -1 when there is none.
     int CalcNextRewardMissionIndex();

@@ -26,7 +26,7 @@ std::vector<ecs::MonitorPtr> ProgressRewardUpdateSystem::Subscribe() {
 
 void ProgressRewardUpdateSystem::Run() {
     if (_location && _location->IsStarted())
-        (void)_rewards->ProcessRewardsAsync();
+        (void)_rewards->ProcessRewardsAsync(); // in the location's scope
 }
 
 } // namespace game

@@ -90,12 +90,12 @@ runtime::Task<> InappPriceProcessor::DoProcessAsync(std::shared_ptr<InappPrice> 
 void InappPriceProcessor::ShowBlocker() {
     ++_blockerGeneration;
     if (InAppBlockerView* view = _inAppBlockerView.Get(); view && _frames)
-        _tasks.Start([view] { return view->ShowAsync(ui::UIShowFlags::BringToFront); });
+        (void)_tasks.Start([view] { return view->ShowAsync(ui::UIShowFlags::BringToFront); });
 }
 
 void InappPriceProcessor::HideBlockerLater(double delaySec) {
     if (_frames && _inAppBlockerView)
-        _tasks.Start(&InappPriceProcessor::HideBlockerAsync, this, delaySec, ++_blockerGeneration);
+        (void)_tasks.Start(&InappPriceProcessor::HideBlockerAsync, this, delaySec, ++_blockerGeneration);
 }
 
 runtime::Task<> InappPriceProcessor::HideBlockerAsync(double delaySec, int generation) {
@@ -182,7 +182,7 @@ void InappPriceProcessor::CollectInapp(const app::StoreProduct& purchase) {
     }
     runtime::Log::Info("Purchased: '" + id + "' -> '#" + found->_id.ToString() + "'");
     RewardViewData data(_texts ? _texts->Get(found->_titleTerm) : found->_titleTerm);
-    _tasks.Start(&InappPriceProcessor::CollectAsync, this, found, std::move(data), purchase);
+    (void)_tasks.Start(&InappPriceProcessor::CollectAsync, this, found, std::move(data), purchase);
 }
 
 runtime::Task<> InappPriceProcessor::CollectAsync(const BankItemModel* model, RewardViewData data,

@@ -77,7 +77,7 @@ runtime::Task<> InAppPurchasesDynamicModuleInitializer::InitializeAsync() {
         if (dynamic_cast<PlayLocationGameState*>(next))
             _controller->SetCanHandlePurchases(true);
     });
-    (void)LogInitialization(_controller->InitializeAsync());
+    (void)LogInitialization(_controller->InitializeAsync()); // the application's, as the store
     return runtime::Task<>::CompletedTask();
 }
 

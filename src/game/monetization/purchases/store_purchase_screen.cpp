@@ -24,6 +24,7 @@ void StorePurchaseScreen::Ask(const app::StoreProduct& product, std::function<vo
             static_cast<StorePurchaseScreen&>(*self).LeaveStack();
         answered(answer);
     });
+    // the manager's (the application's)
     (void)ui::ScreenManagerExtensions::ShowAsync<StorePurchaseScreen>(Manager());
 }
 
@@ -41,7 +42,7 @@ runtime::Task<> StorePurchaseScreen::HideAsync() {
 void StorePurchaseScreen::LeaveStack() {
     const auto& stack = Manager().Stack();
     if (std::any_of(stack.begin(), stack.end(), [this](const ui::ScreenPtr& s) { return s.get() == this; }))
-        (void)GoBackAsync();
+        (void)GoBackAsync(); // the manager's (the application's)
 }
 
 } // namespace game

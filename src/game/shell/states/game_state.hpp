@@ -46,18 +46,18 @@ public:
     void SetFailureSink(StateFailureSink sink) { _sink = std::move(sink); }
 
     /// Starts the change to T without waiting for it; a failure reaches the failure sink.
-    /// The change runs outside the caller's task scope: a mission that leads out of itself and then
-    /// ends its own scope must not cancel the change half-way.
+    /// The change runs in the application's task scope, outside the caller's: a mission that leads out
+    /// of itself and then ends its own scope must not cancel the change half-way.
     template <typename T>
     void Lead() {
         runtime::detail::AmbientTokenScope unscoped(nullptr);
-        Watch(EnterAsync<T>(), std::string(runtime::TypeRegistry::Current().Get<T>().FullName()));
+        (void)Watch(EnterAsync<T>(), std::string(runtime::TypeRegistry::Current().Get<T>().FullName()));
     }
     template <typename T, typename TPayload>
     void Lead(TPayload payload) {
         runtime::detail::AmbientTokenScope unscoped(nullptr);
-        Watch(EnterAsync<T, TPayload>(std::move(payload)),
-              std::string(runtime::TypeRegistry::Current().Get<T>().FullName()));
+        (void)Watch(EnterAsync<T, TPayload>(std::move(payload)),
+                    std::string(runtime::TypeRegistry::Current().Get<T>().FullName()));
     }
 
 private:

@@ -145,7 +145,8 @@ runtime::Task<> LoadLocationGameState::OnEnterAsync() {
 
 runtime::Task<> PlayLocationGameState::OnEnterAsync() {
     auto& app = App();
-    HideLoaderLater(*app.Resolve<runtime::FrameScheduler>(), app.Resolve<LoaderController>());
+    // The application's, as the loader: the location's entry does not wait for it.
+    (void)HideLoaderLater(*app.Resolve<runtime::FrameScheduler>(), app.Resolve<LoaderController>());
     return Held<IPlayLocationController>(app, "location controller").OnEnterLocationAsync();
 }
 

@@ -143,7 +143,8 @@ void TutorialController::TryStartTutorial(StepFilter filter) {
             continue;
         if (filter && !filter(*step))
             continue;
-        _lifetime.Start(&TutorialController::ExecuteStepAsync, this, step, _tutorialCancellation.Token());
+        (void)_lifetime.Start(&TutorialController::ExecuteStepAsync, this, step,
+                              _tutorialCancellation.Token());
     }
 }
 

@@ -335,7 +335,7 @@ TEST_F(GoalsTest, DisposingGoalsInsideAReportDropsTheRestOfIt) {
     auto restart = again->OnProgress().Subscribe([&](IQuest& quest) {
         if (Mission().GetInt<CServedCustomers>() == 1) {
             quest.Dispose();
-            quest.Initialize(Mission(), contexts->Game());
+            (void)quest.Initialize(Mission(), contexts->Game());
         }
     });
     Mission().Set<CServedCustomers>(1); // the restarted goal's own first report completes it

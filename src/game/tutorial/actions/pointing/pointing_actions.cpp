@@ -159,7 +159,7 @@ runtime::Task<> ShowStationArrowAction::RunAsync(ShowStationArrowAction* self) {
         co_return;
     }
     const engine::Rect rect = lock->ColliderToUI(*collider, lock->EventTriggerParentRtm());
-    (void)arrow->ShowAsync(rect, direction);
+    (void)arrow->ShowAsync(rect, direction); // the arrow's own animation, in this step's scope
 }
 
 // ---- ClickOnButton ---------------------------------------------------------------------------------
@@ -192,7 +192,8 @@ runtime::Task<> ClickOnButton::ExecuteAsync() {
 }
 
 void ClickOnButton::ShowSpotlight(engine::Button& button) {
-    (void)_lockScreenView->ShowSpotlightShadingAsync(button, _overrideRect, _x, _y, _sizeMult);
+    (void)_lockScreenView->ShowSpotlightShadingAsync(button, _overrideRect, _x, _y,
+                                                     _sizeMult); // its own fade
 }
 
 runtime::Task<> ClickOnButton::RunAsync(std::shared_ptr<ClickOnButton> self) {
@@ -330,11 +331,11 @@ void StationClickAction::Inject(runtime::di::Container& container) {
 void StationClickAction::DisplayShading(ITutorialButtonEcsComponent& button) {
     LockScreenView& lock = *_lockScreenView;
     if (_shadingData.OverrideShading()) {
-        (void)lock.ShowSpotlightShadingAsync(_shadingData);
+        (void)lock.ShowSpotlightShadingAsync(_shadingData); // the view's own fade
         return;
     }
     if (auto* collider = button.Collider())
-        (void)lock.ShowSpotlightShadingAsync(*collider);
+        (void)lock.ShowSpotlightShadingAsync(*collider); // the view's own fade
 }
 
 runtime::Task<> StationClickAction::ExecuteAsync() {
@@ -412,7 +413,7 @@ runtime::Task<> StationClickAction::BodyAsync(std::shared_ptr<StationClickAction
     runtime::Connection tap = target->SubscribeColliderClick([ev, arrow, showArrow] {
         if (showArrow)
             if (auto* view = arrow.Get())
-                (void)view->HideAsync(false);
+                (void)view->HideAsync(false); // the arrow's own animation
         ev->FireEvent();
     });
     co_await ev->WaitAsync(missionEnd);

@@ -57,8 +57,8 @@ TEST_F(FlowActionsTest, ParallelWaitsForAllAndAnyOfForTheFirstWhileTheOthersRunO
 TEST_F(FlowActionsTest, EmptyCompositesDifferAndDebugLogWritesItsPrefix) {
     EXPECT_TRUE(Composite<ParallelActions>({})->ExecuteAsync().IsCompletedSuccessfully());
     EXPECT_TRUE(Composite<AnyOfActions>({})->ExecuteAsync().IsFaulted());
-    DebugLog("").ExecuteAsync();
-    DebugLog("hello").ExecuteAsync();
+    (void)DebugLog("").ExecuteAsync();
+    (void)DebugLog("hello").ExecuteAsync();
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Info, "[Tutorial] hello"));
     bool bare = false;
     for (const auto& record : log.Records())

@@ -127,20 +127,20 @@ TEST_F(ProgressActionsTest, TopUpsGrantOnlyWhatIsMissingWithTheirOwnMargins) {
 
 TEST_F(ProgressActionsTest, TagsSavingAndThePassedFlag) {
     UnlockDisplayTag tag(game::DisplayTag::DailyBonus);
-    Injected(tag).ExecuteAsync();
-    tag.ExecuteAsync();
+    (void)Injected(tag).ExecuteAsync();
+    (void)tag.ExecuteAsync();
     EXPECT_EQ(Game().Get<game::CDisplayTagsEnabled>(std::vector<game::DisplayTag>{}),
               (std::vector<game::DisplayTag>{game::DisplayTag::DailyBonus}));
 
     AllowSerialization on(true), off(false);
-    Injected(on).ExecuteAsync();
+    (void)Injected(on).ExecuteAsync();
     EXPECT_TRUE(Game().Has<game::CEcsSerialization>());
-    Injected(off).ExecuteAsync();
+    (void)Injected(off).ExecuteAsync();
     EXPECT_FALSE(Game().Has<game::CEcsSerialization>());
 
     PassTutorial pass;
-    Injected(pass).ExecuteAsync();
-    pass.ExecuteAsync();
+    (void)Injected(pass).ExecuteAsync();
+    (void)pass.ExecuteAsync();
     EXPECT_TRUE(Game().Has<game::CTutorialPassed>());
 
     UnlockBoosterNode empty;

@@ -38,7 +38,7 @@ TEST_F(TutorialEngineTest, ChangeUIVisibilitySetsOrClearsItsPartsAndWaitsForTheA
     Game().Remove<game::CAvailableShowViews>();
     ChangeUIVisibility offers(TutorialViewType::Offers, true);
     offers.Inject(*container);
-    offers.ExecuteAsync();
+    (void)offers.ExecuteAsync();
     EXPECT_EQ(Game().Get<game::CAvailableShowViews>(TutorialViewType::None), TutorialViewType::Offers);
 }
 
