@@ -1,12 +1,15 @@
 // The mission's commands: what the player and the station groups are asked to do. Each waits in an
 // entity's queue (or is dispatched at once) and is run by the processor registered for its exact
-// class. Commands are immutable once made. Entities are plain pointers into the mission context: the
-// stations and groups named here live for the whole mission.
+// class. Commands are immutable once made. A command may wait frames before it runs, and an entity it
+// names (a customer, most of all) may be destroyed and its object reused by another one by then: each is
+// held by a handle that reads null from the entity's destruction on, so a processor's null test covers
+// both.
 #pragma once
 
 #include "engine/math/vector.hpp"
 #include "game/mission/api/command_buffer.hpp"
 #include "game/mission/api/mission_enums.hpp"
+#include "game/mission_view/api/entity_handle.hpp"
 
 #include <memory>
 #include <string>
@@ -32,11 +35,11 @@ public:
         : _targetPos(targetPos)
         , _targetEntity(targetEntity) {}
     engine::Vector2 TargetPos() const { return _targetPos; }
-    ecs::Entity* TargetEntity() const { return _targetEntity; }
+    ecs::Entity* TargetEntity() const { return _targetEntity.Get(); }
 
 private:
     engine::Vector2 _targetPos;
-    ecs::Entity* _targetEntity;
+    EntityHandle _targetEntity;
 };
 
 /// Use a station the player stands at.
@@ -44,10 +47,10 @@ class InteractionCommand final : public ICommand {
 public:
     explicit InteractionCommand(ecs::Entity* station)
         : _station(station) {}
-    ecs::Entity* Station() const { return _station; }
+    ecs::Entity* Station() const { return _station.Get(); }
 
 private:
-    ecs::Entity* _station;
+    EntityHandle _station;
 };
 
 /// Take the station's items to `Target`.
@@ -57,14 +60,14 @@ public:
         : _station(station)
         , _group(group)
         , _target(target) {}
-    ecs::Entity* Station() const { return _station; }
-    ecs::Entity* Group() const { return _group; }
-    ecs::Entity* Target() const { return _target; }
+    ecs::Entity* Station() const { return _station.Get(); }
+    ecs::Entity* Group() const { return _group.Get(); }
+    ecs::Entity* Target() const { return _target.Get(); }
 
 private:
-    ecs::Entity* _station;
-    ecs::Entity* _group;
-    ecs::Entity* _target;
+    EntityHandle _station;
+    EntityHandle _group;
+    EntityHandle _target;
 };
 
 /// Wait until the group's state is `TargetState`.
@@ -74,13 +77,13 @@ public:
         : _station(station)
         , _group(group)
         , _targetState(targetState) {}
-    ecs::Entity* Station() const { return _station; }
-    ecs::Entity* Group() const { return _group; }
+    ecs::Entity* Station() const { return _station.Get(); }
+    ecs::Entity* Group() const { return _group.Get(); }
     State TargetState() const { return _targetState; }
 
 private:
-    ecs::Entity* _station;
-    ecs::Entity* _group;
+    EntityHandle _station;
+    EntityHandle _group;
     State _targetState;
 };
 
@@ -108,14 +111,14 @@ public:
         , _itemModel(itemModel)
         , _orderPresetTimer(orderPresetTimer)
         , _productionState(productionState) {}
-    ecs::Entity* Station() const { return _station; }
+    ecs::Entity* Station() const { return _station.Get(); }
     const ItemRuntimeModel* ItemModel() const { return _itemModel; }
     float OrderPresetTimer() const { return _orderPresetTimer; }
     State ProductionState() const { return _productionState; }
     std::string ToString() const override;
 
 private:
-    ecs::Entity* _station;
+    EntityHandle _station;
     const ItemRuntimeModel* _itemModel;
     float _orderPresetTimer;
     State _productionState;
@@ -130,14 +133,14 @@ public:
         , _station(station)
         , _itemModel(itemModel)
         , _expirationTimer(expirationTimer) {}
-    ecs::Entity* Group() const { return _group; }
-    ecs::Entity* Station() const { return _station; }
+    ecs::Entity* Group() const { return _group.Get(); }
+    ecs::Entity* Station() const { return _station.Get(); }
     const ItemRuntimeModel* ItemModel() const { return _itemModel; }
     float ExpirationTimer() const { return _expirationTimer; }
 
 private:
-    ecs::Entity* _group;
-    ecs::Entity* _station;
+    EntityHandle _group;
+    EntityHandle _station;
     const ItemRuntimeModel* _itemModel;
     float _expirationTimer;
 };
@@ -183,23 +186,23 @@ class ItemsDumpCommand final : public ICommandModel {
 public:
     explicit ItemsDumpCommand(ecs::Entity* target)
         : _target(target) {}
-    ecs::Entity* Target() const { return _target; }
+    ecs::Entity* Target() const { return _target.Get(); }
 
 private:
-    ecs::Entity* _target;
+    EntityHandle _target;
 };
 
 /// An order aimed at one entity. Nothing makes these in a mission.
 class OrderCommand : public ICommand {
 public:
-    ecs::Entity* Entity() const { return _entity; }
+    ecs::Entity* Entity() const { return _entity.Get(); }
 
 protected:
     explicit OrderCommand(ecs::Entity* entity)
         : _entity(entity) {}
 
 private:
-    ecs::Entity* _entity;
+    EntityHandle _entity;
 };
 
 /// An order for a station (`Entity`) of `Group`.
@@ -208,10 +211,10 @@ public:
     StationOrderCommand(ecs::Entity* station, ecs::Entity* group)
         : OrderCommand(station)
         , _group(group) {}
-    ecs::Entity* Group() const { return _group; }
+    ecs::Entity* Group() const { return _group.Get(); }
 
 private:
-    ecs::Entity* _group;
+    EntityHandle _group;
 };
 
 class TrashCanOrderCommand final : public OrderCommand {

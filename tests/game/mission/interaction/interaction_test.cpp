@@ -173,5 +173,36 @@ TEST_F(PlayTest, FullHandsSwapACarriedInputForTheFinishedProductInOneTapAndItNev
     EXPECT_EQ(Sorted(Held(*player)), (std::vector<std::string>{"bouquet", "fern"}));
 }
 
+// A queued command runs frames after it was made. When its station has been destroyed meanwhile and the
+// entity object taken by a newcomer, the command must leave the newcomer alone.
+TEST_F(PlayTest, CommandsWhoseStationWasDestroyedAndReusedBeforeTheyRanLeaveTheNewcomerAlone) {
+    auto fern = Item("fern");
+    ecs::Entity& gone = Station("tray_1", "Trays", {Tray()});
+    Start();
+    Step();
+    std::vector<ecs::Entity*> paid;
+    handlers.Bind<OrderPaidSignal>([&](const OrderPaidSignal& s) { paid.push_back(s.Group); });
+    const std::vector<std::shared_ptr<ICommand>> made = {
+        std::make_shared<RequestItemCommand>(&gone, &GroupOf("Trays"), player),
+        std::make_shared<InteractionCommand>(&gone),
+    };
+    gone.Destroy();
+    ecs::Entity& newcomer = Station("shelf_1", "Shelves", {Tray()});
+    ASSERT_EQ(&newcomer, &gone) << "the context hands out the freed entity object again";
+    Hold(newcomer, *fern);
+    GroupOf("Shelves").Set<CState>(State::Ready);
+
+    auto& queue = *player->Get<CCommandBuffer>()->Value;
+    for (const auto& command : made)
+        queue.Add(command);
+    Run(1.f);
+    EXPECT_EQ(Held(newcomer), std::vector<std::string>{"fern"});
+    EXPECT_TRUE(Held(*player).empty());
+    EXPECT_EQ(StateOf("Shelves"), State::Ready);
+    EXPECT_FALSE(newcomer.Has<CDisplayInteractionSuccess>());
+    EXPECT_TRUE(paid.empty());
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
 } // namespace
 } // namespace mission_test
