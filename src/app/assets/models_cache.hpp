@@ -108,7 +108,8 @@ public:
 
     /// The cached list sorted by key, only the models `selector` accepts when one is given.
     template <typename TModel>
-    std::vector<std::shared_ptr<const TModel>> GetList(std::function<bool(const TModel&)> selector = {}) const;
+    std::vector<std::shared_ptr<const TModel>>
+    GetList(std::function<bool(const TModel&)> selector = {}) const;
     template <typename TModel>
     std::shared_ptr<const TModel> GetSingle() const;
     /// The model under `key`, or null; no key gives null, cached or not.
@@ -203,7 +204,8 @@ runtime::Task<> HolderListAsync(IAssetProvider* provider, ModelsCacheService* ca
 
 template <typename TModel>
 runtime::Task<> SingleAsync(IAssetProvider* provider, ModelsCacheService* cache, std::string address) {
-    std::shared_ptr<const TModel> model = co_await provider->LoadAsync<TModel>(std::move(address), Category());
+    std::shared_ptr<const TModel> model =
+        co_await provider->LoadAsync<TModel>(std::move(address), Category());
     cache->AddSingle<TModel>(std::move(model));
 }
 
@@ -254,7 +256,8 @@ ModelsCacheOptions& ModelsCacheOptions::AsList(AssetLabel label, ModelConfigOf<T
                                                ModelKeyOf<TModel> getKey) {
     AddPreload(label.Label);
     CacheRequests.push_back([label, getConfig, getKey](IAssetProvider* provider, ModelsCacheService* cache) {
-        return models_cache_detail::HolderListAsync<THolder, TModel>(provider, cache, label, getConfig, getKey);
+        return models_cache_detail::HolderListAsync<THolder, TModel>(provider, cache, label, getConfig,
+                                                                     getKey);
     });
     return *this;
 }
@@ -268,7 +271,8 @@ ModelsCacheOptions& ModelsCacheOptions::AsSingle(std::string address) {
 }
 
 template <typename THolder, typename TModel>
-ModelsCacheOptions& ModelsCacheOptions::AsSingle(std::string address, ModelConfigOf<THolder, TModel> getConfig) {
+ModelsCacheOptions& ModelsCacheOptions::AsSingle(std::string address,
+                                                 ModelConfigOf<THolder, TModel> getConfig) {
     CacheRequests.push_back([address, getConfig](IAssetProvider* provider, ModelsCacheService* cache) {
         return models_cache_detail::HolderSingleAsync<THolder, TModel>(provider, cache, address, getConfig);
     });
@@ -282,8 +286,10 @@ std::vector<std::shared_ptr<const TModel>>
 IModelsCacheService::GetList(std::function<bool(const TModel&)> selector) const {
     const CacheEntry& entry = Entry<TModel>();
     if (!entry.isList)
-        throw runtime::InvalidOperationException("Cannot get single model " + TypeName<TModel>() + " as list!");
-    const auto& all = *std::static_pointer_cast<const std::vector<std::shared_ptr<const TModel>>>(entry.items);
+        throw runtime::InvalidOperationException("Cannot get single model " + TypeName<TModel>() +
+                                                 " as list!");
+    const auto& all =
+        *std::static_pointer_cast<const std::vector<std::shared_ptr<const TModel>>>(entry.items);
     if (!selector)
         return all;
     std::vector<std::shared_ptr<const TModel>> chosen;
@@ -308,7 +314,8 @@ std::shared_ptr<const TModel> IModelsCacheService::GetByKey(std::optional<std::s
         return nullptr;
     const CacheEntry& entry = Entry<TModel>();
     if (!entry.isList)
-        throw runtime::InvalidOperationException("Cannot get single model " + TypeName<TModel>() + " by key!");
+        throw runtime::InvalidOperationException("Cannot get single model " + TypeName<TModel>() +
+                                                 " by key!");
     using Lookup = std::map<std::string, std::shared_ptr<const TModel>, std::less<>>;
     const auto& lookup = *std::static_pointer_cast<const Lookup>(entry.lookup);
     auto found = lookup.find(*key);
@@ -325,7 +332,8 @@ void ModelsCacheService::AddList(std::vector<std::shared_ptr<const TModel>> mode
     keyed.reserve(models.size());
     for (auto& model : models)
         keyed.emplace_back(getKey(*model), std::move(model));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     auto list = std::make_shared<std::vector<std::shared_ptr<const TModel>>>();
     auto lookup = std::make_shared<std::map<std::string, std::shared_ptr<const TModel>, std::less<>>>();
     list->reserve(keyed.size());

@@ -2,16 +2,14 @@
 
 #include "app/persistence/file_storages.hpp"
 #include "engine/device/atomic_file.hpp"
+#include "engine/device/side_file.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace app {
 
@@ -27,16 +25,6 @@ std::string PadVersion(std::int32_t version) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%03d", static_cast<int>(version));
     return buffer;
-}
-
-/// Whether something is at `path`: false only when the system says it is absent.
-bool Present(const std::string& path) {
-    struct stat st{};
-    if (::stat(path.c_str(), &st) == 0)
-        return true;
-    if (errno == ENOENT || errno == ENOTDIR)
-        return false;
-    throw runtime::Exception("Cannot inspect '" + path + "': " + std::strerror(errno));
 }
 
 std::string FileNameOf(std::string_view path) {
@@ -196,7 +184,7 @@ StorageReadResult FileStorageLocation::Read(const std::string& fileName) {
     }
     runtime::Log::Info(fileName + " Try load data (" + path + ")");
     try {
-        if (path.empty() || !Present(path)) {
+        if (path.empty() || !engine::PathPresent(path)) {
             runtime::Log::Info("file not exists: " + fileName);
             return {};
         }
@@ -256,21 +244,11 @@ std::vector<std::string> FileStorageLocation::GetAllVersions(const std::string& 
     return result;
 }
 
-std::string FileStorageLocation::FreeName(const std::string& path, std::string_view suffix) const {
-    for (int n = 1;; ++n) {
-        std::string candidate = path + "." + std::string(suffix) + "-" + std::to_string(n);
-        if (!Present(candidate))
-            return candidate;
-    }
-}
-
 void FileStorageLocation::SetAsideUnreadable(const std::string& path) {
     try {
-        if (!Present(path))
+        if (!engine::PathPresent(path))
             return;
-        const std::string aside = FreeName(path, "unreadable");
-        if (std::rename(path.c_str(), aside.c_str()) != 0)
-            throw runtime::Exception("Cannot rename '" + path + "': " + std::strerror(errno));
+        const std::string aside = engine::MoveAside(path, "unreadable");
         runtime::Log::Warning("The unreadable save '" + path + "' is kept as '" + FileNameOf(aside) + "'");
     } catch (const std::exception& e) {
         _protected.push_back(path);
@@ -281,10 +259,10 @@ void FileStorageLocation::SetAsideUnreadable(const std::string& path) {
 
 void FileStorageLocation::KeepCopy(const std::string& path) {
     try {
-        if (!Present(path))
+        if (!engine::PathPresent(path))
             return;
         auto bytes = PlainFileStorage().Read(path);
-        const std::string copy = FreeName(path, "backup");
+        const std::string copy = engine::UnusedSideName(path, "backup");
         engine::WriteFileAtomically(copy, bytes);
         runtime::Log::Warning("A copy of the save '" + path + "' is kept as '" + FileNameOf(copy) + "'");
     } catch (const std::exception& e) {

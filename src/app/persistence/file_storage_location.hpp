@@ -52,7 +52,6 @@ private:
     };
     /// The folder's versioned files of `name`, sorted by path; none when the folder is absent.
     std::vector<Listed> List(std::string_view name) const;
-    std::string FreeName(const std::string& path, std::string_view suffix) const;
 
     CustomStorageOptions _options;
     std::int32_t _buildVersion;

@@ -28,8 +28,8 @@ DevelopmentStorageOptions::DevelopmentStorageOptions(const std::string& dataFold
                            std::make_shared<PlainFileStorage>()) {}
 
 EditorStorageOptions::EditorStorageOptions(const std::string& root)
-    : StorageOptionsValues((fs::path(root) / Folder).string(), "devsave", std::make_shared<PlainFileStorage>()) {
-}
+    : StorageOptionsValues((fs::path(root) / Folder).string(), "devsave",
+                           std::make_shared<PlainFileStorage>()) {}
 
 CustomStorageOptions::CustomStorageOptions(const IFileStorageOptions& other)
     : StorageOptionsValues(other.SavesDirectory(), other.SaveExt(), other.Storage()) {

@@ -35,7 +35,8 @@ void Loader(engine::AssetSystem& system, std::string type, Make make) {
     system.RegisterLoader<T>(std::move(type), [make](const engine::AssetSource& source) {
         const std::string text = source.Read();
         const auto colon = text.find(':');
-        return make(text.substr(0, colon), colon == std::string::npos ? 0 : std::stoi(text.substr(colon + 1)));
+        return make(text.substr(0, colon),
+                    colon == std::string::npos ? 0 : std::stoi(text.substr(colon + 1)));
     });
 }
 
@@ -97,7 +98,8 @@ TEST_F(ModelsCache, FillsListsAndSinglesFromAssetsAndHolders) {
     auto applied = cache->ApplyAsync(std::move(options));
     ASSERT_TRUE(applied.IsCompletedSuccessfully());
 
-    EXPECT_EQ(Ids(cache->GetList<Flower>()), (std::vector<std::string>{"aster", "rose", "tulip"})) << "by key";
+    EXPECT_EQ(Ids(cache->GetList<Flower>()), (std::vector<std::string>{"aster", "rose", "tulip"}))
+        << "by key";
     EXPECT_EQ(Ids(cache->GetList<Flower>([](const Flower& f) { return f.price > 2; })),
               (std::vector<std::string>{"rose", "tulip"}));
     ASSERT_TRUE(cache->GetByKey<Flower>("rose"));
@@ -123,7 +125,8 @@ TEST_F(ModelsCache, NamesTheTypeWhenAskedWrongly) {
         {"uncached", [&] { cache->GetSingle<ShopLook>(); }, "Models Models.ShopLook not loaded into cache!"},
         {"uncached by key", [&] { cache->GetByKey<ShopLook>("x"); },
          "Models Models.ShopLook not loaded into cache!"},
-        {"single as list", [&] { cache->GetList<Flower>(); }, "Cannot get single model Models.Flower as list!"},
+        {"single as list", [&] { cache->GetList<Flower>(); },
+         "Cannot get single model Models.Flower as list!"},
         {"single by key", [&] { cache->GetByKey<Flower>("rose"); },
          "Cannot get single model Models.Flower by key!"},
         {"list as single", [&] { cache->GetSingle<Pot>(); }, "Cannot get single model Models.Pot from list!"},
