@@ -1,6 +1,7 @@
 #include "app/assets/assets_module.hpp"
 
 #include "app/assets/asset_provider.hpp"
+#include "app/assets/models_cache.hpp"
 #include "app/modules/module_marks.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/errors.hpp"
@@ -12,6 +13,11 @@ void AssetsModuleInstaller::Bind(runtime::di::Container& container) {
     container.Bind<IAssetProvider, LabeledAssetProvider, runtime::di::IDisposable>()
         .FromMethod([](runtime::di::Container& c) {
             return std::make_shared<LabeledAssetProvider>(*c.Resolve<engine::AssetSystem>());
+        })
+        .AsSingle();
+    container.Bind<ModelsCacheService, IModelsCacheService>()
+        .FromMethod([](runtime::di::Container& c) {
+            return std::make_shared<ModelsCacheService>(*c.Resolve<IAssetProvider>());
         })
         .AsSingle();
 }

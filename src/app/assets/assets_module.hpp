@@ -1,5 +1,6 @@
 // The asset provider's modules: the installer binds `LabeledAssetProvider` as the one `IAssetProvider`
-// (the container disposes it), the initializer loads its sprite map during the static start-up.
+// (the container disposes it) and the models cache over it as `IModelsCacheService`, both made when
+// first asked for; the initializer loads the provider's sprite map during the static start-up.
 #pragma once
 
 #include "app/modules/module_contracts.hpp"

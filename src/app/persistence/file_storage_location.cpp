@@ -1,18 +1,15 @@
 #include "app/persistence/file_storage_location.hpp"
 
-#include "app/persistence/cipher_settings.hpp"
 #include "app/persistence/file_storages.hpp"
 #include "engine/device/atomic_file.hpp"
+#include "engine/device/side_file.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace app {
 
@@ -30,16 +27,6 @@ std::string PadVersion(std::int32_t version) {
     return buffer;
 }
 
-/// Whether something is at `path`: false only when the system says it is absent.
-bool Present(const std::string& path) {
-    struct stat st{};
-    if (::stat(path.c_str(), &st) == 0)
-        return true;
-    if (errno == ENOENT || errno == ENOTDIR)
-        return false;
-    throw runtime::Exception("Cannot inspect '" + path + "': " + std::strerror(errno));
-}
-
 std::string FileNameOf(std::string_view path) {
     auto slash = path.find_last_of('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -47,26 +34,11 @@ std::string FileNameOf(std::string_view path) {
 
 } // namespace
 
-std::string FullSaveGameInfo::ToString() const {
-    return "Save v" + std::to_string(Version) + " (" + std::to_string(FileNames ? FileNames->size() : 0) +
-           " files(s))";
-}
-
-FileStorageOptions ReleaseStorageOptions(const std::string& dataFolder, const CipherSettings& cipher) {
-    return FileStorageOptions{(fs::path(dataFolder) / "Data").string(), "save",
-                              std::make_shared<EncryptedFileStorage>(cipher), VersionHandling::Automatic,
-                              std::nullopt};
-}
-
-FileStorageOptions DevelopmentStorageOptions(const std::string& dataFolder) {
-    return FileStorageOptions{(fs::path(dataFolder) / "Data").string(), "devsave",
-                              std::make_shared<PlainFileStorage>(), VersionHandling::Automatic, std::nullopt};
-}
-
-FileStorageLocation::FileStorageLocation(FileStorageOptions options, std::int32_t buildVersionCode)
-    : _options(std::move(options))
+FileStorageLocation::FileStorageLocation(const IFileStorageOptions& options, std::int32_t buildVersionCode)
+    : _options(options)
     , _buildVersion(buildVersionCode) {
-    if (!_options.Storage)
+    _options.WithSaveGameInfo(options.SaveGameInfo());
+    if (!_options.Storage())
         throw runtime::ArgumentNullException("Storage");
 }
 
@@ -74,13 +46,13 @@ std::string FileStorageLocation::GetFullPath(std::string_view name, std::int32_t
     std::string file(name);
     if (version > 0)
         file += "-" + PadVersion(version);
-    file += "." + _options.SaveExt;
-    return (fs::path(_options.SavesDirectory) / file).string();
+    file += "." + _options.SaveExt();
+    return (fs::path(_options.SavesDirectory()) / file).string();
 }
 
 std::optional<std::int32_t> FileStorageLocation::MatchVersionedName(std::string_view name,
                                                                     std::string_view fileName) const {
-    const std::string tail = "." + _options.SaveExt;
+    const std::string tail = "." + _options.SaveExt();
     if (fileName.size() < name.size() + 1 + 3 + tail.size())
         return std::nullopt;
     if (fileName.substr(0, name.size()) != name || fileName[name.size()] != '-' ||
@@ -100,11 +72,11 @@ std::optional<std::int32_t> FileStorageLocation::MatchVersionedName(std::string_
 std::vector<FileStorageLocation::Listed> FileStorageLocation::List(std::string_view name) const {
     std::vector<Listed> found;
     std::error_code ec;
-    fs::directory_iterator it(_options.SavesDirectory, ec);
+    fs::directory_iterator it(_options.SavesDirectory(), ec);
     if (ec) {
         if (ec == std::errc::no_such_file_or_directory)
             return found;
-        throw runtime::Exception("Cannot list '" + _options.SavesDirectory + "': " + ec.message());
+        throw runtime::Exception("Cannot list '" + _options.SavesDirectory() + "': " + ec.message());
     }
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         const std::string file = it->path().filename().string();
@@ -112,14 +84,14 @@ std::vector<FileStorageLocation::Listed> FileStorageLocation::List(std::string_v
             found.push_back({it->path().string(), *version});
     }
     if (ec)
-        throw runtime::Exception("Cannot list '" + _options.SavesDirectory + "': " + ec.message());
+        throw runtime::Exception("Cannot list '" + _options.SavesDirectory() + "': " + ec.message());
     std::sort(found.begin(), found.end(), [](const Listed& a, const Listed& b) { return a.path < b.path; });
     return found;
 }
 
 std::string FileStorageLocation::GetFileNameForWrite(std::string_view name,
                                                      std::optional<VersionHandling> override) const {
-    switch (override.value_or(_options.Handling)) {
+    switch (override.value_or(_options.Handling())) {
     case VersionHandling::Automatic:
         return GetFullPath(name, _buildVersion);
     case VersionHandling::ExplicitFileName:
@@ -131,7 +103,7 @@ std::string FileStorageLocation::GetFileNameForWrite(std::string_view name,
 
 std::string FileStorageLocation::GetFileNameForRead(std::string_view name,
                                                     std::optional<VersionHandling> override) const {
-    switch (override.value_or(_options.Handling)) {
+    switch (override.value_or(_options.Handling())) {
     case VersionHandling::Automatic: {
         if (_buildVersion <= 0)
             return GetFullPath(name, 0);
@@ -145,10 +117,10 @@ std::string FileStorageLocation::GetFileNameForRead(std::string_view name,
     case VersionHandling::ExplicitFileName:
         return GetFullPath(name, 0);
     case VersionHandling::SaveGameInfo: {
-        if (_options.SaveGameInfo && _options.SaveGameInfo->FileNames)
-            for (const auto& file : *_options.SaveGameInfo->FileNames)
+        if (_options.SaveGameInfo() && _options.SaveGameInfo()->FileNames)
+            for (const auto& file : *_options.SaveGameInfo()->FileNames)
                 if (file.starts_with(name))
-                    return GetFullPath(file, _options.SaveGameInfo->Version);
+                    return GetFullPath(file, _options.SaveGameInfo()->Version);
         return {};
     }
     default:
@@ -173,15 +145,15 @@ std::int32_t FileStorageLocation::GetVersionFromFileName(std::string_view path) 
 FullSaveGameInfo FileStorageLocation::GetVersionFiles(std::int32_t version) const {
     FullSaveGameInfo info;
     info.Version = version;
-    if (_options.Handling == VersionHandling::ExplicitFileName)
+    if (_options.Handling() == VersionHandling::ExplicitFileName)
         return info;
-    if (_options.Handling != VersionHandling::Automatic)
+    if (_options.Handling() != VersionHandling::Automatic)
         VersionsFailure();
     std::vector<std::string> names, paths;
     std::error_code ec;
-    const std::string suffix = "-" + PadVersion(version) + "." + _options.SaveExt;
+    const std::string suffix = "-" + PadVersion(version) + "." + _options.SaveExt();
     std::vector<fs::path> matched;
-    for (fs::directory_iterator it(_options.SavesDirectory, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(_options.SavesDirectory(), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string file = it->path().filename().string();
         if (file.size() > suffix.size() && file.ends_with(suffix))
             matched.push_back(it->path());
@@ -212,11 +184,11 @@ StorageReadResult FileStorageLocation::Read(const std::string& fileName) {
     }
     runtime::Log::Info(fileName + " Try load data (" + path + ")");
     try {
-        if (path.empty() || !Present(path)) {
+        if (path.empty() || !engine::PathPresent(path)) {
             runtime::Log::Info("file not exists: " + fileName);
             return {};
         }
-        StorageReadResult result{GetVersionFromFileName(path), _buildVersion, _options.Storage->Read(path),
+        StorageReadResult result{GetVersionFromFileName(path), _buildVersion, _options.Storage()->Read(path),
                                  path};
         if (result.IsEmpty()) // a bare header or another format version
             SetAsideUnreadable(path);
@@ -236,10 +208,10 @@ bool FileStorageLocation::Write(const std::string& fileName, std::span<const std
         if (std::find(_protected.begin(), _protected.end(), path) != _protected.end())
             throw runtime::Exception("an unreadable file that could not be set aside is kept there");
         std::error_code ec;
-        fs::create_directories(_options.SavesDirectory, ec);
+        fs::create_directories(_options.SavesDirectory(), ec);
         if (ec)
-            throw runtime::Exception("Cannot create '" + _options.SavesDirectory + "': " + ec.message());
-        _options.Storage->Write(path, bytes);
+            throw runtime::Exception("Cannot create '" + _options.SavesDirectory() + "': " + ec.message());
+        _options.Storage()->Write(path, bytes);
         runtime::Log::Info("Success save " + fileName);
         return true;
     } catch (const std::exception& e) {
@@ -263,7 +235,7 @@ void FileStorageLocation::DeleteAllVersions(const std::string& fileName) {
 }
 
 std::vector<std::string> FileStorageLocation::GetAllVersions(const std::string& fileName) {
-    if (_options.Handling != VersionHandling::Automatic)
+    if (_options.Handling() != VersionHandling::Automatic)
         VersionsFailure();
     std::vector<std::string> result;
     for (const auto& f : List(fileName))
@@ -272,21 +244,11 @@ std::vector<std::string> FileStorageLocation::GetAllVersions(const std::string& 
     return result;
 }
 
-std::string FileStorageLocation::FreeName(const std::string& path, std::string_view suffix) const {
-    for (int n = 1;; ++n) {
-        std::string candidate = path + "." + std::string(suffix) + "-" + std::to_string(n);
-        if (!Present(candidate))
-            return candidate;
-    }
-}
-
 void FileStorageLocation::SetAsideUnreadable(const std::string& path) {
     try {
-        if (!Present(path))
+        if (!engine::PathPresent(path))
             return;
-        const std::string aside = FreeName(path, "unreadable");
-        if (std::rename(path.c_str(), aside.c_str()) != 0)
-            throw runtime::Exception("Cannot rename '" + path + "': " + std::strerror(errno));
+        const std::string aside = engine::MoveAside(path, "unreadable");
         runtime::Log::Warning("The unreadable save '" + path + "' is kept as '" + FileNameOf(aside) + "'");
     } catch (const std::exception& e) {
         _protected.push_back(path);
@@ -297,10 +259,10 @@ void FileStorageLocation::SetAsideUnreadable(const std::string& path) {
 
 void FileStorageLocation::KeepCopy(const std::string& path) {
     try {
-        if (!Present(path))
+        if (!engine::PathPresent(path))
             return;
         auto bytes = PlainFileStorage().Read(path);
-        const std::string copy = FreeName(path, "backup");
+        const std::string copy = engine::UnusedSideName(path, "backup");
         engine::WriteFileAtomically(copy, bytes);
         runtime::Log::Warning("A copy of the save '" + path + "' is kept as '" + FileNameOf(copy) + "'");
     } catch (const std::exception& e) {

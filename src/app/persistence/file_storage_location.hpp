@@ -6,47 +6,19 @@
 // written over. Every call touches the disk synchronously; a write costs two disk syncs.
 #pragma once
 
-#include "app/persistence/storage_location.hpp"
+#include "app/persistence/storage_options.hpp"
 
-#include <memory>
 #include <string_view>
 
 namespace app {
 
-struct CipherSettings;
-
-enum class VersionHandling : std::int32_t { Automatic = 0, ExplicitFileName = 1, SaveGameInfo = 2 };
-
-/// A set of files that belong to one saved version.
-struct FullSaveGameInfo {
-    std::int32_t Version = 0;
-    std::optional<std::vector<std::string>> FileNames;
-    std::optional<std::vector<std::string>> FilePaths;
-
-    bool IsEmpty() const { return !FileNames || FileNames->empty(); }
-    /// "Save v{version} ({count} files(s))".
-    std::string ToString() const;
-};
-
-struct FileStorageOptions {
-    std::string SavesDirectory;
-    std::string SaveExt;
-    std::shared_ptr<IPersistentStorage> Storage;
-    VersionHandling Handling = VersionHandling::Automatic;
-    std::optional<FullSaveGameInfo> SaveGameInfo;
-};
-
-/// The game's options: "<dataFolder>/Data", "save", an encrypted storage with `cipher`, automatic.
-FileStorageOptions ReleaseStorageOptions(const std::string& dataFolder, const CipherSettings& cipher);
-/// Plain files under "<dataFolder>/Data" with the extension "devsave".
-FileStorageOptions DevelopmentStorageOptions(const std::string& dataFolder);
-
 class FileStorageLocation final : public IStorageLocation {
 public:
-    /// `buildVersionCode` is the running build's code (see `VersionService`).
-    FileStorageLocation(FileStorageOptions options, std::int32_t buildVersionCode);
+    /// Keeps a copy of `options`; `buildVersionCode` is the running build's code (see `VersionService`).
+    /// Options without a storage are an `ArgumentNullException`.
+    FileStorageLocation(const IFileStorageOptions& options, std::int32_t buildVersionCode);
 
-    const FileStorageOptions& Options() const { return _options; }
+    const IFileStorageOptions& Options() const { return _options; }
 
     std::string_view Name() const override { return "FileStorageLocation"; }
     bool CanRead() const override { return true; }
@@ -80,9 +52,8 @@ private:
     };
     /// The folder's versioned files of `name`, sorted by path; none when the folder is absent.
     std::vector<Listed> List(std::string_view name) const;
-    std::string FreeName(const std::string& path, std::string_view suffix) const;
 
-    FileStorageOptions _options;
+    CustomStorageOptions _options;
     std::int32_t _buildVersion;
     std::vector<std::string> _protected; ///< unreadable files that could not be set aside
 };

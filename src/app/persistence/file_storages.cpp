@@ -2,14 +2,9 @@
 
 #include "app/persistence/cipher_settings.hpp"
 #include "engine/device/atomic_file.hpp"
+#include "engine/device/side_file.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace app {
 
@@ -18,33 +13,7 @@ void PlainFileStorage::Write(const std::string& fullPath, std::span<const std::u
 }
 
 std::vector<std::uint8_t> PlainFileStorage::Read(const std::string& fullPath) {
-    auto fail = [&](const char* what, int error) {
-        throw runtime::Exception(std::string("Cannot ") + what + " '" + fullPath +
-                                 "': " + std::strerror(error));
-    };
-    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        fail("open", errno);
-    std::vector<std::uint8_t> bytes;
-    struct stat st{};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
-    std::uint8_t chunk[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            int error = errno;
-            ::close(fd);
-            fail("read", error);
-        }
-        if (n == 0)
-            break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    ::close(fd);
-    return bytes;
+    return engine::ReadWholeFile(fullPath);
 }
 
 EncryptedFileStorage::EncryptedFileStorage(const CipherSettings& settings)

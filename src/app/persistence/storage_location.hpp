@@ -42,7 +42,8 @@ public:
     /// exists but cannot be read is set aside first). Never throws.
     virtual StorageReadResult Read(const std::string& fileName) = 0;
     /// Stores the bytes under the build's name. Failures are logged, not thrown; the old file stays.
-    /// True when the bytes were stored.
+    /// True when the bytes were stored. Only called when `CanWrite`; a location that cannot write
+    /// refuses with an `InvalidOperationException`.
     virtual bool Write(const std::string& fileName, std::span<const std::uint8_t> bytes) = 0;
     virtual void DeleteAllVersions(const std::string& fileName) = 0;
     virtual std::vector<std::string> GetAllVersions(const std::string& fileName) = 0;

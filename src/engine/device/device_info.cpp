@@ -19,6 +19,15 @@ std::vector<std::string> PreferredLanguageCodes() {
     return codes;
 }
 
+std::string RandomHexDigits(int count) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::random_device device;
+    std::string digits;
+    for (int i = 0; i < count; ++i)
+        digits += hex[device() & 15];
+    return digits;
+}
+
 DesktopDevice::DesktopDevice(std::string productName, std::string applicationVersion,
                              IPreferences& preferences)
     : _product(std::move(productName))
@@ -33,10 +42,7 @@ std::string DesktopDevice::DeviceId() const {
     std::string id = _preferences.GetString(DeviceIdKey);
     if (!id.empty())
         return id;
-    static constexpr char hex[] = "0123456789abcdef";
-    std::random_device device;
-    for (int i = 0; i < 32; ++i)
-        id += hex[device() & 15];
+    id = RandomHexDigits(32);
     _preferences.SetString(DeviceIdKey, id);
     return id;
 }

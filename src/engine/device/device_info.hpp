@@ -12,6 +12,9 @@ namespace engine {
 /// when the system says nothing.
 std::vector<std::string> PreferredLanguageCodes();
 
+/// `count` lower-case hex digits drawn from the system's entropy: names that no other run picks.
+std::string RandomHexDigits(int count);
+
 class IDevice {
 public:
     virtual ~IDevice() = default;

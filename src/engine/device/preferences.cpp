@@ -1,13 +1,12 @@
 #include "engine/device/preferences.hpp"
 
 #include "engine/device/atomic_file.hpp"
+#include "engine/device/side_file.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/json/text.hpp"
 #include "runtime/log.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -69,10 +68,16 @@ void MemoryPreferences::Put(std::string_view key, Value value) {
 
 JsonFilePreferences::JsonFilePreferences(std::string path)
     : _path(std::move(path)) {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in)
+    std::string text;
+    try {
+        if (!PathPresent(_path))
+            return;
+        const auto bytes = ReadWholeFile(_path);
+        text.assign(bytes.begin(), bytes.end());
+    } catch (const std::exception& e) {
+        SetAside(e.what());
         return;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
     try {
         runtime::json::Value root = runtime::json::Parse(text);
         if (!root.IsObject())
@@ -97,15 +102,32 @@ JsonFilePreferences::JsonFilePreferences(std::string path)
                 break;
             }
         }
-    } catch (const runtime::Exception& e) {
+    } catch (const std::exception& e) {
         MutableEntries().clear();
-        runtime::Log::Warning("[Preferences] Cannot read '" + _path + "', starting empty: " + e.Message());
+        SetAside(e.what());
+    }
+}
+
+void JsonFilePreferences::SetAside(const std::string& reason) {
+    try {
+        const std::string aside = MoveAside(_path, "unreadable");
+        runtime::Log::Warning("[Preferences] Cannot read '" + _path + "' (" + reason + "); it is kept as '" +
+                              std::filesystem::path(aside).filename().string() +
+                              "' and the preferences start empty");
+    } catch (const std::exception& e) {
+        _keptInPlace = true;
+        runtime::Log::Error("[Preferences] Cannot read '" + _path + "' (" + reason + ") nor set it aside (" +
+                            e.what() + "); the preferences start empty and are not saved over it");
     }
 }
 
 bool JsonFilePreferences::Save() {
     if (!Dirty())
         return true;
+    if (_keptInPlace) {
+        runtime::Log::Error("[Preferences] Not saved: '" + _path + "' could not be read or set aside");
+        return false;
+    }
     runtime::json::Value root = runtime::json::Value::Object();
     for (const auto& [key, value] : Entries()) {
         if (const int* i = std::get_if<int>(&value))

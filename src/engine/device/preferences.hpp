@@ -59,9 +59,11 @@ private:
 };
 
 /// The desktop store: one JSON object in a file, keys in order, ints as integers, floats with a
-/// decimal point, strings as strings. A missing file starts empty; an unreadable one starts empty
-/// after a warning (and is replaced at the next save). `Save` writes only after a change, through
-/// `WriteFileAtomically`, so a failed save leaves the previous file whole.
+/// decimal point, strings as strings. A missing file starts empty. One that cannot be read or parsed
+/// (or a folder in its place) is renamed aside, "preferences.json.unreadable-1", with a warning that
+/// names it, and the store starts empty; when it cannot be renamed, the store starts empty, logs an
+/// error and never saves over it. `Save` writes only after a change, through `WriteFileAtomically`,
+/// so a failed save leaves the previous file whole.
 class JsonFilePreferences final : public MemoryPreferences {
 public:
     explicit JsonFilePreferences(std::string path);
@@ -69,7 +71,10 @@ public:
     const std::string& Path() const { return _path; }
 
 private:
+    void SetAside(const std::string& reason);
+
     std::string _path;
+    bool _keptInPlace = false; ///< an unreadable file that could not be set aside
 };
 
 } // namespace engine

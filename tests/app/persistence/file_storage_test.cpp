@@ -20,9 +20,9 @@ struct SaveFolder : test::TempFolder {
         std::make_shared<EncryptedFileStorage>(test::TestCipher());
 
     FileStorageLocation Location(std::int32_t code) const {
-        return FileStorageLocation(FileStorageOptions{(path / "Data").string(), "save", storage,
-                                                      VersionHandling::Automatic, std::nullopt},
-                                   code);
+        return FileStorageLocation(
+            CustomStorageOptions().WithDir((path / "Data").string()).WithExt("save").WithStorage(storage),
+            code);
     }
     void Put(const std::string& name, const Bytes& bytes) const {
         fs::create_directories(path / "Data");

@@ -3,6 +3,7 @@
 #include "app/persistence/file_storages.hpp"
 #include "app/persistence/json_globals.hpp"
 #include "app/persistence/json_storage_format.hpp"
+#include "app/persistence/memory_storage_location.hpp"
 #include "app/persistence/player_profile_service.hpp"
 #include "app/persistence/serialization_module.hpp"
 #include "app/persistence/serialization_service.hpp"
@@ -37,7 +38,7 @@ struct Saves : test::ProfileRegistry, test::TempFolder {
 
     void PutText(const std::string& text) {
         std::filesystem::create_directories(path / "Data");
-        location->Options().Storage->Write(location->GetFullPath("Profile", 27), BytesOf(text));
+        location->Options().Storage()->Write(location->GetFullPath("Profile", 27), BytesOf(text));
     }
     std::string FileText() {
         auto r = location->Read("Profile");
@@ -260,6 +261,77 @@ TEST(SerializationService, AddsLocationsAndRefreshesMarkedSerializers) {
     s.service.Deserialize();
     EXPECT_TRUE(
         log.Contains(runtime::LogLevel::Error, "Location id=C not found for loading, locations found: B,A"));
+}
+
+// A save kept from an earlier build of the game, made with the shipped cipher: whatever changes in how
+// the storage is put together, the player's file must still open.
+TEST(PlayerProfileService, ReadsASaveOfAnEarlierBuild) {
+    test::ProfileRegistry r;
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder.path / "Data");
+    std::filesystem::copy_file(std::string(PETAL_SOURCE_DIR) +
+                                   "/tests/app/persistence/saves/Profile-027.save",
+                               folder.path / "Data/Profile-027.save");
+    engine::FolderFileAccess content(std::string(PETAL_SOURCE_DIR) + "/content");
+    const ReleaseStorageOptions release(folder.path.string(), LoadCipherSettings(content));
+    JsonGlobals globals;
+    auto format = std::make_shared<JsonStorageFormat>(globals);
+    for (const auto& options :
+         {CustomStorageOptions(release), CustomStorageOptions::From<ReleaseStorageOptions>(
+                                             folder.path.string(), LoadCipherSettings(content))}) {
+        PlayerProfileService profile({std::make_shared<FileStorageLocation>(options, 28)}, format, 28);
+        SerializationService service(*format, profile);
+        profile.InitializeAsync();
+        ASSERT_TRUE(profile.IsLoadedFromSave());
+        EXPECT_EQ(profile.LoadedVersion(), 27);
+        Counter counter;
+        Mission mission;
+        service.Register(counter);
+        service.Register(mission);
+        service.SetLocationToLoad("Location01");
+        service.Deserialize();
+        EXPECT_EQ(counter.ticks, 637000000000000001);
+        EXPECT_EQ(mission.mission, 7);
+        auto record = std::dynamic_pointer_cast<CounterData>((*profile.RawData()->System())[0]);
+        ASSERT_TRUE(record && record->names);
+        EXPECT_EQ(*record->names, (std::vector<std::string>{"Corner Blooms", "Цветы"}));
+    }
+}
+
+// A profile held in memory is read like a file and never written: the service writes past it, and a
+// direct write is refused.
+TEST(MemoryStorageLocation, ReadsByNameIgnoringCaseAndRefusesWrites) {
+    Saves s;
+    auto memory = std::make_shared<MemoryStorageLocation>(28);
+    memory->AddFile("PROFILE",
+                    BytesOf(R"({"t":"Data.ProfileJsonData","v":{"Version":2,"System":[)"
+                            R"({"t":"Serialization.SystemData","v":{"Version":1,"ticks":12}}]}})"),
+                    26);
+    EXPECT_THROW(memory->AddFile("profile", {}, 26), runtime::ArgumentException);
+    EXPECT_EQ(memory->GetAllVersions("Profile"), std::vector<std::string>{"Profile"});
+    try {
+        memory->Write("Profile", BytesOf("x"));
+        ADD_FAILURE() << "a read-only storage took a write";
+    } catch (const runtime::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "MemoryStorageService: Cannot write to read-only storage!");
+    }
+
+    PlayerProfileService profile({memory, s.location}, s.format, 28);
+    SerializationService service(*s.format, profile);
+    profile.InitializeAsync();
+    ASSERT_TRUE(profile.IsLoadedFromSave());
+    EXPECT_EQ(profile.LoadedVersion(), 26);
+    Counter counter;
+    service.Register(counter);
+    service.Deserialize();
+    EXPECT_EQ(counter.ticks, 12);
+    counter.ticks = 13;
+    service.Serialize();
+    EXPECT_NE(s.FileText().find("\"ticks\":13"), std::string::npos) << "the file location stored it";
+
+    memory->DeleteAllVersions("profile");
+    EXPECT_TRUE(memory->Read("Profile").IsEmpty());
+    EXPECT_TRUE(memory->GetAllVersions("Profile").empty());
 }
 
 TEST(ProfileTypeKeys, EveryRecordKeyResolves) {

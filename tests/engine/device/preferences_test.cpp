@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -81,14 +83,51 @@ TEST(Preferences, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
     EXPECT_THROW(WriteFileAtomically(folder.Path("no/such/folder/x"), bytes), runtime::Exception);
 }
 
-TEST(Preferences, AnUnreadableFileStartsEmptyWithAWarning) {
-    testing::TempFolder folder;
-    std::string path = folder.Path("prefs.json");
-    WriteText(path, "{\"coins\": 5, \"broken");
-    runtime::LogCapture log;
-    JsonFilePreferences prefs(path);
-    EXPECT_FALSE(prefs.HasKey("coins"));
-    EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning, "prefs.json"));
+// What cannot be read is kept under a new name, never saved over: it may hold the unconfirmed purchases
+// and the device's id.
+TEST(Preferences, AnUnreadableFileIsSetAsideAndNamed) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+    } cases[] = {
+        {"broken text", [](const std::string& p) { WriteText(p, "{\"coins\": 5, \"broken"); }},
+        {"not an object", [](const std::string& p) { WriteText(p, "[5]"); }},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempFolder folder;
+        const std::string path = folder.Path("prefs.json");
+        c.damage(path);
+        runtime::LogCapture log;
+        JsonFilePreferences prefs(path);
+        EXPECT_TRUE(prefs.Entries().empty());
+        EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning, "'" + path + "'"));
+        EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning, "kept as 'prefs.json.unreadable-1'"));
+        EXPECT_TRUE(std::filesystem::exists(path + ".unreadable-1"));
+        prefs.SetInt("coins", 1);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(JsonFilePreferences(path).GetInt("coins"), 1);
+        std::filesystem::remove(path);
+        c.damage(path);
+        JsonFilePreferences{path};
+        EXPECT_TRUE(std::filesystem::exists(path + ".unreadable-2")) << "the first copy stays";
+    }
+    // A file that cannot be set aside is never written over.
+    if (::geteuid() != 0) {
+        testing::TempFolder folder;
+        const std::string path = folder.Path("prefs.json");
+        WriteText(path, "broken");
+        std::filesystem::permissions(folder.Path(""),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        runtime::LogCapture log;
+        JsonFilePreferences prefs(path);
+        prefs.SetInt("coins", 1);
+        EXPECT_FALSE(prefs.Save());
+        std::filesystem::permissions(folder.Path(""), std::filesystem::perms::owner_all);
+        EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "are not saved over it"));
+        EXPECT_EQ(ReadAll(path), "broken");
+    }
 }
 
 } // namespace

@@ -96,7 +96,7 @@ void InstallLocationWindowBindings(di::Container& c) {
                     k.TryResolve<app::IStorageLocation>());
                 if (!mail)
                     mail = std::make_shared<engine::MailtoComposer>(
-                        storage ? storage->Options().SavesDirectory : std::string("."), *links);
+                        storage ? storage->Options().SavesDirectory() : std::string("."), *links);
                 ReportingIds ids;
                 if (device)
                     ids.AnalyticsUserId = device->DeviceId();

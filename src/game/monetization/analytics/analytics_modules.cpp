@@ -26,9 +26,9 @@ namespace {
 /// "<data folder>/Analytics/<name>", or empty (no file) when the container knows no data folder.
 std::string AnalyticsFile(di::Container& k, const char* name) {
     auto storage = k.TryResolve<app::FileStorageLocation>();
-    if (!storage || storage->Options().SavesDirectory.empty())
+    if (!storage || storage->Options().SavesDirectory().empty())
         return {};
-    const std::filesystem::path saves(storage->Options().SavesDirectory);
+    const std::filesystem::path saves(storage->Options().SavesDirectory());
     return (saves.parent_path() / "Analytics" / name).string();
 }
 

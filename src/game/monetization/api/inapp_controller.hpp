@@ -67,6 +67,12 @@ public:
     /// Tells the store that the delivered purchase is granted and saved: it will not be delivered
     /// again. Call it only after the grant reached the disk; until then the purchase stays pending.
     virtual void ConfirmPurchase(const app::StoreProduct& purchase) { (void)purchase; }
+    /// Whether a restart finds the delivered, unconfirmed purchase still pending with the store, so
+    /// that it is delivered again. A real store always keeps it.
+    virtual bool KeepsPending(const app::StoreProduct& purchase) const {
+        (void)purchase;
+        return true;
+    }
     /// Waits for the store connection; fails with its failure.
     virtual runtime::Task<InappProductDesc> GetProductAsync(std::string id) = 0;
     /// The store's price text for the price's product.

@@ -1,5 +1,6 @@
 #include "game/monetization/purchases/desktop_store_service.hpp"
 
+#include "engine/device/device_info.hpp"
 #include "engine/device/preferences.hpp"
 #include "runtime/log.hpp"
 
@@ -47,9 +48,15 @@ std::vector<std::pair<std::string, app::StoreProductMetadata>> DefaultStorePrice
 }
 
 DesktopStoreService::DesktopStoreService(
-    engine::IPreferences& preferences, std::vector<std::pair<std::string, app::StoreProductMetadata>> prices)
+    engine::IPreferences& preferences, std::vector<std::pair<std::string, app::StoreProductMetadata>> prices,
+    std::string runId)
     : _preferences(preferences)
-    , _prices(std::move(prices)) {}
+    , _prices(std::move(prices))
+    , _runId(std::move(runId)) {}
+
+std::string DesktopStoreService::RandomRunId() {
+    return engine::RandomHexDigits(16);
+}
 
 void DesktopStoreService::Initialize(app::IStoreListener& listener, app::StoreConfiguration configuration) {
     _listener = &listener;
@@ -115,16 +122,20 @@ void DesktopStoreService::Answer(const app::StoreProduct& product, StoreAnswer a
     case StoreAnswer::Confirm:
         break;
     }
-    const int next = _preferences.GetInt(NextIdKey, 1);
-    _preferences.SetInt(NextIdKey, next + 1);
-    DesktopStoreTransaction transaction{"desktop-" + std::to_string(next), product.definitionId};
+    DesktopStoreTransaction transaction{"desktop-" + _runId + "-" + std::to_string(++_purchases),
+                                        product.definitionId};
     auto pending = Pending();
     pending.push_back(transaction);
     auto charged = Charged();
     charged.push_back(transaction);
     Write(PendingKey, pending);
     Write(ChargedKey, charged);
-    Save(); // the charge and its pending delivery reach the disk together
+    // The charge and its pending delivery reach the disk together, or neither does: then a restart
+    // finds nothing charged and nothing to deliver.
+    if (!Save())
+        runtime::Log::Error("[DesktopStore] The purchase " + transaction.transactionId + " of " +
+                            product.definitionId + " is not recorded: after a restart it is neither " +
+                            "charged nor delivered again");
     app::StoreProduct delivered = product;
     delivered.transactionId = transaction.transactionId;
     delivered.receipt = "{\"Store\":\"Desktop\",\"TransactionID\":\"" + transaction.transactionId + "\"}";
@@ -149,6 +160,14 @@ void DesktopStoreService::RestoreTransactions(std::function<void(bool)> complete
         DeliverPending();
     if (completed)
         completed(started);
+}
+
+bool DesktopStoreService::KeepsPending(const std::string& transactionId) const {
+    if (!_saved)
+        return false;
+    const auto pending = Pending();
+    return std::any_of(pending.begin(), pending.end(),
+                       [&](const DesktopStoreTransaction& t) { return t.transactionId == transactionId; });
 }
 
 void DesktopStoreService::DeliverPending() {
@@ -193,9 +212,11 @@ void DesktopStoreService::Write(const char* key, const std::vector<DesktopStoreT
     _preferences.SetString(key, text);
 }
 
-void DesktopStoreService::Save() {
-    if (!_preferences.Save())
+bool DesktopStoreService::Save() {
+    _saved = _preferences.Save();
+    if (!_saved)
         runtime::Log::Error("[DesktopStore] The purchases could not be written");
+    return _saved;
 }
 
 } // namespace game

@@ -1,7 +1,10 @@
 // The store of the desktop build. No money is ever charged: a purchase asks the player to confirm or
 // cancel in the game's own panel, which says so. Delivered purchases that the game has not confirmed
 // are kept in the preferences file of the data folder and delivered again on the next start and on
-// each restore. Tests script every answer through `Script()`.
+// each restore. Transaction ids never repeat on a device, whatever becomes of that file: each run of
+// the store draws a random id of its own and numbers its purchases within it
+// ("desktop-<16 hex digits>-<n>"), so a new purchase is never taken for one granted before. Tests
+// script every answer through `Script()`.
 #pragma once
 
 #include "app/native/store_service.hpp"
@@ -54,11 +57,15 @@ class DesktopStoreService final : public app::IStoreService,
 public:
     static constexpr const char* PendingKey = "DesktopStore.pending";
     static constexpr const char* ChargedKey = "DesktopStore.charged";
-    static constexpr const char* NextIdKey = "DesktopStore.nextTransaction";
 
-    /// `preferences` must outlive the service; `prices` gives each product's price text.
+    /// `preferences` must outlive the service; `prices` gives each product's price text; `runId` is
+    /// this run's part of the transaction ids (random unless given).
     DesktopStoreService(engine::IPreferences& preferences,
-                        std::vector<std::pair<std::string, app::StoreProductMetadata>> prices);
+                        std::vector<std::pair<std::string, app::StoreProductMetadata>> prices,
+                        std::string runId = RandomRunId());
+
+    /// 16 random hex digits from the system's entropy.
+    static std::string RandomRunId();
 
     DesktopStoreScript& Script() { return _script; }
     /// The panel that asks the player; without one an unscripted purchase is cancelled.
@@ -70,6 +77,8 @@ public:
     void InitiatePurchase(const app::StoreProduct& product) override;
     void ConfirmPendingPurchase(const app::StoreProduct& product) override;
     void RestoreTransactions(std::function<void(bool)> completed) override;
+    /// Whether the transaction is delivered, not confirmed, and that record reached the disk.
+    bool KeepsPending(const std::string& transactionId) const override;
 
     /// Delivered and not confirmed yet, oldest first.
     std::vector<DesktopStoreTransaction> Pending() const;
@@ -81,7 +90,8 @@ private:
     void DeliverPending();
     std::vector<DesktopStoreTransaction> Read(const char* key) const;
     void Write(const char* key, const std::vector<DesktopStoreTransaction>& list);
-    void Save();
+    /// False, after an error line, when the preferences could not be written.
+    bool Save();
 
     engine::IPreferences& _preferences;
     std::vector<std::pair<std::string, app::StoreProductMetadata>> _prices;
@@ -89,6 +99,9 @@ private:
     IStorePurchaseDialog* _dialog = nullptr;
     app::IStoreListener* _listener = nullptr;
     std::vector<app::StoreProduct> _products;
+    std::string _runId;
+    int _purchases = 0; ///< transactions made in this run
+    bool _saved = true; ///< the last write of the preferences reached the disk
 };
 
 /// The catalogue the game sells, in the order of the bank: the product ids of the bank's store prices.

@@ -204,8 +204,13 @@ void InappPriceProcessor::SaveAndConfirm(const app::StoreProduct& purchase) {
         _inappController.ConfirmPurchase(purchase);
         return;
     }
-    runtime::Log::Warning("InApp: " + purchase.definitionId +
-                          " is granted but not saved; the store keeps it pending");
+    if (_inappController.KeepsPending(purchase))
+        runtime::Log::Warning("InApp: " + purchase.definitionId +
+                              " is granted but not saved; the store keeps it pending");
+    else
+        runtime::Log::Warning("InApp: " + purchase.definitionId + " is granted for this run only: " +
+                              "neither the profile nor the store's record of it could be saved, so " +
+                              "after a restart it is neither charged nor granted");
 }
 
 } // namespace game

@@ -85,6 +85,10 @@ void StoreInappController::ConfirmPurchase(const app::StoreProduct& purchase) {
         store->ConfirmPendingPurchase(purchase);
 }
 
+bool StoreInappController::KeepsPending(const app::StoreProduct& purchase) const {
+    return !_restore || _restore->KeepsPending(purchase.transactionId);
+}
+
 InappProductDesc StoreInappController::GetProduct(const std::string& id) {
     if (id.empty())
         throw runtime::Exception("Id is empty");

@@ -46,6 +46,8 @@ public:
     void Buy(const std::string& id) override;
     void RestorePurchases() override;
     void ConfirmPurchase(const app::StoreProduct& purchase) override;
+    /// Asks the store when it can tell; otherwise true.
+    bool KeepsPending(const app::StoreProduct& purchase) const override;
 
     app::IStoreController* StoreController() const { return _listener.StoreController(); }
 

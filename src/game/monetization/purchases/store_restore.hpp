@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace game {
 
@@ -12,6 +13,12 @@ public:
     /// Delivers again, through the listener, every purchase that is not confirmed yet. `completed`
     /// tells whether the request itself went through.
     virtual void RestoreTransactions(std::function<void(bool)> completed) = 0;
+    /// Whether the store holds the delivered, unconfirmed transaction where a restart finds it, so
+    /// that it is delivered again. A store that cannot lose it keeps this answer.
+    virtual bool KeepsPending(const std::string& transactionId) const {
+        (void)transactionId;
+        return true;
+    }
 };
 
 } // namespace game

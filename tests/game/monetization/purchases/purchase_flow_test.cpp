@@ -73,6 +73,23 @@ private:
     std::string _location = "Location01";
 };
 
+/// Preferences whose saves may fail, as on a full disk; `onDisk` is what the last save wrote.
+class DiskPreferences final : public engine::MemoryPreferences {
+public:
+    explicit DiskPreferences(engine::MemoryPreferences disk)
+        : MemoryPreferences(std::move(disk)) {}
+    bool Save() override {
+        if (full) {
+            runtime::Log::Error("[Preferences] Cannot write: No space left on device");
+            return false;
+        }
+        onDisk = static_cast<const MemoryPreferences&>(*this);
+        return MemoryPreferences::Save();
+    }
+    bool full = false;
+    engine::MemoryPreferences onDisk;
+};
+
 /// One run of the store side of the game over the preferences file.
 struct StoreRun {
     explicit StoreRun(engine::MemoryPreferences disk)
@@ -81,7 +98,7 @@ struct StoreRun {
         , controller(store, preferences, game::DefaultStoreCatalogue(),
                      std::shared_ptr<game::IStoreRestore>(&store, [](game::IStoreRestore*) {})) {}
 
-    engine::MemoryPreferences preferences;
+    DiskPreferences preferences;
     game::DesktopStoreService store;
     game::StoreInappController controller;
 };
@@ -132,8 +149,11 @@ protected:
     }
     /// Ends the process; what reached the disk survives, the profile is read back into the game.
     void KillAndRestart(bool afterSaveBeforeConfirm = false) {
-        engine::MemoryPreferences disk =
-            afterSaveBeforeConfirm && save.preferencesAtSave ? *save.preferencesAtSave : run->preferences;
+        KillAndRestartOn(afterSaveBeforeConfirm && save.preferencesAtSave ? *save.preferencesAtSave
+                                                                          : run->preferences);
+    }
+    /// The same, over the preferences `disk`.
+    void KillAndRestartOn(engine::MemoryPreferences disk) {
         Stop();
         const SavedProfile profile = save.saved.value_or(SavedProfile{});
         game::CGameResourcesExtensions::Set(Game(), GameResourceId::HardCurrency, profile.hard);
@@ -164,7 +184,9 @@ TEST_F(PurchaseFlowTest, AConfirmedPurchaseGrantsOnceSavesThenConfirms) {
     EXPECT_EQ(Pending(), 0u) << "confirmed after the save";
     ASSERT_TRUE(save.saved);
     EXPECT_EQ(save.saved->hard, before + 50) << "the grant was in the write that allowed confirming";
-    EXPECT_EQ(save.saved->granted, std::vector<std::string>{"desktop-1"});
+    ASSERT_EQ(save.saved->granted.size(), 1u);
+    EXPECT_TRUE(std::regex_match(save.saved->granted[0], std::regex("desktop-[0-9a-f]{16}-1")))
+        << save.saved->granted[0];
     EXPECT_TRUE(run->controller.PendingTransactions().empty());
 }
 
@@ -291,6 +313,74 @@ TEST_F(PurchaseFlowTest, KilledAnywhereBetweenTapAndConfirmationGrantsExactlyOnc
         Enter();
         run->controller.RestorePurchases();
         EXPECT_EQ(Hard(), 50.0 * static_cast<double>(c.charged));
+    }
+}
+
+// The preferences that hold the store's records are lost, or never reach the disk: the next purchase
+// is still a new one, granted and charged.
+TEST_F(PurchaseFlowTest, APurchaseAfterThePreferencesAreLostIsGrantedAsANewOne) {
+    for (bool lost : {true, false}) {
+        SCOPED_TRACE(lost ? "preferences lost" : "preferences never written");
+        save.saved.reset();
+        Stop();
+        Start(engine::MemoryPreferences());
+        Game().Add<game::CGrantedTransactions>(true).Value.clear();
+        game::CGameResourcesExtensions::Set(Game(), GameResourceId::HardCurrency, 0);
+        std::size_t charges = 0;
+        for (int purchase = 0; purchase < 2; ++purchase) {
+            run->preferences.full = !lost;
+            Enter();
+            run->store.Script().answers = {StoreAnswer::Confirm};
+            ASSERT_TRUE(Buy().IsCompletedSuccessfully());
+            charges += Charged();
+            KillAndRestartOn(lost ? engine::MemoryPreferences() : run->preferences.onDisk);
+        }
+        EXPECT_EQ(charges, 2u);
+        EXPECT_EQ(Hard(), 100.0);
+        ASSERT_TRUE(save.saved);
+        EXPECT_EQ(save.saved->granted.size(), 2u);
+        EXPECT_FALSE(log.Contains(runtime::LogLevel::Info, "was granted before"));
+    }
+}
+
+// With the disk full, neither the grant nor the store's record reaches it; the log says so, and a
+// restart finds nothing charged and nothing granted.
+TEST_F(PurchaseFlowTest, AFullDiskLogsWhatBecomesOfThePurchase) {
+    struct Case {
+        const char* name;
+        bool preferencesFull;
+        const char* line;
+        double hardAfterRestart;
+        std::size_t chargedAfterRestart;
+    } cases[] = {
+        {"profile only", false, "is granted but not saved; the store keeps it pending", 50, 1},
+        {"profile and store", true,
+         "is granted for this run only: neither the profile nor the store's record", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        save.saved.reset();
+        Stop();
+        Start(engine::MemoryPreferences());
+        Game().Add<game::CGrantedTransactions>(true).Value.clear();
+        game::CGameResourcesExtensions::Set(Game(), GameResourceId::HardCurrency, 0);
+        Enter();
+        save.blocked = true;
+        run->preferences.full = c.preferencesFull;
+        run->store.Script().answers = {StoreAnswer::Confirm};
+        runtime::LogCapture lines;
+        ASSERT_TRUE(Buy().IsCompletedSuccessfully());
+        EXPECT_TRUE(lines.Contains(runtime::LogLevel::Warning, c.line));
+        EXPECT_EQ(lines.Contains(runtime::LogLevel::Error, "is not recorded: after a restart it is neither"),
+                  c.preferencesFull);
+
+        save.blocked = false;
+        KillAndRestartOn(run->preferences.onDisk);
+        Enter();
+        run->controller.RestorePurchases();
+        EXPECT_EQ(Hard(), c.hardAfterRestart);
+        EXPECT_EQ(Charged(), c.chargedAfterRestart);
+        EXPECT_EQ(Pending(), 0u);
     }
 }
 
