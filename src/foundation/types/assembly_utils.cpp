@@ -1,5 +1,6 @@
 #include "foundation/types/assembly_utils.hpp"
 
+#include "foundation/types/reflection_extensions.hpp"
 #include "runtime/errors.hpp"
 
 #include <algorithm>
@@ -74,8 +75,8 @@ std::vector<const runtime::ModuleInfo*> AssemblyUtils::ReferencedModules(const r
         }
         for (const runtime::MemberInfo& member : type->DeclaredMembers())
             AddResolved([&] { return &member.Type(); }, module, found, seen);
-        for (const runtime::MethodInfo& method : type->DeclaredMethods())
-            AddResolved([&] { return method.ReturnType(); }, module, found, seen);
+        for (const MethodInfo& method : ReflectionExtensions::GetDeclaredMethods(*type))
+            AddResolved([&] { return method.ReturnType(type->Registry()); }, module, found, seen);
     }
     return found;
 }

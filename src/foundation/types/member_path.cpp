@@ -1,5 +1,6 @@
 #include "foundation/types/member_path.hpp"
 
+#include "foundation/types/reflection_extensions.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace foundation {
@@ -10,11 +11,10 @@ namespace {
     throw runtime::ArgumentException("Not a member access", "expression");
 }
 
-const runtime::MethodInfo* FindMethod(const runtime::TypeInfo& type, std::string_view name) {
+const MethodInfo* FindMethod(const runtime::TypeInfo& type, std::string_view name) {
     for (const runtime::TypeInfo* t = &type; t; t = t->BaseType())
-        for (const auto& m : t->DeclaredMethods())
-            if (m.Name() == name)
-                return &m;
+        if (const MethodInfo* m = ReflectionExtensions::GetDeclaredMethod(*t, name))
+            return m;
     return nullptr;
 }
 
@@ -24,7 +24,8 @@ const runtime::TypeInfo& Through(const runtime::TypeInfo& type) {
 }
 
 [[noreturn]] void CannotFollow(const MemberPath& path, const std::string& why) {
-    throw runtime::InvalidOperationException("The member path " + path.ToString() + " cannot be followed: " + why);
+    throw runtime::InvalidOperationException("The member path " + path.ToString() +
+                                             " cannot be followed: " + why);
 }
 
 [[noreturn]] void UnknownMemberType(const MemberStep& step) {
@@ -63,7 +64,8 @@ PathValue Enter(PathValue value, const MemberStep& step, const MemberPath& path)
         return value;
     const void* held = pointer->get(value.address);
     if (!held)
-        throw runtime::NullReferenceException("'" + step.Name() + "' is empty on the member path " + path.ToString());
+        throw runtime::NullReferenceException("'" + step.Name() + "' is empty on the member path " +
+                                              path.ToString());
     value.type = &value.type->GenericArgument(0);
     value.address = const_cast<void*>(held);
     return value;
@@ -130,7 +132,7 @@ void MemberPath::Append(std::string_view chain) {
         if (const runtime::MemberInfo* member = owner.FindMember(name)) {
             _steps.push_back({&owner, member, nullptr});
             current = &member->Type();
-        } else if (const runtime::MethodInfo* method = FindMethod(owner, name)) {
+        } else if (const MethodInfo* method = FindMethod(owner, name)) {
             _steps.push_back({&owner, nullptr, method});
             current = nullptr;
         } else {
@@ -193,8 +195,8 @@ void RequireInstance(const runtime::TypeInfo& instanceType, const runtime::Membe
 }
 } // namespace
 
-std::function<PathValue(void* instance)> ExpressionUtils::CreateGetter(const MemberPath& expression,
-                                                                       const runtime::TypeInfo& instanceType) {
+std::function<PathValue(void* instance)>
+ExpressionUtils::CreateGetter(const MemberPath& expression, const runtime::TypeInfo& instanceType) {
     const runtime::MemberInfo& property = GetProperty(expression);
     RequireInstance(instanceType, property);
     return [&property, &instanceType](void* instance) {
@@ -218,7 +220,8 @@ ExpressionUtils::CreateSetter(const MemberPath& expression, const runtime::TypeI
 std::function<PathValue(void* x)> ExpressionExtensions::ToGetter(const MemberPath& expression) {
     return [expression](void* x) {
         if (expression.Steps().empty())
-            return PathValue{&expression.Root(), expression.IsCaptured() ? expression.CapturedObject() : x, nullptr};
+            return PathValue{&expression.Root(), expression.IsCaptured() ? expression.CapturedObject() : x,
+                             nullptr};
         PathValue owner = Owner(expression, x, false);
         return Read(owner, expression.Steps().back());
     };
@@ -226,13 +229,16 @@ std::function<PathValue(void* x)> ExpressionExtensions::ToGetter(const MemberPat
 
 std::function<void(void* x, const void* y)> ExpressionExtensions::ToSetter(const MemberPath& expression) {
     if (expression.Steps().empty() || expression.Conversions() > 0)
-        throw runtime::InvalidCastException("The member path " + expression.ToString() + " is not a member read");
+        throw runtime::InvalidCastException("The member path " + expression.ToString() +
+                                            " is not a member read");
     const MemberStep step = expression.Steps().back();
     if (!step.member)
         UnknownMemberType(step);
     const runtime::MemberInfo& member = *step.member;
     const runtime::TypeInfo& owner = *step.owner;
-    return [&member, &owner](void* x, const void* y) { member.Set(owner.UpcastTo(member.DeclaringType(), x), y); };
+    return [&member, &owner](void* x, const void* y) {
+        member.Set(owner.UpcastTo(member.DeclaringType(), x), y);
+    };
 }
 
 PathValue ExpressionExtensions::InvokeGetter(const MemberPath& expression, void* x) {

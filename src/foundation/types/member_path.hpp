@@ -11,6 +11,7 @@
 // reading through a property works on a copy of its value.
 #pragma once
 
+#include "foundation/types/method_info.hpp"
 #include "foundation/types/type_of.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/types/type_info.hpp"
@@ -28,7 +29,7 @@ namespace foundation {
 struct MemberStep {
     const runtime::TypeInfo* owner = nullptr; ///< the type read from
     const runtime::MemberInfo* member = nullptr;
-    const runtime::MethodInfo* method = nullptr;
+    const MethodInfo* method = nullptr;
 
     const std::string& Name() const;
     /// "Field", "Property" or "Method".
@@ -111,7 +112,8 @@ template <typename TEntity>
 std::function<std::shared_ptr<TEntity>()> CreateDefaultConstructor() {
     const runtime::TypeInfo& type = TypeOf<TEntity>::Raw();
     if (!type.CanCreate() || type.IsAbstract())
-        throw runtime::InvalidOperationException("Cannot create an instance of " + std::string(type.FullName()) +
+        throw runtime::InvalidOperationException("Cannot create an instance of " +
+                                                 std::string(type.FullName()) +
                                                  ": it is abstract or has no constructor without arguments");
     return [&type] { return std::static_pointer_cast<TEntity>(type.Create()); };
 }
@@ -154,7 +156,8 @@ T ValueAs(const PathValue& value, const MemberPath& path) {
     return *static_cast<const T*>(value.address);
 }
 /// An `InvalidCastException` unless `given` is `expected`.
-void CheckValueType(const runtime::TypeInfo& expected, const runtime::TypeInfo& given, const MemberPath& path);
+void CheckValueType(const runtime::TypeInfo& expected, const runtime::TypeInfo& given,
+                    const MemberPath& path);
 /// `x` (an object of `type`) seen as the path's root type; an `InvalidCastException` when it is none.
 void* AsRoot(const MemberPath& path, const runtime::TypeInfo& type, void* x);
 } // namespace detail
@@ -177,8 +180,8 @@ std::function<void(TInstance&, const TValue&)> ExpressionUtils::CreateSetter(con
 
 template <typename TValue, typename TInstance>
 TValue ExpressionExtensions::InvokeGetter(const MemberPath& expression, TInstance& x) {
-    return detail::ValueAs<TValue>(InvokeGetter(expression, detail::AsRoot(expression, TypeOf<TInstance>::Raw(), &x)),
-                                   expression);
+    return detail::ValueAs<TValue>(
+        InvokeGetter(expression, detail::AsRoot(expression, TypeOf<TInstance>::Raw(), &x)), expression);
 }
 
 template <typename TValue, typename TInstance>

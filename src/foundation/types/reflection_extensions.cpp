@@ -32,9 +32,15 @@ bool ReflectionExtensions::HasAttribute(const runtime::MemberInfo& member,
     return false;
 }
 
-const runtime::MethodInfo* ReflectionExtensions::GetDeclaredMethod(const runtime::TypeInfo& t,
-                                                                   std::string_view methodName) {
-    for (const auto& method : t.DeclaredMethods())
+std::span<const MethodInfo> ReflectionExtensions::GetDeclaredMethods(const runtime::TypeInfo& t) {
+    if (const auto* declared = runtime::FindAttribute<DeclaredMethods>(t.OwnAttributes()))
+        return declared->List;
+    return {};
+}
+
+const MethodInfo* ReflectionExtensions::GetDeclaredMethod(const runtime::TypeInfo& t,
+                                                          std::string_view methodName) {
+    for (const auto& method : GetDeclaredMethods(t))
         if (method.Name() == methodName)
             return &method;
     return nullptr;

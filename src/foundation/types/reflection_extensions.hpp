@@ -1,9 +1,11 @@
 // Marker queries, type tests and member walks over the type registry.
 #pragma once
 
+#include "foundation/types/method_info.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/types/type_info.hpp"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -82,8 +84,10 @@ inline const runtime::TypeInfo& Get1stGenericArgument(const runtime::TypeInfo& t
     return t.GenericArgument(0);
 }
 
+/// The methods `t` lists itself (see method_info.hpp), in declaration order; none when it lists none.
+std::span<const MethodInfo> GetDeclaredMethods(const runtime::TypeInfo& t);
 /// The method of that name that `t` declares itself (not one of its bases'); null when there is none.
-const runtime::MethodInfo* GetDeclaredMethod(const runtime::TypeInfo& t, std::string_view methodName);
+const MethodInfo* GetDeclaredMethod(const runtime::TypeInfo& t, std::string_view methodName);
 
 /// Whether `type` can be used as `iType`; no generic definition is involved.
 inline bool IsImplementGeneric(const runtime::TypeInfo& type, const runtime::TypeInfo& iType) {

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -214,36 +213,6 @@ private:
     std::function<void(void* object, const void* value)> _set;
 };
 
-/// A method that takes no arguments, declared by a registered class.
-class MethodInfo {
-public:
-    const std::string& Name() const { return _name; }
-    const TypeInfo& DeclaringType() const { return *_declaring; }
-    /// The type of the result; null for a method that returns nothing.
-    const TypeInfo* ReturnType() const;
-    const AttributeList& Attributes() const { return _attributes; }
-    template <typename A>
-    const A* GetAttribute() const {
-        return FindAttribute<A>(_attributes);
-    }
-
-    /// Calls the method on `object` (an instance of the declaring type) and copies its result into
-    /// `out`, a live value of `ReturnType()`; `out` may be null to drop the result.
-    void Invoke(void* object, void* out = nullptr) const { _invoke(object, out); }
-
-private:
-    friend class TypeRegistry;
-    template <typename T>
-    friend class ClassBuilder;
-
-    std::string _name;
-    const TypeInfo* _declaring = nullptr;
-    std::optional<TypeRef> _returnType;
-    mutable const TypeInfo* _resolvedReturn = nullptr;
-    AttributeList _attributes;
-    std::function<void(void* object, void* out)> _invoke;
-};
-
 class TypeInfo {
 public:
     TypeInfo(const TypeInfo&) = delete;
@@ -318,8 +287,6 @@ public:
     std::span<const MemberInfo> DeclaredMembers() const { return _members; }
     /// A member by exact name: this type's own first, then its bases'.
     const MemberInfo* FindMember(std::string_view name) const;
-    /// Methods declared by this type itself, in declaration order.
-    std::span<const MethodInfo> DeclaredMethods() const { return _methods; }
 
     /// Whether `Create` can make an instance (concrete and default-constructible).
     bool CanCreate() const { return static_cast<bool>(_create); }
@@ -381,7 +348,6 @@ private:
     std::vector<BaseLink> _bases; ///< the base class (if any) first, then interfaces
     AttributeList _attributes;
     std::vector<MemberInfo> _members;
-    std::vector<MethodInfo> _methods;
     std::function<std::shared_ptr<void>()> _create;
     ValueOps _ops;
     std::unique_ptr<ListOps> _list;

@@ -141,12 +141,6 @@ void MemberInfo::Set(void* object, const void* value) const {
     _set(object, value);
 }
 
-const TypeInfo* MethodInfo::ReturnType() const {
-    if (!_resolvedReturn && _returnType)
-        _resolvedReturn = &_returnType->resolve(_declaring->Registry());
-    return _resolvedReturn;
-}
-
 // ---- TypeRegistry --------------------------------------------------------------------------------
 
 TypeRegistry::TypeRegistry()

@@ -8,8 +8,6 @@
 //         .Implements<IReward>()
 //         .Field("Amount", &ChestReward::Amount);
 //
-// Methods without arguments are listed with `.Method("Name", &T::Name)`.
-//
 // A class may instead list its members itself in `static void Reflect(runtime::ClassBuilder<T>&)`, which
 // `Class<T>` calls. Containers and pointers of registered types (`std::vector<T>`, `std::optional<T>`,
 // `std::shared_ptr<T>`, `OrderedMap<K, V>`, ...) are described on first use and belong to no module.
@@ -249,41 +247,12 @@ public:
         return *this;
     }
 
-    /// A method without arguments, called through `call(T&)` (a member function pointer works too);
-    /// its result, if any, is copied out.
-    template <typename Call>
-    ClassBuilder& Method(std::string name, Call call) {
-        using R = std::invoke_result_t<Call, T&>;
-        auto& m = _info._methods.emplace_back();
-        m._name = std::move(name);
-        m._declaring = &_info;
-        if constexpr (std::is_void_v<R>) {
-            m._invoke = [call](void* object, void*) { std::invoke(call, *static_cast<T*>(object)); };
-        } else {
-            using V = std::decay_t<R>;
-            m._returnType = detail::RefOf<V>();
-            m._invoke = [call](void* object, void* out) {
-                if (out)
-                    *static_cast<V*>(out) = std::invoke(call, *static_cast<T*>(object));
-                else
-                    (void)std::invoke(call, *static_cast<T*>(object));
-            };
-        }
-        _lastWasMethod = true;
-        return *this;
-    }
-
-    /// A marker on the member or method declared last.
+    /// A marker on the member declared last.
     template <typename A, typename... Args>
     ClassBuilder& With(Args&&... args) {
-        auto marker = std::make_shared<const A>(std::forward<Args>(args)...);
-        if (_lastWasMethod) {
-            _info._methods.back()._attributes.push_back(std::move(marker));
-            return *this;
-        }
         if (_info._members.empty())
             throw InvalidOperationException("With: no member declared yet");
-        _info._members.back()._attributes.push_back(std::move(marker));
+        _info._members.back()._attributes.push_back(std::make_shared<const A>(std::forward<Args>(args)...));
         return *this;
     }
 
@@ -296,7 +265,6 @@ private:
     }
 
     MemberInfo& AddMember(std::string name, MemberKind kind, TypeRef type) {
-        _lastWasMethod = false;
         auto& m = _info._members.emplace_back();
         m._name = std::move(name);
         m._kind = kind;
@@ -306,7 +274,6 @@ private:
     }
 
     TypeInfo& _info;
-    bool _lastWasMethod = false;
 };
 
 template <typename E>

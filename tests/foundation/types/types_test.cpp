@@ -200,7 +200,7 @@ void RegisterShop(runtime::TypeRegistry& r) {
     m.Class<Counter>("Game.Counter")
         .Field("queue", &Counter::queue)
         .With<Marker>()
-        .Method("Width", &Counter::Width);
+        .Attr<DeclaredMethods>(Methods<Counter>().Add("Width", &Counter::Width));
     m.Class<Marker>("Game.Marker");
     m.Class<Shop>("Game.Shop")
         .Implements<IFirst>()
@@ -209,7 +209,7 @@ void RegisterShop(runtime::TypeRegistry& r) {
         .Property(
             "Name", [](const Shop& s) { return s.name; }, [](Shop& s, std::string v) { s.name = v; })
         .StaticField("opened", &Shop::opened)
-        .Method("Rename", &Shop::Rename);
+        .Attr<DeclaredMethods>(Methods<Shop>().Add("Rename", &Shop::Rename));
 }
 
 TEST(MemberPath, GettersAndSettersFollowTheChain) {
@@ -300,7 +300,7 @@ TEST(Reflection, MethodsAndMarkersByName) {
     int out = 0;
     width->Invoke(&counter, &out);
     EXPECT_EQ(out, 3);
-    EXPECT_EQ(width->ReturnType(), &registry->Get<int>());
+    EXPECT_EQ(width->ReturnType(*registry), &registry->Get<int>());
     EXPECT_EQ(GetDeclaredMethod(registry->Get<Shop>(), "Width"), nullptr);
 
     const auto& queue = *registry->Get<Counter>().FindMember("queue");
