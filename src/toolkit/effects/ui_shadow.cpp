@@ -1,25 +1,8 @@
 #include "toolkit/effects/ui_shadow.hpp"
 
-#include "toolkit/effects/mesh_modifier_link.hpp"
 #include "toolkit/effects/vertex_color.hpp"
-#include "toolkit/scene/scene_object_extensions.hpp"
 
 namespace toolkit {
-
-void UIShadow::OnEnable() {
-    auto& graphic = SceneObjectExtensions::GetExistingComponent<engine::Graphic>(&Owner());
-    _graphic = &graphic;
-    detail::Attach(graphic, *this);
-}
-
-void UIShadow::OnDisable() {
-    detail::Detach(_graphic, *this);
-}
-
-void UIShadow::Dirty() {
-    if (auto* g = _graphic.Get())
-        g->SetVerticesDirty();
-}
 
 void UIShadow::SetEffectColor(const engine::Color& color) {
     _effectColor = color;
@@ -29,15 +12,6 @@ void UIShadow::SetEffectColor(const engine::Color& color) {
 void UIShadow::SetEffectDistance(engine::Vector2 distance) {
     _effectDistance = distance;
     Dirty();
-}
-
-void UIShadow::ModifyMesh(engine::MeshBuffer& mesh) {
-    if (!IsActiveAndEnabled())
-        return;
-    std::vector<engine::Vertex> list;
-    detail::ReadTriangleList(mesh, list);
-    ModifyVertices(list);
-    detail::WriteTriangleList(list, mesh);
 }
 
 void UIShadow::ModifyVertices(std::vector<engine::Vertex>& vertices) const {

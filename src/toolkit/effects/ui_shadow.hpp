@@ -6,15 +6,14 @@
 
 #include "engine/math/color.hpp"
 #include "engine/math/vector.hpp"
-#include "engine/scene/component.hpp"
 #include "engine/tween/color_target.hpp"
-#include "engine/widgets/graphic.hpp"
+#include "toolkit/effects/triangle_list_modifier.hpp"
 
 #include <vector>
 
 namespace toolkit {
 
-class UIShadow final : public engine::Behaviour, public engine::IMeshModifier, public engine::IColorTarget {
+class UIShadow final : public TriangleListModifier, public engine::IColorTarget {
 public:
     engine::Color EffectColor() const { return _effectColor; }
     /// Rebuilds the graphic's mesh.
@@ -25,21 +24,12 @@ public:
     engine::Color GetColor() const override { return _effectColor; }
     void SetColor(const engine::Color& color) override { SetEffectColor(color); }
 
-    void ModifyMesh(engine::MeshBuffer& mesh) override;
     /// The shadow's copies first, then the vertices as they were; nothing when inactive.
-    void ModifyVertices(std::vector<engine::Vertex>& vertices) const;
+    void ModifyVertices(std::vector<engine::Vertex>& vertices) const override;
 
     engine::Color _effectColor{0, 0, 0, 0.5f};
     engine::Vector2 _effectDistance{1, -1};
     bool _useGraphicAlpha = true;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Dirty();
-    engine::Ref<engine::Graphic> _graphic;
 };
 
 } // namespace toolkit

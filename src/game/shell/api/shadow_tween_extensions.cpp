@@ -5,7 +5,8 @@
 
 namespace game {
 
-engine::TweenHandle ShadowTweenExtensions::FadeAlpha(toolkit::UIShadow& target, float endValue, float duration) {
+engine::TweenHandle ShadowTweenExtensions::FadeAlpha(toolkit::UIShadow& target, float endValue,
+                                                     float duration) {
     return ui::UiTweens::Of(target.GetWorld()).Fade(target, endValue, duration).SetTarget(target);
 }
 

@@ -52,12 +52,14 @@ private:
         if (generation != registry.Generation()) {
             Map built;
             const runtime::TypeInfo& base = foundation::TypeOf<TBase>::Raw();
-            for (const runtime::TypeInfo* type : foundation::Types::EnumerateAll([&](const runtime::TypeInfo& t) {
+            for (const runtime::TypeInfo* type :
+                 foundation::Types::EnumerateAll([&](const runtime::TypeInfo& t) {
                      return t.IsClass() && !t.IsAbstract() && !t.IsPrimitive() && t.IsAssignableTo(base);
                  }))
                 if (!built.emplace(Key(type->Name()), type).second)
-                    throw runtime::ArgumentException("An item with the same key has already been added. Key: " +
-                                                     std::string(type->Name()));
+                    throw runtime::ArgumentException(
+                        "An item with the same key has already been added. Key: " +
+                        std::string(type->Name()));
             table = std::move(built);
             generation = registry.Generation();
         }

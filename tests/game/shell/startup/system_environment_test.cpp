@@ -22,7 +22,8 @@ TEST(SystemEnvironment, TweenWarningsBecomeErrorsAndInformationLinesAreDropped) 
     for (int i = 0; i <= SystemEnvironment::TweenCapacity; ++i)
         tweens.DelayedCall(1, [] {});
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "[Tween] More than 200 tweens at once"));
-    EXPECT_FALSE(log.Contains(runtime::LogLevel::Warning, "[Tween]")) << "the library's own warning is dropped";
+    EXPECT_FALSE(log.Contains(runtime::LogLevel::Warning, "[Tween]"))
+        << "the library's own warning is dropped";
     EXPECT_EQ(tweens.Capacity(), 2 * SystemEnvironment::TweenCapacity);
 
     // Errors stay the library's own: a failing callback is logged once, as an error.
