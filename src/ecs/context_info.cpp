@@ -1,6 +1,7 @@
 #include "ecs/context_info.hpp"
 
 #include "ecs/contexts.hpp"
+#include "ecs/debug/inspector_marks.hpp"
 #include "ecs/errors.hpp"
 #include "ecs/string_extensions.hpp"
 
@@ -83,6 +84,9 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Class<ContextAttribute>("Tavrin.ContextAttribute");
     m.Class<Default>("Tavrin.Default").Base<ContextAttribute>();
     m.Class<Shared>("Tavrin.Shared");
+    m.Class<DontDrawComponentAttribute>("Tavrin.VisualDebugging.DontDrawComponentAttribute");
+    m.Class<TimerDrawer>("Tavrin.VisualDebugging.TimerDrawer");
+    m.Class<ToStringDrawer>("Tavrin.VisualDebugging.ToStringDrawer");
 }
 
 std::shared_ptr<const ContextInfo> ComponentCatalogue::Build(std::string contextName, bool isDefault) const {

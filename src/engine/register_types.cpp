@@ -150,7 +150,10 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
         .Value("InOutCirc", Ease::InOutCirc)
         .Value("InBounce", Ease::InBounce)
         .Value("OutBounce", Ease::OutBounce)
-        .Value("InOutBounce", Ease::InOutBounce);
+        .Value("InOutBounce", Ease::InOutBounce)
+        .Value("InElastic", Ease::InElastic)
+        .Value("OutElastic", Ease::OutElastic)
+        .Value("InOutElastic", Ease::InOutElastic);
     m.Enum<ScrollRect::MovementType>("Ui.ScrollRect.MovementType")
         .Value("Unrestricted", ScrollRect::MovementType::Unrestricted)
         .Value("Elastic", ScrollRect::MovementType::Elastic)

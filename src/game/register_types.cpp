@@ -33,6 +33,7 @@
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
 #include "game/shell/api/shell_model_types.hpp"
+#include "game/shell/camera/camera_spec.hpp"
 #include "game/shell/camera/location_camera_settings.hpp"
 #include "game/shell/ecs_core_installers.hpp"
 #include "game/shell/game_data.hpp"
@@ -111,6 +112,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
         .Base<engine::Behaviour>()
         .Field("MissionBounds", &LocationCameraSettings::MissionBounds)
         .Field("LocationBounds", &LocationCameraSettings::LocationBounds);
+    RegisterCameraRigTypes(m);
 
     RegisterQualityComponents(m);
     RegisterWidgetTypes(m);

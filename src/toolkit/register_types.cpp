@@ -16,6 +16,7 @@
 #include "toolkit/effects/ui_gradient.hpp"
 #include "toolkit/effects/ui_material_replace.hpp"
 #include "toolkit/effects/ui_mesh_slicer.hpp"
+#include "toolkit/effects/ui_shadow.hpp"
 #include "toolkit/effects/ui_vector_graphics.hpp"
 #include "toolkit/render/texture_tiling.hpp"
 #include "toolkit/scene/routine_extensions.hpp"
@@ -53,6 +54,11 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Class<LetterSpacing>("Toolkit.LetterSpacing")
         .Base<engine::Behaviour>()
         .Field("_spacing", &LetterSpacing::_spacing);
+    m.Class<UIShadow>("Toolkit.UIShadow")
+        .Base<engine::Behaviour>()
+        .Field("_effectColor", &UIShadow::_effectColor)
+        .Field("_effectDistance", &UIShadow::_effectDistance)
+        .Field("_useGraphicAlpha", &UIShadow::_useGraphicAlpha);
     m.Class<UIGradient>("Toolkit.UIGradient")
         .Base<engine::Behaviour>()
         .Field("_topRightColor", &UIGradient::_topRightColor)

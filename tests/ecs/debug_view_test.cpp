@@ -114,12 +114,13 @@ TEST_F(DebugViewTest, HelpersWorkOnlyWhilePlayingInTheEditor) {
     }
 }
 
-struct Timed : IInitializeSystem, IExecuteSystem, ICleanupSystem {
+struct Timed : IInitializeSystem, IExecuteSystem, ICleanupSystem, ITearDownSystem {
     FakeScene* scene;
     double cost;
     void Initialize() override { scene->clock += cost; }
     void Execute() override { scene->clock += cost; }
     void Cleanup() override { scene->clock += cost / 2; }
+    void TearDown() override { scene->clock += cost * 3; }
 };
 
 TEST_F(DebugViewTest, DebugSystemsTimeEachPhase) {
@@ -139,7 +140,7 @@ TEST_F(DebugViewTest, DebugSystemsTimeEachPhase) {
     EXPECT_EQ(outer.totalExecuteSystemsCount(), 2);
     EXPECT_EQ(outer.executeSystemsCount(), 2); // fast and the inner container
     EXPECT_EQ(outer.totalInitializeSystemsCount(), 2);
-    EXPECT_EQ(outer.totalTearDownSystemsCount(), 0);
+    EXPECT_EQ(outer.totalTearDownSystemsCount(), 2);
     auto behaviours = scene.FindBehaviours<DebugSystemsBehaviour>();
     ASSERT_EQ(behaviours.size(), 2u);
     EXPECT_EQ(behaviours[0]->systems(), &outer);
@@ -158,6 +159,9 @@ TEST_F(DebugViewTest, DebugSystemsTimeEachPhase) {
     outer.paused = true;
     outer.Execute();
     EXPECT_EQ(scene.clock, 1 + 4 + 3 * (5 + 2.5));
+    outer.TearDown();
+    EXPECT_EQ(fastInfo.teardownDuration, 3);
+    EXPECT_EQ(inner->executeSystemInfos()[0]->teardownDuration, 12);
 }
 
 TEST_F(DebugViewTest, DebugSystemsAndTheirBehaviourForgetEachOtherWhicheverGoesFirst) {

@@ -61,6 +61,11 @@ void MusicSource::CrossFade(AudioClipPtr clip, float volume, bool loop) {
         SwitchToNext();
 }
 
+void MusicSource::EndFade() {
+    _state = FadeState::None;
+    _nextClip.reset();
+}
+
 void MusicSource::SwitchToNext() {
     _state = FadeState::FadingIn;
     if (_nextClip)

@@ -52,6 +52,10 @@ public:
     float FadeOutThreshold() const { return _fadeOutThreshold; }
     void SetFadeOutThreshold(float volume) { _fadeOutThreshold = volume; }
 
+    /// Ends a running fade where it stands: the clip plays on at its present volume, and a clip that
+    /// was waiting for the fade-out is dropped unplayed.
+    void EndFade();
+
     /// Moves a running fade by `deltaTime` seconds.
     void Update(float deltaTime);
 

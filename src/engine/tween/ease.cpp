@@ -35,9 +35,18 @@ float InOutPower(float t, int power) {
     return t < 0.5f ? InPower(t * 2, power) * 0.5f : 1 - InPower((1 - t) * 2, power) * 0.5f;
 }
 
+// One swing of `period` decaying towards the end; `u` runs from 0 at the tween's start to 1 at its end.
+float ElasticIn(float u, float period) {
+    constexpr float tau = 6.2831853f;
+    const float shift = period / 4;
+    return -std::pow(2.0f, 10 * (u - 1)) * std::sin((u - 1 - shift) * tau / period);
+}
+
 } // namespace
 
-float EaseValue(Ease ease, float t) {
+float EaseValue(Ease ease, float t, float period) {
+    if (!(period > 0))
+        period = DefaultEasePeriod;
     t = std::clamp(t, 0.0f, 1.0f);
     if (t <= 0)
         return 0;
@@ -84,6 +93,12 @@ float EaseValue(Ease ease, float t) {
         return OutBounce(t);
     case Ease::InOutBounce:
         return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) * 0.5f : (1 + OutBounce(2 * t - 1)) * 0.5f;
+    case Ease::InElastic:
+        return ElasticIn(t, period);
+    case Ease::OutElastic:
+        return 1 - ElasticIn(1 - t, period);
+    case Ease::InOutElastic:
+        return t < 0.5f ? ElasticIn(2 * t, period) * 0.5f : 1 - ElasticIn(2 - 2 * t, period) * 0.5f;
     }
     return t;
 }

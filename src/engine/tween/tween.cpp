@@ -21,6 +21,10 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
     Checked()._ease = ease;
     return *this;
 }
+TweenHandle& TweenHandle::SetEasePeriod(float period) {
+    Checked()._easePeriod = period > 0 ? period : DefaultEasePeriod;
+    return *this;
+}
 TweenHandle& TweenHandle::SetDelay(float seconds) {
     Checked()._delay = seconds;
     return *this;
@@ -102,6 +106,10 @@ bool TweenHandle::IsComplete() const {
 }
 float TweenHandle::Elapsed() const {
     return _tween ? static_cast<float>(_tween->_elapsed) : 0.0f;
+}
+
+float TweenHandle::EasePeriod() const {
+    return IsActive() ? _tween->_easePeriod : 0.0f;
 }
 
 runtime::Task<> TweenHandle::AwaitCompletion(runtime::CancellationToken token) {

@@ -66,6 +66,7 @@ private:
     float _duration = 0;
     float _delay = 0;
     Ease _ease = Ease::Unset;
+    float _easePeriod = DefaultEasePeriod;
     int _loops = 1; ///< -1: endless
     LoopType _loopType = LoopType::Restart;
     bool _unscaled = false;
@@ -90,6 +91,8 @@ public:
     TweenHandle() = default;
 
     TweenHandle& SetEase(Ease ease);
+    /// The swing length of an elastic ease, as a fraction of the tween; 0 or less means the default.
+    TweenHandle& SetEasePeriod(float period);
     TweenHandle& SetDelay(float seconds);
     /// `loops` < 0 loops for ever; 0 counts as 1.
     TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -121,6 +124,8 @@ public:
     bool IsComplete() const;
     /// Seconds played after the delay, loops included.
     float Elapsed() const;
+    /// The ease period in use (`DefaultEasePeriod` unless one was set); 0 for an ended tween.
+    float EasePeriod() const;
 
     /// A task that completes when the tween completes and ends cancelled when it is killed first or
     /// when `token` is cancelled (which also kills the tween). For an ended tween: completed or

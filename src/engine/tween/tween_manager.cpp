@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -162,8 +163,25 @@ TweenManager::~TweenManager() {
 }
 
 void TweenManager::SetCapacity(int tweens) {
-    _tweens.reserve(static_cast<size_t>(std::max(tweens, 0)));
-    _added.reserve(static_cast<size_t>(std::max(tweens, 0)) / 4);
+    _capacity = std::max(tweens, 0);
+    _tweens.reserve(static_cast<size_t>(_capacity));
+    _added.reserve(static_cast<size_t>(_capacity) / 4);
+}
+
+void TweenManager::Write(TweenLogType type, const std::string& text) {
+    if (_logHook) {
+        auto hook = _logHook; // the hook may replace itself
+        try {
+            if (hook(type, text))
+                return;
+        } catch (...) {
+            // A failing hook must not cost the line.
+        }
+    }
+    if (type == TweenLogType::Warning)
+        runtime::Log::Warning(text);
+    else
+        runtime::Log::Error(text);
 }
 
 int TweenManager::ActiveCount() const {
@@ -183,6 +201,14 @@ TweenHandle TweenManager::Add(std::unique_ptr<ITweenDriver> driver, float durati
     t->_duration = std::max(duration, 0.0f);
     t->_targetKey = target;
     t->_targetLife = std::move(life);
+    const size_t count = _tweens.size() + _added.size() + 1;
+    if (_capacity > 0 && count > static_cast<size_t>(_capacity)) {
+        const int grown =
+            _capacity > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max() : _capacity * 2;
+        Write(TweenLogType::Warning, "[Tween] More than " + std::to_string(_capacity) +
+                                         " tweens at once: the capacity grows to " + std::to_string(grown));
+        SetCapacity(grown);
+    }
     if (_updating)
         _added.push_back(t);
     else
@@ -201,7 +227,7 @@ void TweenManager::Invoke(const std::function<void()>& callback) {
     try {
         copy();
     } catch (...) {
-        runtime::Log::Error("Tween callback failed: " + runtime::MessageOf(std::current_exception()));
+        Write(TweenLogType::Error, "Tween callback failed: " + runtime::MessageOf(std::current_exception()));
     }
 }
 
@@ -271,9 +297,9 @@ void TweenManager::Goto(Tween& t, bool toEnd) {
     }
     float eased;
     if (t._loopType == LoopType::Yoyo && loop % 2 == 1)
-        eased = EaseValue(t._ease, 1 - linear);
+        eased = EaseValue(t._ease, 1 - linear, t._easePeriod);
     else
-        eased = EaseValue(t._ease, linear);
+        eased = EaseValue(t._ease, linear, t._easePeriod);
     t._driver->Apply(eased, t._loopType == LoopType::Incremental ? loop : 0);
 }
 

@@ -8,6 +8,9 @@
 // Absolute rotations turn the short way round on each axis; relative ones turn by exactly the amount
 // given (so an endless incremental `RotateBy` spins for ever).
 //
+// The library writes its own lines (a callback that failed, a list grown past its capacity) to the
+// process log: errors as errors, warnings as warnings, unless a log hook takes them first.
+//
 // Cost: `Update` is linear in the number of tweens and allocates nothing once warm; making a tween
 // allocates the tween and its driver.
 #pragma once
@@ -20,6 +23,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -36,6 +41,12 @@ struct ShakeOptions {
     std::uint64_t seed = 0x5eed;
 };
 
+/// The kinds of line the library writes about itself.
+enum class TweenLogType : std::uint8_t { Warning, Error };
+/// Sees each of the library's lines first; true means it dealt with the line and the library writes
+/// nothing of it.
+using TweenLogHook = std::function<bool(TweenLogType type, std::string_view text)>;
+
 class TweenManager {
 public:
     TweenManager();
@@ -43,8 +54,12 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    /// Reserves room for that many tweens, so a busy scene does not grow the list mid-frame.
+    /// Reserves room for that many tweens, so a busy scene does not grow the list mid-frame. Going past
+    /// it doubles the capacity, with a warning.
     void SetCapacity(int tweens);
+    int Capacity() const { return _capacity; }
+    /// Replaces the hook (an empty one removes it).
+    void SetLogHook(TweenLogHook hook) { _logHook = std::move(hook); }
     void Update(float deltaTime, float unscaledDeltaTime);
 
     // ---- values ----
@@ -102,11 +117,14 @@ private:
     void Finish(Tween& tween);
     void EndKilled(Tween& tween, bool callbacks);
     void Invoke(const std::function<void()>& callback);
+    void Write(TweenLogType type, const std::string& text);
     int KillWhere(const void* key, bool complete);
 
     std::vector<std::shared_ptr<Tween>> _tweens;
     std::vector<std::shared_ptr<Tween>> _added;
     bool _updating = false;
+    int _capacity = 0;
+    TweenLogHook _logHook;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "foundation/types/reflection_extensions.hpp"
 
+#include "runtime/types/type_registry.hpp"
+
 #include <algorithm>
 
 namespace foundation {
@@ -17,6 +19,32 @@ std::vector<const runtime::MemberInfo*> Walk(const runtime::TypeInfo* t, bool in
 }
 
 } // namespace
+
+bool ReflectionExtensions::HasAttribute(const runtime::MemberInfo& member,
+                                        std::string_view fullAttrClassName) {
+    const runtime::TypeRegistry& registry = member.DeclaringType().Registry();
+    for (const auto& marker : member.Attributes()) {
+        const runtime::Attribute& a = *marker;
+        if (const runtime::TypeInfo* kind = registry.Find(typeid(a));
+            kind && kind->FullName() == fullAttrClassName)
+            return true;
+    }
+    return false;
+}
+
+std::span<const MethodInfo> ReflectionExtensions::GetDeclaredMethods(const runtime::TypeInfo& t) {
+    if (const auto* declared = runtime::FindAttribute<DeclaredMethods>(t.OwnAttributes()))
+        return declared->List;
+    return {};
+}
+
+const MethodInfo* ReflectionExtensions::GetDeclaredMethod(const runtime::TypeInfo& t,
+                                                          std::string_view methodName) {
+    for (const auto& method : GetDeclaredMethods(t))
+        if (method.Name() == methodName)
+            return &method;
+    return nullptr;
+}
 
 bool ReflectionExtensions::IsImplementGeneric(const runtime::TypeInfo& type,
                                               runtime::GenericDefinition definition) {

@@ -1,9 +1,12 @@
 // Marker queries, type tests and member walks over the type registry.
 #pragma once
 
+#include "foundation/types/method_info.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/types/type_info.hpp"
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace foundation::ReflectionExtensions {
@@ -26,6 +29,10 @@ bool HasAttribute(const runtime::MemberInfo& member) {
         throw runtime::InvalidOperationException("Multiple custom attributes of the same type found.");
     return count == 1;
 }
+
+/// True when some marker on the member is of a registered class whose full name is exactly
+/// `fullAttrClassName`; markers of unregistered classes have no name and never match.
+bool HasAttribute(const runtime::MemberInfo& member, std::string_view fullAttrClassName);
 
 template <typename A>
 const A* GetAttribute(const runtime::TypeInfo& type, bool inherit) {
@@ -76,6 +83,11 @@ inline const runtime::TypeInfo& GetGenericArgument(const runtime::TypeInfo& t, s
 inline const runtime::TypeInfo& Get1stGenericArgument(const runtime::TypeInfo& t) {
     return t.GenericArgument(0);
 }
+
+/// The methods `t` lists itself (see method_info.hpp), in declaration order; none when it lists none.
+std::span<const MethodInfo> GetDeclaredMethods(const runtime::TypeInfo& t);
+/// The method of that name that `t` declares itself (not one of its bases'); null when there is none.
+const MethodInfo* GetDeclaredMethod(const runtime::TypeInfo& t, std::string_view methodName);
 
 /// Whether `type` can be used as `iType`; no generic definition is involved.
 inline bool IsImplementGeneric(const runtime::TypeInfo& type, const runtime::TypeInfo& iType) {

@@ -4,13 +4,20 @@
 
 namespace foundation {
 
+bool Matches(const runtime::MemberInfo& member, BindingFlags bindings) {
+    const bool visibility =
+        HasFlag(bindings, BindingFlags::Public) || HasFlag(bindings, BindingFlags::NonPublic);
+    return visibility && HasFlag(bindings, member.IsStatic() ? BindingFlags::Static : BindingFlags::Instance);
+}
+
 namespace {
 
-ReflectionUtils::FoundMember Lookup(std::string_view name, void* obj, const runtime::TypeInfo& type) {
+ReflectionUtils::FoundMember Lookup(std::string_view name, void* obj, const runtime::TypeInfo& type,
+                                    BindingFlags bindings) {
     for (bool fields : {true, false})
         for (const runtime::TypeInfo* t = &type; t; t = t->BaseType())
             for (const auto& m : t->DeclaredMembers())
-                if (m.IsField() == fields && m.Name() == name)
+                if (m.IsField() == fields && m.Name() == name && Matches(m, bindings))
                     return {&m, type.UpcastTo(*t, obj)};
     return {};
 }
@@ -19,12 +26,13 @@ ReflectionUtils::FoundMember Lookup(std::string_view name, void* obj, const runt
 
 ReflectionUtils::FoundMember ReflectionUtils::FindFieldOrProperty(std::string_view name, void* obj,
                                                                   const runtime::TypeInfo& type,
-                                                                  bool includeAllBases) {
-    if (auto hit = Lookup(name, obj, type); hit.member)
+                                                                  bool includeAllBases,
+                                                                  BindingFlags bindings) {
+    if (auto hit = Lookup(name, obj, type, bindings); hit.member)
         return hit;
     if (includeAllBases)
         for (auto* other : ReflectionExtensions::GetBaseClassesAndInterfaces(&type, false))
-            if (auto hit = Lookup(name, type.UpcastTo(*other, obj), *other); hit.member)
+            if (auto hit = Lookup(name, type.UpcastTo(*other, obj), *other, bindings); hit.member)
                 return hit;
     return {};
 }

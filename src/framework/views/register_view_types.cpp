@@ -22,6 +22,7 @@ void RegisterViewTypes(runtime::TypeRegistry& registry) {
         .Value("HidePrevious", ShowFlags::HidePrevious)
         .Value("Content3D", ShowFlags::Content3D)
         .Value("All", ShowFlags::All);
+    m.Class<EditorSetAttribute>("Framework.Views.EditorSetAttribute");
     m.Interface<IGuiView>("Framework.Views.IGuiView");
     m.Class<GUIWidget>("Framework.Views.GUIWidget").Base<engine::Behaviour>();
     m.Class<ViewGuiBase>("Framework.Views.ViewGuiBase").Base<GUIWidget>().Implements<IGuiView>();

@@ -1,8 +1,6 @@
 #include "toolkit/effects/ui_gradient.hpp"
 
-#include "toolkit/effects/mesh_modifier_link.hpp"
 #include "toolkit/effects/vertex_color.hpp"
-#include "toolkit/scene/scene_object_extensions.hpp"
 
 #include <algorithm>
 
@@ -17,21 +15,6 @@ float Factor(float value, float min, float max) {
     return max > min ? (value - min) / (max - min) : 0.0f;
 }
 } // namespace
-
-void UIGradient::OnEnable() {
-    auto& graphic = SceneObjectExtensions::GetExistingComponent<engine::Graphic>(&Owner());
-    _graphic = &graphic;
-    detail::Attach(graphic, *this);
-}
-
-void UIGradient::OnDisable() {
-    detail::Detach(_graphic, *this);
-}
-
-void UIGradient::Dirty() {
-    if (auto* g = _graphic.Get())
-        g->SetVerticesDirty();
-}
 
 void UIGradient::SetTopRight(engine::Color c) {
     _topRightColor = c;
@@ -48,15 +31,6 @@ void UIGradient::SetBottomRight(engine::Color c) {
 void UIGradient::SetBottomLeft(engine::Color c) {
     _botLeftColor = c;
     Dirty();
-}
-
-void UIGradient::ModifyMesh(engine::MeshBuffer& mesh) {
-    if (!IsActiveAndEnabled())
-        return;
-    std::vector<engine::Vertex> list;
-    detail::ReadTriangleList(mesh, list);
-    ModifyVertices(list);
-    detail::WriteTriangleList(list, mesh);
 }
 
 void UIGradient::ModifyVertices(std::vector<engine::Vertex>& vertices) const {

@@ -5,14 +5,13 @@
 #pragma once
 
 #include "engine/math/color.hpp"
-#include "engine/scene/component.hpp"
-#include "engine/widgets/graphic.hpp"
+#include "toolkit/effects/triangle_list_modifier.hpp"
 
 #include <vector>
 
 namespace toolkit {
 
-class UIGradient final : public engine::Behaviour, public engine::IMeshModifier {
+class UIGradient final : public TriangleListModifier {
 public:
     engine::Color TopRight() const { return _topRightColor; }
     engine::Color TopLeft() const { return _topLeftColor; }
@@ -24,22 +23,13 @@ public:
     void SetBottomRight(engine::Color c);
     void SetBottomLeft(engine::Color c);
 
-    void ModifyMesh(engine::MeshBuffer& mesh) override;
     /// Recolours the vertices in place; nothing when the component is inactive or the list empty.
-    void ModifyVertices(std::vector<engine::Vertex>& vertices) const;
+    void ModifyVertices(std::vector<engine::Vertex>& vertices) const override;
 
     engine::Color _topRightColor = engine::Color::White();
     engine::Color _topLeftColor = engine::Color::Black();
     engine::Color _botRightColor = engine::Color::White();
     engine::Color _botLeftColor = engine::Color::Black();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Dirty();
-    engine::Ref<engine::Graphic> _graphic;
 };
 
 } // namespace toolkit

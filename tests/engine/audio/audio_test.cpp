@@ -94,6 +94,32 @@ TEST(MusicSource, CrossFadeFadesOutSwitchesThenFadesIn) {
     EXPECT_EQ(music.Clip(), a);
 }
 
+TEST(MusicSource, EndingAFadeHoldsTheVolumeAndDropsTheWaitingClip) {
+    SilentAudio audio;
+    auto a = audio.LoadClip(Wav(8000, 8000), "a");
+    auto b = audio.LoadClip(Wav(8000, 8000), "b");
+    MusicSource& music = audio.Music();
+    std::vector<std::string> released;
+    auto c =
+        music.ClipReleased.Subscribe([&](const AudioClipPtr& clip) { released.push_back(clip->Name()); });
+    music.SetFadeSpeed(0.5f);
+    music.Play(a, true);
+    music.CrossFade(b, 0.6f, false);
+    music.Update(1.0f); // 1 -> 0.5, still fading out
+    music.EndFade();
+    EXPECT_EQ(music.State(), FadeState::None);
+    music.Update(1.0f);
+    EXPECT_EQ(music.Clip(), a);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FLOAT_EQ(music.Volume(), 0.5f);
+    EXPECT_TRUE(released.empty()); // b never played, so nothing lets go of it
+
+    music.Restart(); // fades in towards the last target again
+    music.EndFade();
+    music.Update(1.0f);
+    EXPECT_FLOAT_EQ(music.Volume(), 0.5f);
+}
+
 TEST(SilentAudio, KeepsTheStateAGameObserves) {
     SilentAudio audio;
     EXPECT_FALSE(audio.HasDevice());

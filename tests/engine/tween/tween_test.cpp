@@ -19,12 +19,13 @@ TEST(Ease, KeyPoints) {
         float half;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},        {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},
-        {Ease::Unset, 0.75f},        {Ease::InOutQuad, 0.5f},   {Ease::InCubic, 0.125f},
-        {Ease::OutCubic, 0.875f},    {Ease::InOutCubic, 0.5f},  {Ease::InQuart, 0.0625f},
-        {Ease::OutQuart, 0.9375f},   {Ease::InExpo, 0.03125f},  {Ease::OutExpo, 0.96875f},
-        {Ease::OutCirc, 0.866025f},  {Ease::InCirc, 0.133975f}, {Ease::OutBounce, 0.765625f},
-        {Ease::InBounce, 0.234375f},
+        {Ease::Linear, 0.5f},        {Ease::InQuad, 0.25f},         {Ease::OutQuad, 0.75f},
+        {Ease::Unset, 0.75f},        {Ease::InOutQuad, 0.5f},       {Ease::InCubic, 0.125f},
+        {Ease::OutCubic, 0.875f},    {Ease::InOutCubic, 0.5f},      {Ease::InQuart, 0.0625f},
+        {Ease::OutQuart, 0.9375f},   {Ease::InExpo, 0.03125f},      {Ease::OutExpo, 0.96875f},
+        {Ease::OutCirc, 0.866025f},  {Ease::InCirc, 0.133975f},     {Ease::OutBounce, 0.765625f},
+        {Ease::InBounce, 0.234375f}, {Ease::InElastic, -0.015625f}, {Ease::OutElastic, 1.015625f},
+        {Ease::InOutElastic, 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
@@ -35,8 +36,13 @@ TEST(Ease, KeyPoints) {
         EXPECT_EQ(EaseValue(c.ease, 7), 1);
     }
     // In-out eases are symmetric about the middle.
-    for (Ease e : {Ease::InOutCubic, Ease::InOutExpo, Ease::InOutCirc, Ease::InOutBounce, Ease::InOutQuart})
+    for (Ease e : {Ease::InOutCubic, Ease::InOutExpo, Ease::InOutCirc, Ease::InOutBounce, Ease::InOutQuart,
+                   Ease::InOutElastic})
         EXPECT_NEAR(EaseValue(e, 0.2f) + EaseValue(e, 0.8f), 1.0f, 1e-5);
+    // The period shapes only the elastic eases; none given (or a bad one) is the default.
+    EXPECT_EQ(EaseValue(Ease::OutElastic, 0.3f, 0), EaseValue(Ease::OutElastic, 0.3f, DefaultEasePeriod));
+    EXPECT_NE(EaseValue(Ease::OutElastic, 0.3f, 0.5f), EaseValue(Ease::OutElastic, 0.3f));
+    EXPECT_EQ(EaseValue(Ease::OutQuad, 0.3f, 0.5f), EaseValue(Ease::OutQuad, 0.3f));
 }
 
 class TweenTest : public ::testing::Test {
@@ -292,6 +298,30 @@ TEST_F(TweenTest, ShakeIsSeededBoundedAndReturnsHome) {
     EXPECT_TRUE(moved);
     Step(0.2f);
     EXPECT_EQ(a.LocalPosition(), Vector3(10, 10, 0));
+}
+
+TEST(TweenLog, AHookSeesTheLibrarysLinesFirstAndMayLetThemThrough) {
+    TweenManager tweens;
+    runtime::LogCapture log;
+    std::vector<std::string> seen;
+    tweens.SetLogHook([&](TweenLogType type, std::string_view text) {
+        seen.emplace_back(text);
+        return type == TweenLogType::Error; // keeps errors, lets warnings through
+    });
+    tweens.SetCapacity(1);
+    auto first = tweens.DelayedCall(1, [] {});
+    EXPECT_FLOAT_EQ(first.EasePeriod(), DefaultEasePeriod);
+    tweens.DelayedCall(1, [] {});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning,
+                             "[Tween] More than 1 tweens at once: the capacity grows to 2"));
+    tweens.DelayedCall(0, [] { throw std::runtime_error("boom"); }); // the third: grows to 4
+    tweens.Update(0.1f, 0.1f);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].rfind("Tween callback failed", 0), 0u);
+    EXPECT_FALSE(log.Contains(runtime::LogLevel::Error, "boom")) << "the hook took the error";
+    first.Kill();
+    EXPECT_EQ(first.EasePeriod(), 0) << "an ended tween has none";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "foundation/types/assembly_utils.hpp"
+#include "foundation/types/member_path.hpp"
 #include "foundation/types/reflection_extensions.hpp"
 #include "foundation/types/reflection_utils.hpp"
 #include "foundation/types/type_of.hpp"
@@ -160,6 +161,13 @@ TEST(Reflection, GetAndSetByName) {
     EXPECT_FALSE(ReflectionUtils::SetFieldOrPropertyValue("missing", &c, type, 7, true));
     EXPECT_EQ(c.cField, 3);
 
+    EXPECT_FALSE(
+        ReflectionUtils::SetFieldOrPropertyValue("shared", &c, type, 8, true)); // static: not searched
+    EXPECT_TRUE(ReflectionUtils::SetFieldOrPropertyValue("shared", &c, type, 8, true,
+                                                         BindingFlags::Public | BindingFlags::Static));
+    EXPECT_EQ(B::shared, 8);
+    B::shared = 5;
+
     Property<C, int> cProp("CProp");
     cProp.Set(c, 9);
     EXPECT_EQ(cProp.Get(c), 9);
@@ -167,6 +175,174 @@ TEST(Reflection, GetAndSetByName) {
     EXPECT_EQ(inherited.Get(c), 42);
     EXPECT_THROW((Property<C, int>("cField")), runtime::InvalidOperationException);
     EXPECT_THROW((Property<C, int>("nothing")), runtime::ArgumentException);
+}
+
+// A small object graph for member paths: a shop holds a counter by value and a till through a pointer.
+struct Till {
+    int coins = 0;
+};
+struct Counter {
+    int queue = 0;
+    int Width() const { return 3; }
+};
+struct Shop : IFirst {
+    Counter counter;
+    std::shared_ptr<Till> till = std::make_shared<Till>();
+    std::string name = "Corner";
+    static inline int opened = 0;
+    int Rename() { return 1; }
+};
+
+void RegisterShop(runtime::TypeRegistry& r) {
+    Register(r);
+    auto m = r.Module("Game.Client");
+    m.Class<Till>("Game.Till").Field("coins", &Till::coins);
+    m.Class<Counter>("Game.Counter")
+        .Field("queue", &Counter::queue)
+        .With<Marker>()
+        .Attr<DeclaredMethods>(Methods<Counter>().Add("Width", &Counter::Width));
+    m.Class<Marker>("Game.Marker");
+    m.Class<Shop>("Game.Shop")
+        .Implements<IFirst>()
+        .Field("counter", &Shop::counter)
+        .Field("till", &Shop::till)
+        .Property(
+            "Name", [](const Shop& s) { return s.name; }, [](Shop& s, std::string v) { s.name = v; })
+        .StaticField("opened", &Shop::opened)
+        .Attr<DeclaredMethods>(Methods<Shop>().Add("Rename", &Shop::Rename));
+}
+
+TEST(MemberPath, GettersAndSettersFollowTheChain) {
+    runtime::ScopedTypeRegistry registry;
+    RegisterShop(*registry);
+    Shop shop;
+    using namespace ExpressionExtensions;
+    auto queue = MemberPath::Of<Shop>("counter.queue");
+    InvokeSetter(queue, shop, 4); // through a field: the shop's own counter changes
+    EXPECT_EQ(shop.counter.queue, 4);
+    EXPECT_EQ(InvokeGetter<int>(queue, shop), 4);
+    auto coins = MemberPath::Of<Shop>("till.coins"); // through the pointer
+    InvokeSetter(coins, shop, 7);
+    EXPECT_EQ(shop.till->coins, 7);
+    EXPECT_EQ(*static_cast<int*>(ToGetter(coins)(&shop).address), 7);
+    EXPECT_EQ(InvokeGetter<std::string>(MemberPath::Of<Shop>("Name"), shop), "Corner");
+    EXPECT_THROW(InvokeGetter<double>(queue, shop), runtime::InvalidCastException);
+
+    // A captured object is where the chain starts, whatever x is.
+    Shop other;
+    other.counter.queue = 9;
+    auto captured = MemberPath::Captured(registry->Get<Shop>(), &other, "counter.queue");
+    EXPECT_EQ(InvokeGetter<int>(captured, shop), 9);
+
+    // The setter and the property accessors act on the object they are given, not along the chain.
+    int value = 11;
+    ToSetter(queue)(&shop.counter, &value);
+    EXPECT_EQ(shop.counter.queue, 11);
+    auto name = MemberPath::Of<Shop>("Name");
+    ExpressionUtils::CreateSetter<Shop, std::string>(name)(shop, "Harbour");
+    auto getName = ExpressionUtils::CreateGetter<Shop, std::string>(name);
+    EXPECT_EQ(getName(shop), "Harbour");
+    EXPECT_EQ(ExpressionUtils::GetMemberExpression(name.ConvertedTo(registry->Get<std::string>())).Name(),
+              "Name");
+    EXPECT_THROW(ToSetter(name.ConvertedTo(registry->Get<std::string>())), runtime::InvalidCastException);
+
+    auto made = ExpressionUtils::CreateDefaultConstructor<Shop>()();
+    EXPECT_EQ(made->name, "Corner");
+    EXPECT_THROW(ExpressionUtils::CreateDefaultConstructor<IFirst>(), runtime::InvalidOperationException);
+
+    // Paths that cannot be followed: a static start, an empty chain, an empty pointer on the way.
+    EXPECT_THROW(InvokeGetter<int>(MemberPath::Of<Shop>("opened"), shop), runtime::InvalidOperationException);
+    EXPECT_EQ(*static_cast<int*>(ToGetter(MemberPath::Of<Shop>("opened"))(nullptr).address), 0);
+    EXPECT_THROW(InvokeGetter(MemberPath::Of<Shop>(""), &shop), runtime::InvalidOperationException);
+    shop.till.reset();
+    EXPECT_THROW(InvokeGetter<int>(coins, shop), runtime::NullReferenceException);
+}
+
+TEST(MemberPath, TheThreeRefusals) {
+    runtime::ScopedTypeRegistry registry;
+    RegisterShop(*registry);
+    auto message = [](auto&& call) {
+        try {
+            call();
+        } catch (const runtime::Exception& e) {
+            return e.Message();
+        }
+        return std::string("(nothing thrown)");
+    };
+    const auto& string = registry->Get<std::string>();
+    for (const char* chain : {"", "counter..queue", "counter.nothing", "Rename.x"})
+        EXPECT_THROW((void)ExpressionUtils::GetMemberExpression(MemberPath::Of<Shop>(chain)),
+                     runtime::ArgumentException)
+            << chain;
+    EXPECT_EQ(message([&] {
+                  ExpressionUtils::GetMemberExpression(
+                      MemberPath::Of<Shop>("Name").ConvertedTo(string).ConvertedTo(string));
+              }),
+              "Not a member access (Parameter 'expression')");
+    EXPECT_EQ(message([&] { ExpressionUtils::GetProperty(MemberPath::Of<Shop>("counter.queue")); }),
+              "Member with Name 'queue' is not a property.");
+    EXPECT_EQ(message([&] { ExpressionUtils::GetProperty(MemberPath::Of<Shop>("Rename")); }),
+              "Member with Name 'Rename' is not a property.");
+    EXPECT_EQ(message([&] { ExpressionExtensions::ToSetter(MemberPath::Of<Shop>("counter.Width")); }),
+              "Unknown member type: Method");
+    Shop shop;
+    EXPECT_EQ(message([&] { ExpressionExtensions::InvokeGetter(MemberPath::Of<Shop>("Rename"), &shop); }),
+              "Unknown member type: Method");
+}
+
+TEST(Reflection, MethodsAndMarkersByName) {
+    runtime::ScopedTypeRegistry registry;
+    RegisterShop(*registry);
+    using namespace ReflectionExtensions;
+    const auto* width = GetDeclaredMethod(registry->Get<Counter>(), "Width");
+    ASSERT_NE(width, nullptr);
+    Counter counter;
+    int out = 0;
+    width->Invoke(&counter, &out);
+    EXPECT_EQ(out, 3);
+    EXPECT_EQ(width->ReturnType(*registry), &registry->Get<int>());
+    EXPECT_EQ(GetDeclaredMethod(registry->Get<Shop>(), "Width"), nullptr);
+
+    const auto& queue = *registry->Get<Counter>().FindMember("queue");
+    EXPECT_TRUE(HasAttribute(queue, "Game.Marker"));
+    EXPECT_FALSE(HasAttribute(queue, "game.marker")); // exactly, case included
+    EXPECT_TRUE(HasAttribute(*registry->Get<B>().FindMember("bField"), "Game.Marker"));
+    EXPECT_FALSE(HasAttribute(*registry->Get<B>().FindMember("BProp"), "Game.Marker"));
+}
+
+// Modules refer to those whose types their types name; the walk goes down every path.
+TEST(AssemblyUtils, RecursiveLoadVisitsEveryPath) {
+    struct Base {};
+    struct Middle : Base {
+        std::vector<std::shared_ptr<Base>> parts;
+    };
+    struct Top {
+        Middle middle;
+        std::optional<Base> spare;
+    };
+    runtime::ScopedTypeRegistry registry;
+    registry->Module("Core").Class<Base>("Core.Base");
+    registry->Module("Mid").Class<Middle>("Mid.Middle").Base<Base>().Field("parts", &Middle::parts);
+    auto top = registry->Module("Top");
+    top.Attr<OwnAssemblyAttribute>();
+    top.Class<Top>("Top.Top").Field("middle", &Top::middle).Field("spare", &Top::spare);
+    auto names = [](const std::vector<const runtime::ModuleInfo*>& modules) {
+        std::vector<std::string> out;
+        for (auto* m : modules)
+            out.push_back(m->name);
+        return out;
+    };
+    const auto* topModule = registry->FindModule("Top");
+    EXPECT_EQ(names(AssemblyUtils::ReferencedModules(*topModule)), (std::vector<std::string>{"Mid", "Core"}));
+    // Core is reached through Mid and straight from Top: once per path.
+    EXPECT_EQ(names(AssemblyUtils::RecursiveLoadAssemblies(topModule)),
+              (std::vector<std::string>{"Mid", "Core", "Core"}));
+    // The filter stops at a module it rejects: it is reached, but not entered.
+    EXPECT_EQ(names(AssemblyUtils::RecursiveLoadAssemblies(topModule, AssemblyUtils::OwnAssemblies)),
+              (std::vector<std::string>{"Mid", "Core"}));
+    EXPECT_TRUE(
+        AssemblyUtils::RecursiveLoadAssemblies(registry->FindModule("Mid"), AssemblyUtils::OwnAssemblies)
+            .empty());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "toolkit/effects/ui_gradient.hpp"
 #include "toolkit/effects/ui_material_replace.hpp"
 #include "toolkit/effects/ui_mesh_slicer.hpp"
+#include "toolkit/effects/ui_shadow.hpp"
 
 namespace toolkit {
 namespace {
@@ -69,6 +70,21 @@ TEST_F(EffectsPixelsTest, GradientRunsLeftToRightAndPutsTopColoursOnTheLowerEdge
     engine::Image vertical = Render();
     EXPECT_TRUE(Near(At(vertical, W / 2, 0), Red, 4));
     EXPECT_TRUE(Near(At(vertical, W / 2, H - 1), Blue, 4));
+}
+
+TEST_F(EffectsPixelsTest, ShadowDrawsTheGraphicAgainBeneathItMovedAndTinted) {
+    auto& image = FullImage(Color::White());
+    image.Owner().GetRectTransform()->SetSizeDelta({100, 50}); // x 50..150, y 25..75
+    auto& shadow = image.Owner().AddComponent<UIShadow>();
+    shadow.SetEffectColor({0, 0, 0, 1});
+    shadow.SetEffectDistance({60, -20}); // x 110..210, y 5..55
+    engine::Image drawn = Render();
+    EXPECT_TRUE(Near(At(drawn, 170, 15), {0, 0, 0, 255}, 4)) << "the shadow alone";
+    EXPECT_TRUE(Near(At(drawn, 130, 45), White, 4)) << "the graphic over its shadow";
+    EXPECT_TRUE(Near(At(drawn, 30, 90), Clear, 4));
+
+    shadow.SetEnabled(false);
+    EXPECT_TRUE(Near(At(Render(), 170, 15), Clear, 4)) << "switched off, the shadow goes";
 }
 
 TEST_F(EffectsPixelsTest, SlicerKeepsOneSideOfItsLine) {

@@ -43,6 +43,7 @@
 #include "game/shell/api/timer_system.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "game/shell/api/visual_ecs_binder.hpp"
+#include "game/shell/camera/camera_controllers.hpp"
 #include "game/shell/camera/game_layout_mode.hpp"
 #include "game/shell/camera/location_camera_controller.hpp"
 #include "game/shell/camera/location_camera_settings.hpp"
@@ -196,6 +197,7 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
     c.Bind<RateUsController, IRateUsController>().AsSingle();
     c.Bind<LocationAnimationController, ILocationAnimationController>().AsSingle();
     BindLocationCamera(c);
+    BindCameraControllers(c);
     c.Bind<PlayLocationController, IPlayLocationController>()
         .FromMethod([](di::Container& k) {
             return std::make_shared<PlayLocationController>(PlayLocationController::Services{

@@ -1,5 +1,5 @@
-// Configuration rows of boosters and of the player's tuning, the random parts of chests and the unlock
-// conditions of stations and upgrades.
+// Configuration rows of boosters and of the player's tuning, chests and their random parts, and the
+// unlock conditions of stations and upgrades.
 #pragma once
 
 #include "app/configdb/db_collection.hpp"
@@ -19,6 +19,7 @@ class GlobalRandom;
 
 namespace game {
 
+class ChestReward;
 class IPrice;
 class IViewFilter;
 
@@ -99,6 +100,14 @@ public:
 class SoftChestConditional final : public ChestConditional {
 public:
     using ChestConditional::ChestConditional;
+};
+
+/// A configured chest: its id and the random reward it holds.
+struct ChestModel final : app::IDbEntity {
+    app::DbEntityId Id() const override { return _id; }
+
+    app::DbEntityId _id;
+    std::shared_ptr<ChestReward> _reward;
 };
 
 /// What an unlock condition reads of the game: the current mission index and the upgrades' states.

@@ -25,7 +25,7 @@ CameraMove::CameraMove(CameraTargetedView& cameraView, const CameraMoveSpec& spe
     , _gestures(gestures)
     , _tweens(tweens)
     , _plane(plane) {
-    if (_cameraView.TargetNode == nullptr)
+    if (!_cameraView.TargetNode)
         throw runtime::ArgumentNullException("cameraView.TargetNode");
     Initialize();
 }
@@ -36,7 +36,7 @@ CameraMove::~CameraMove() {
 
 void CameraMove::Initialize() {
     if (_plane == nullptr)
-        _plane = _spec.Depth.Plane;
+        _plane = _spec.Depth.Plane.Get();
     StopAnimation();
 }
 
@@ -73,7 +73,7 @@ engine::Vector3 CameraMove::ClampToPlane(engine::Vector3 p) const {
 }
 
 engine::Vector3 CameraMove::ScreenToWorldDelta(engine::Vector2 last, engine::Vector2 current) const {
-    if (_spec.Depth.Camera == nullptr)
+    if (!_spec.Depth.Camera)
         return {};
     const auto& camera = *_spec.Depth.Camera;
     float depth = -camera.GetTransform().Position().z;

@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/shell/camera/camera_bounds.hpp"
+#include "runtime/types/type_registry.hpp"
 
 #include <cmath>
 
@@ -20,6 +22,35 @@ void CameraZoomSpec::MoveCameraToDefaultZoom(const engine::World& world) const {
     // The engine's cameras are all orthographic.
     if (auto* camera = engine::Camera::Main(world))
         camera->orthographicSize = DefaultZoom;
+}
+
+void RegisterCameraRigTypes(runtime::ModuleBuilder& m) {
+    m.Class<BoundedPlane>("Game.Camera.BoundedPlane")
+        .Base<engine::Behaviour>()
+        .Field("Bounds", &BoundedPlane::Bounds);
+    m.Class<CameraTargetedView>("Game.Camera.CameraTargetedView")
+        .Base<engine::Behaviour>()
+        .Field("CameraNode", &CameraTargetedView::CameraNode)
+        .Field("TargetNode", &CameraTargetedView::TargetNode);
+    m.Struct<ScreenDepth>("Game.Camera.ScreenDepth")
+        .Field("Camera", &ScreenDepth::Camera)
+        .Field("Plane", &ScreenDepth::Plane);
+    m.Struct<CameraMoveSpec>("Game.Camera.CameraMoveSpec")
+        .Field("ScrollSensitivity", &CameraMoveSpec::ScrollSensitivity)
+        .Field("ScreenDepth", &CameraMoveSpec::Depth)
+        .Field("Dampening", &CameraMoveSpec::Dampening)
+        .Field("MultiplierScrollDelta", &CameraMoveSpec::MultiplierScrollDelta);
+    m.Struct<CameraZoomSpec>("Game.Camera.CameraZoomSpec")
+        .Field("WheelSensitivity", &CameraZoomSpec::WheelSensitivity)
+        .Field("Relative", &CameraZoomSpec::Relative)
+        .Field("StartZoom", &CameraZoomSpec::StartZoom)
+        .Field("DefaultZoom", &CameraZoomSpec::DefaultZoom)
+        .Field("MinZoom", &CameraZoomSpec::MinZoom)
+        .Field("MaxZoom", &CameraZoomSpec::MaxZoom);
+    m.Class<CameraSpec>("Game.Camera.CameraSpec")
+        .Base<engine::Behaviour>()
+        .Field("Move", &CameraSpec::Move)
+        .Field("Zoom", &CameraSpec::Zoom);
 }
 
 } // namespace game

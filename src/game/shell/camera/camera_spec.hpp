@@ -2,12 +2,17 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "engine/scene/object.hpp"
 
 namespace engine {
 class Camera;
 class Transform;
 class World;
 } // namespace engine
+
+namespace runtime {
+class ModuleBuilder;
+}
 
 namespace game {
 
@@ -17,15 +22,15 @@ class CameraBoundsVariants;
 /// The rig: the camera's node and the target node that pan and zoom move.
 class CameraTargetedView final : public engine::Behaviour {
 public:
-    engine::Transform* CameraNode = nullptr;
-    engine::Transform* TargetNode = nullptr;
+    engine::Ref<engine::Transform> CameraNode;
+    engine::Ref<engine::Transform> TargetNode;
 };
 
 /// How a screen delta becomes a world delta: through the camera, on the ground plane (z = 0), or on a
 /// bounded plane when one is named.
 struct ScreenDepth {
-    engine::Camera* Camera = nullptr;
-    BoundedPlane* Plane = nullptr;
+    engine::Ref<engine::Camera> Camera;
+    engine::Ref<BoundedPlane> Plane;
 };
 
 struct CameraMoveSpec {
@@ -54,7 +59,10 @@ class CameraSpec final : public engine::Behaviour {
 public:
     CameraMoveSpec Move;
     CameraZoomSpec Zoom;
-    CameraBoundsVariants* BoundsVariants = nullptr;
+    engine::Ref<CameraBoundsVariants> BoundsVariants;
 };
+
+/// The rig's scene components and their designer values, for scene files.
+void RegisterCameraRigTypes(runtime::ModuleBuilder& m);
 
 } // namespace game

@@ -53,7 +53,7 @@ void CameraZoom::Translate(float pinchScale, engine::Vector2 screenCenter) {
         runtime::Log::Error("Failed to find camera.");
         return;
     }
-    if (_cameraView.TargetNode == nullptr)
+    if (!_cameraView.TargetNode)
         return;
     auto p = _worldCamera->WorldToScreenPoint(_cameraView.TargetNode->Position());
     engine::Vector3 scaled{screenCenter.x + (p.x - screenCenter.x) * pinchScale,

@@ -6,6 +6,7 @@
 #include "engine/math/vector.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/shell/camera/camera_spec.hpp"
+#include "runtime/di/lifecycle.hpp"
 
 namespace engine {
 class Camera;
@@ -14,7 +15,7 @@ class TweenManager;
 
 namespace game {
 
-class CameraZoom {
+class CameraZoom final : public runtime::di::ILateTickable {
 public:
     static constexpr float DeltaThreshold = 0.0001f;
     static constexpr float ZoomDuration = 0.5f;
@@ -22,7 +23,7 @@ public:
     /// `worldCamera` may be null; the others must outlive the controller.
     CameraZoom(engine::Camera* worldCamera, CameraTargetedView& cameraView, const CameraZoomSpec& spec,
                engine::TweenManager& tweens);
-    ~CameraZoom();
+    ~CameraZoom() override;
     CameraZoom(const CameraZoom&) = delete;
     CameraZoom& operator=(const CameraZoom&) = delete;
 
@@ -36,7 +37,7 @@ public:
     void SetDefaultZoom(float duration = ZoomDuration) { SetTargetZoom(_spec.DefaultZoom, duration); }
     void SetActive(bool active) { _userInputActive = active; }
     bool Active() const { return _userInputActive; }
-    void LateTick() {}
+    void LateTick() override {}
     /// Moves the target node so that its screen point scales by `pinchScale` around `screenCenter`.
     /// Without a world camera: logs "Failed to find camera." and does nothing.
     void Translate(float pinchScale, engine::Vector2 screenCenter);

@@ -1,6 +1,7 @@
 #include "app/configdb/db_marks.hpp"
 #include "foundation/json/abstract_converter.hpp"
 #include "game/economy/api/finance_contracts.hpp"
+#include "game/economy/api/rewards.hpp"
 #include "game/mission/api/quest_model.hpp"
 #include "game/mission/api/register_mission_types.hpp"
 #include "game/shell/api/booster_models.hpp"
@@ -163,6 +164,9 @@ void RegisterConditionsAndChests(runtime::ModuleBuilder& m) {
     }
     m.Class<HardChestConditional>("Game.Configs.Chests.HardChestConditional").Base<ChestConditional>();
     m.Class<SoftChestConditional>("Game.Configs.Chests.SoftChestConditional").Base<ChestConditional>();
+    Entity<ChestModel>(m, "Game.Configs.Chests.ChestModel")
+        .Data("_id", &ChestModel::_id)
+        .Data("_reward", &ChestModel::_reward);
 }
 
 void RegisterTriggers(runtime::ModuleBuilder& m) {

@@ -39,6 +39,10 @@ void FadeAudioSource::Stop() {
     Source().Stop();
 }
 
+void FadeAudioSource::Reset() {
+    Source().EndFade();
+}
+
 engine::AudioClipPtr FadeAudioSource::Clip() const {
     return _source ? _source->Clip() : nullptr;
 }

@@ -28,6 +28,9 @@ public:
     void Play();
     /// Stops and forgets the clip (raising `OnClipDeleted` with it).
     void Stop();
+    /// Ends a running fade in place: the clip plays on at the volume reached, and a clip waiting for
+    /// the fade-out never starts.
+    void Reset();
 
     engine::AudioClipPtr Clip() const;
     bool IsPlaying() const;

@@ -31,7 +31,7 @@ void LoaderController::SetVersion(const std::string& text) {
 }
 
 float LoaderController::AnimationDuration() const {
-    return _view.IsAnimating() ? _view.AnimationDuration() : 0.0f;
+    return _view.AnimationDuration();
 }
 
 } // namespace game

@@ -24,7 +24,8 @@ public:
     void SetProgressValue(float value);
     bool LoaderVisible() const;
     void SetVersion(const std::string& text);
-    /// The running bar animation's ease period (0: the loader's waits are nil).
+    /// The ease period of the bar growth the last progress change started; 0 when none runs. The
+    /// loading steps wait for it (or half of it) so that each step is seen on the bar.
     float AnimationDuration() const;
     LoaderView& View() const { return _view; }
 

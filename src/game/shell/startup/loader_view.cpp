@@ -7,9 +7,7 @@
 #include "engine/widgets/label.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/types/type_registry.hpp"
-
-#include <algorithm>
-#include <cmath>
+#include "ui/controls/fill_image_utility.hpp"
 
 namespace game {
 
@@ -26,39 +24,14 @@ float LoaderView::FillWidth() const {
     return _fill ? _fill->SizeDelta().x : 0;
 }
 
-void LoaderView::SetFill(float width) {
-    if (_fill)
-        _fill->SetSizeDelta({width, _fill->SizeDelta().y});
-}
-
 void LoaderView::SetProgressValue(float value) {
-    const float shown = value > MinBarClamp ? value : 0.0f;
     if (!_barRoot || !_fill)
         return;
-    const float target = std::max(_minWidth, std::clamp(shown, 0.0f, 1.0f) * _barRoot->Size().x);
-    const float current = FillWidth();
-    if (std::abs(target - current) < 2.0f)
-        return;
-    if (target < current) {
-        _animating = false;
-        _to = target;
-        SetFill(target);
-        return;
-    }
-    _animating = true;
-    _from = current;
-    _to = target;
-    _elapsed = 0;
-}
-
-void LoaderView::Update() {
-    if (!_animating)
-        return;
-    _elapsed += GetWorld().GetTime().unscaledDeltaTime;
-    const float t = std::min(1.0f, _elapsed / GrowSeconds);
-    SetFill(_from + (_to - _from) * t);
-    if (t >= 1.0f)
-        _animating = false;
+    const float shown = value > MinBarClamp ? value : 0.0f;
+    _bar = ui::FillImageUtility::FillProgress(shown, *_fill, *_barRoot, ui::AnimDirection::Forward,
+                                              GrowSeconds, engine::Ease::Linear, _minWidth);
+    if (_bar)
+        _bar.SetUnscaledTime();
 }
 
 void LoaderView::SetBgVisible(bool visible) {

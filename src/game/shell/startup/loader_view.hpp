@@ -1,11 +1,12 @@
 // The loading screen's view: a bar (root rectangle and fill image), the version text and a background.
-// The bar shows a fraction of 0 up to 0.1 as empty; growth runs over 0.3 s of real time with linear
-// easing, shrinking is immediate, and a change of less than 2 units does nothing. The fill never gets
-// narrower than the designer-set minimum width.
+// The bar shows a fraction of 0 up to 0.1 as empty; growth is a linear tween of 0.3 s on real time,
+// shrinking is immediate, and a change of less than 2 units does nothing (and leaves a running growth
+// alone). The fill never gets narrower than the designer-set minimum width.
 #pragma once
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/tween/tween.hpp"
 
 #include <string>
 
@@ -31,32 +32,27 @@ public:
     void Show();
     void Hide();
 
-    /// The running bar animation's ease period: 0, since the bar's linear growth has none (so the
-    /// states' waits derived from it are nil).
-    float AnimationDuration() const { return 0; }
-    bool IsAnimating() const { return _animating; }
-    /// The fill's current and target widths in canvas units.
+    /// The ease period of the growth the last call started (the tweens' default, as the bar sets
+    /// none); 0 when that call started none or the growth has ended. The loading steps wait this long
+    /// so that the bar is seen to move.
+    float AnimationDuration() const { return _bar.EasePeriod(); }
+    /// The fill's current width in canvas units.
     float FillWidth() const;
-    float TargetWidth() const { return _to; }
 
     static void Reflect(runtime::ClassBuilder<LoaderView>& t);
 
 protected:
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
 
 private:
-    void SetFill(float width);
-
     engine::Ref<engine::RectTransform> _barRoot;
     engine::Ref<engine::RectTransform> _fill;
     float _minWidth = 0;
     engine::Ref<engine::Label> _versionText;
     engine::Ref<engine::SceneObject> _background;
 
-    bool _animating = false;
-    float _from = 0, _to = 0, _elapsed = 0;
+    engine::TweenHandle _bar;
 };
 
 /// The scene object that holds the loader view; it survives scene loads.

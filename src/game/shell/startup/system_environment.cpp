@@ -13,8 +13,15 @@ void SystemEnvironment::Initialize() {
     app::VersionService::Initialize(_content, true);
     if (!_keepInfoLines)
         runtime::Log::SetMinimumLevel(runtime::LogLevel::Warning);
-    if (_tweens)
+    if (_tweens) {
         _tweens->SetCapacity(TweenCapacity);
+        _tweens->SetLogHook([](engine::TweenLogType type, std::string_view text) {
+            if (type != engine::TweenLogType::Warning)
+                return false;
+            runtime::Log::Error(text);
+            return true;
+        });
+    }
     _initialized = true;
 }
 

@@ -1,6 +1,7 @@
 // The process-wide settings that the entry state installs once: the build version is read, the log
-// drops information lines (unless the command line asked for them) and the interface's tween list gets
-// room for a busy screen.
+// drops information lines (unless the command line asked for them), and the interface's tweens get
+// room for a busy screen and have their warnings written as errors, since a warning of theirs means a
+// screen misuses them.
 #pragma once
 
 namespace engine {

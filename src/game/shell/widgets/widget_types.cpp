@@ -4,6 +4,8 @@
 #include "engine/widgets/label.hpp"
 #include "game/shell/widgets/badge_widget.hpp"
 #include "game/shell/widgets/hint_widget.hpp"
+#include "game/shell/widgets/reset_position_on_create.hpp"
+#include "game/shell/widgets/sprite_animation.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace game {
@@ -18,6 +20,16 @@ void RegisterWidgetTypes(runtime::ModuleBuilder& m) {
     m.Class<SimpleHintWidget>("Game.SimpleHintWidget")
         .Base<AbstractHintWidget>()
         .Field("_text", &SimpleHintWidget::_text);
+    m.Class<SpriteAnimationBase>("Game.SpriteAnimationBase")
+        .Base<engine::Behaviour>()
+        .Field("_sprites", &SpriteAnimationBase::_sprites)
+        .Field("_framePerSeconds", &SpriteAnimationBase::_framePerSeconds)
+        .Field("_isEnabled", &SpriteAnimationBase::_isEnabled);
+    m.Class<SpriteAnimation>("Game.SpriteAnimation").Base<SpriteAnimationBase>();
+    m.Class<SpriteRendererAnimation>("Game.SpriteRendererAnimation").Base<SpriteAnimationBase>();
+    m.Class<ResetPositionOnCreate>("Game.ResetPositionOnCreate")
+        .Base<engine::Behaviour>()
+        .Field("_position", &ResetPositionOnCreate::_position);
 }
 
 } // namespace game

@@ -7,8 +7,8 @@ class ModuleBuilder;
 
 namespace game {
 
-/// "Game.IBadgeWidget", "Game.BadgeWidget", "Game.AbstractHintWidget" and "Game.SimpleHintWidget", in
-/// that order.
+/// "Game.IBadgeWidget", "Game.BadgeWidget", "Game.AbstractHintWidget", "Game.SimpleHintWidget", the
+/// sprite animations and "Game.ResetPositionOnCreate", in that order.
 void RegisterWidgetTypes(runtime::ModuleBuilder& m);
 
 } // namespace game

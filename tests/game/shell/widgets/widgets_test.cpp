@@ -3,17 +3,26 @@
 #include "engine/input/pointer/event_system.hpp"
 #include "engine/register_types.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/widgets/label.hpp"
+#include "engine/widgets/ui_image.hpp"
 #include "game/shell/api/price_placement.hpp"
+#include "game/shell/api/shadow_tween_extensions.hpp"
+#include "game/shell/startup/loader_view.hpp"
 #include "game/shell/widgets/badge_widget.hpp"
 #include "game/shell/widgets/hint_widget.hpp"
+#include "game/shell/widgets/reset_position_on_create.hpp"
+#include "game/shell/widgets/sprite_animation.hpp"
 #include "game/shell/widgets/widget_types.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "toolkit/effects/ui_shadow.hpp"
+#include "ui/controls/ui_tweens.hpp"
 #include "ui/register_types.hpp"
 
 #include <filesystem>
@@ -210,6 +219,110 @@ TEST_F(Hint, TheShippedBadgeTemplateStartsHidden) {
     badge->SetCount(1);
     Seconds(0.35f);
     EXPECT_FLOAT_EQ(badge->_badgeIcon->LocalScale().x, 1.0f);
+}
+
+std::shared_ptr<const engine::Sprite> SpriteNamed(std::string name) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = std::move(name);
+    return sprite;
+}
+
+TEST_F(WidgetWorld, SpriteAnimationsStepOnGameTimeRoundTheirFrames) {
+    auto& object = world.CreateObject("Flame");
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    auto& animation = object.AddComponent<SpriteRendererAnimation>();
+    animation._sprites = {SpriteNamed("a"), SpriteNamed("b"), SpriteNamed("c")};
+    animation._framePerSeconds = 4; // a frame each 0.25 s, five frames of 0.05 s
+    Frame();
+    EXPECT_EQ(renderer.sprite, nullptr) << "nothing shows before it starts";
+    animation.StartAnimation();
+    Frame();
+    EXPECT_EQ(renderer.sprite->name, "a");
+    Seconds(0.25f);
+    EXPECT_EQ(renderer.sprite->name, "b");
+    world.GetTime().timeScale = 0;
+    Seconds(1);
+    EXPECT_EQ(renderer.sprite->name, "b") << "paused with the game";
+    world.GetTime().timeScale = 1;
+    Seconds(0.5f);
+    EXPECT_EQ(renderer.sprite->name, "a") << "round to the first";
+    animation.StopAnimation();
+    Seconds(0.5f);
+    EXPECT_EQ(animation.CurrentFrame(), 0);
+
+    auto& icon = world.CreateUIObject("Icon");
+    auto& image = icon.AddComponent<engine::UiImage>();
+    auto& flip = icon.AddComponent<SpriteAnimation>();
+    flip._sprites = {SpriteNamed("x")};
+    flip.StartAnimation();
+    Frame();
+    EXPECT_EQ(image.GetSprite()->name, "x");
+}
+
+TEST_F(WidgetWorld, ResetPositionOnCreatePutsTheObjectAtItsStoredPlace) {
+    engine::SceneLoader loader(world);
+    auto roots = loader.Load("test", R"({"objects": [{"name": "Drop", "transform": {"position": [5, 5, 0]},
+        "components": [{"type": "Game.ResetPositionOnCreate", "_position": [1, 2, 3]}]}]})");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->GetTransform().Position(), (engine::Vector3{1, 2, 3}));
+}
+
+TEST_F(WidgetWorld, AShadowFadesItsAlphaAsItsOwnTweenTarget) {
+    auto& object = world.CreateUIObject("Label");
+    object.AddComponent<engine::UiImage>();
+    auto& shadow = object.AddComponent<toolkit::UIShadow>();
+    ShadowTweenExtensions::FadeAlpha(shadow, 0, 0.5f);
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(shadow.EffectColor().a, 0);
+    EXPECT_FLOAT_EQ(shadow.EffectColor().r, 0) << "only the alpha moves";
+    ShadowTweenExtensions::FadeAlpha(shadow, 1, 1);
+    Seconds(0.5f);
+    EXPECT_EQ(ui::UiTweens::Of(world).KillTweensOf(shadow), 1);
+    const float stopped = shadow.EffectColor().a;
+    EXPECT_GT(stopped, 0.1f);
+    EXPECT_LT(stopped, 0.95f);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(shadow.EffectColor().a, stopped);
+}
+
+// The loading bar: an empty bar up to 0.1, a 0.3 s linear growth on real time whose ease period the
+// loading steps wait for, an immediate shrink, and changes under 2 units ignored.
+struct LoaderBar : WidgetWorld {
+    LoaderBar() {
+        registry->Module("Game").Class<LoaderView>("Game.LoaderView").Base<engine::Behaviour>();
+        engine::SceneLoader loader(world);
+        auto roots =
+            loader.Load("loader", R"({"objects": [{"name": "Loader", "rect": {"sizeDelta": [600, 100]},
+            "components": [{"type": "Game.LoaderView", "_barRoot": {"ref": "Loader/Bar"},
+                            "_fill": {"ref": "Loader/Bar/Fill"}, "_minWidth": 28}],
+            "children": [{"name": "Bar", "rect": {"sizeDelta": [560, 28]}, "children": [
+                {"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [28, 0]}}]}]}]})");
+        view = roots.at(0)->GetComponent<LoaderView>();
+    }
+    LoaderView* view = nullptr;
+};
+
+TEST_F(LoaderBar, GrowthWaitsForTheTweensDefaultPeriodAndSmallStepsChangeNothing) {
+    ASSERT_NE(view, nullptr);
+    view->SetProgressValue(0.1f);
+    EXPECT_FLOAT_EQ(view->FillWidth(), 28) << "0.1 shows an empty bar";
+    EXPECT_EQ(view->AnimationDuration(), 0);
+
+    view->SetProgressValue(0.5f);
+    EXPECT_FLOAT_EQ(view->AnimationDuration(), engine::DefaultEasePeriod);
+    world.GetTime().timeScale = 0; // real time: the bar grows behind a modal window too
+    Seconds(0.15f);
+    const float halfway = view->FillWidth();
+    EXPECT_NEAR(halfway, 28 + (280 - 28) * 0.5f, 20);
+    view->SetProgressValue((halfway + 1) / 560); // a unit: no new growth, and the running one goes on
+    EXPECT_EQ(view->AnimationDuration(), 0);
+    EXPECT_FLOAT_EQ(view->FillWidth(), halfway);
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(view->FillWidth(), 280);
+
+    view->SetProgressValue(0.2f);
+    EXPECT_FLOAT_EQ(view->FillWidth(), 112) << "shrinking is at once";
+    EXPECT_EQ(view->AnimationDuration(), 0);
 }
 
 } // namespace

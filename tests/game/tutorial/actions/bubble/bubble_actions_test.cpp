@@ -2,6 +2,8 @@
 // from the live location container as the tutorial's builder hands them over.
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/shell/camera/camera_move.hpp"
+#include "game/shell/camera/camera_zoom.hpp"
 #include "game/tutorial/actions/bubble/bubble_actions.hpp"
 #include "game/tutorial/api/tutorial_bubble_view.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
@@ -102,12 +104,23 @@ TEST_F(BubbleActionsTest, LockScreenHoldsOnlyTheTutorialsOwnLocker) {
     auto off = std::make_shared<game::Tutorial::LockScreen>(false);
     on->Inject(Location());
     off->Inject(Location());
+    // The shop's camera rig gives the location its pan and zoom, and the lock switches their input.
+    auto move = Location().TryResolve<game::CameraMove>();
+    auto zoom = Location().TryResolve<game::CameraZoom>();
+    ASSERT_NE(move, nullptr);
+    ASSERT_NE(zoom, nullptr);
+    move->SetActive(true);
+    zoom->SetActive(true);
     lock.Lock(game::ScreenLockerId("MissionGoalsMediator"));
     EXPECT_TRUE(on->ExecuteAsync().IsCompleted());
+    EXPECT_FALSE(move->Active());
+    EXPECT_FALSE(zoom->Active());
     EXPECT_TRUE(on->ExecuteAsync().IsCompleted());
     EXPECT_EQ(
         std::count(lock.Lockers().begin(), lock.Lockers().end(), game::ITutorialController::LockHandle()), 1);
     EXPECT_TRUE(off->ExecuteAsync().IsCompleted());
+    EXPECT_TRUE(move->Active());
+    EXPECT_TRUE(zoom->Active());
     EXPECT_FALSE(Holds(lock, "TutorialController"));
     EXPECT_TRUE(Holds(lock, "MissionGoalsMediator"));
     lock.UnlockAll();
