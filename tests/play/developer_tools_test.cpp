@@ -101,6 +101,8 @@ TEST_F(DeveloperToolsTest, TheDevelopmentStoreAndVideosReplaceTheDesktopOnes) {
     const std::string skip = "DevelopmentVideo/Content/Window/Skip";
     EXPECT_TRUE(Gone("DevelopmentVideo/Content"));
     auto watched = ads->ShowAdAsync();
+    ASSERT_TRUE(Until([&] { return !Gone("DevelopmentVideo/Content"); }));
+    Shot("development_video");
     ASSERT_TRUE(TapWhenThere(watch));
     ASSERT_TRUE(Until([&] { return watched.IsCompleted(); }));
     EXPECT_TRUE(watched.IsCompletedSuccessfully());
