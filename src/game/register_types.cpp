@@ -41,6 +41,7 @@
 #include "game/shell/quality/quality_components.hpp"
 #include "game/shell/save/save_module.hpp"
 #include "game/shell/sound/sounds_module.hpp"
+#include "game/shell/startup/developer_tools.hpp"
 #include "game/shell/startup/game_data_module.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
@@ -145,6 +146,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterMissionModule(m);
     RegisterMonetizationTypes(m);
     RegisterEconomyInitializer(m);
+    RegisterDeveloperToolTypes(m);
 }
 
 } // namespace game

@@ -1,15 +1,14 @@
 // The desktop game: parses the command line, opens the window and runs the frame loop until the
-// window closes or a termination signal arrives.
-//
-//   petal-rush [--data-dir DIR] [--content-dir DIR] [--size WIDTHxHEIGHT] [--frames N]
-//              [--screenshot FILE.png] [--verbose] [--showcase]
+// window closes or a termination signal arrives. `petal-rush --help` prints the options (the text below).
 //
 // --content-dir names the folder the content build wrote (the build's own by default). --frames ends
 // the run after N frames; --screenshot saves the last frame (after --frames, 1 by default) as a PNG and
 // ends the run. Both are for automated runs. --showcase runs the engine's test scene (content/showcase,
-// built beside the executable) instead of the game. Exit status: 0 after a normal end, 1 when the game
-// cannot start or its start-up fails (a broken table, a missing scene: one line on stderr says what and
-// where), 2 for a bad command line.
+// built beside the executable) instead of the game. The developer flags (--developer, --dev-store,
+// --dev-ads) are for people working on the game and are never on in normal play. Exit status: 0 after a
+// normal end (and after --help), 1 when the game cannot start or its start-up fails (a broken table, a
+// missing scene: one line on stderr says what and where), 2 for a bad command line.
+#include "app/native/debug_console.hpp"
 #include "engine/app/application.hpp"
 #include "engine/app/showcase.hpp"
 #include "engine/device/app_lifecycle.hpp"
@@ -30,6 +29,25 @@
 
 namespace {
 
+constexpr const char* Usage =
+    "usage: petal-rush [options]\n"
+    "\n"
+    "  --data-dir DIR           where the saves and preferences go (the user's data folder by default)\n"
+    "  --content-dir DIR        the folder the content build wrote (the build's own by default)\n"
+    "  --size WIDTHxHEIGHT      the window's size in points (1280x720)\n"
+    "  --frames N               end after N frames\n"
+    "  --screenshot FILE.png    save the last frame as a PNG and end (after --frames, 1 by default)\n"
+    "  --verbose                keep information lines in the log\n"
+    "  --showcase               run the engine's test scene instead of the game\n"
+    "  --help                   print this and end\n"
+    "\n"
+    "for developers:\n"
+    "  --developer              the developer console: F1 opens and closes it, help lists its commands\n"
+    "  --dev-store              the development store (every purchase is free; the console can make\n"
+    "                           purchases fail) instead of the desktop one\n"
+    "  --dev-ads                the development videos (a panel to accept or skip; Space switches\n"
+    "                           whether a video is ready) instead of the desktop ones\n";
+
 struct CommandLine {
     std::optional<std::int64_t> frames;
     std::optional<std::string> screenshot;
@@ -38,6 +56,8 @@ struct CommandLine {
     std::string contentDir = PETAL_GAME_CONTENT;
     bool verbose = false;
     bool showcase = false;
+    bool help = false;
+    app::DeveloperOptions developer;
 };
 
 int ParseInt(std::string_view text, std::string_view option) {
@@ -76,6 +96,14 @@ CommandLine Parse(int argc, char** argv) {
             line.contentDir = std::string(value());
         } else if (arg == "--verbose") {
             line.verbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--developer") {
+            line.developer.console = true;
+        } else if (arg == "--dev-store") {
+            line.developer.store = true;
+        } else if (arg == "--dev-ads") {
+            line.developer.ads = true;
         } else if (arg == "--data-dir") {
             ++i;
         } else if (!arg.starts_with("--data-dir=")) {
@@ -92,11 +120,14 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     try {
         line = Parse(argc, argv);
+        if (line.help) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
         dataFolder = engine::ResolveDataFolder(argc, argv, "PetalRush", "Petal Rush");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "petal-rush: %s\n", e.what());
-        std::fprintf(stderr, "usage: petal-rush [--data-dir DIR] [--size WIDTHxHEIGHT] [--frames N] "
-                             "[--content-dir DIR] [--screenshot FILE.png] [--verbose] [--showcase]\n");
+        std::fprintf(stderr, "%s", Usage);
         return 2;
     }
     if (line.verbose)
@@ -130,7 +161,8 @@ int main(int argc, char** argv) {
             startup = std::make_unique<game::GameStartup>(
                 *app, game::StartupOptions{.contentFolder = line.contentDir,
                                            .dataFolder = dataFolder,
-                                           .verbose = line.verbose});
+                                           .verbose = line.verbose,
+                                           .developer = line.developer});
         const auto failed = [&] { return startup && startup->Failure(); };
         if (line.screenshot) {
             app->Run(line.frames.value_or(1));

@@ -68,7 +68,8 @@ protected:
             host->App(), game::StartupOptions{.contentFolder = PETAL_GAME_CONTENT,
                                               .dataFolder = data.string(),
                                               .deviceClock = host->DeviceClock(),
-                                              .steadyClock = host->DeviceClock()});
+                                              .steadyClock = host->DeviceClock(),
+                                              .developer = developer});
         return true;
     }
     /// Ends the process's game: the startup, the host and the entity contexts go.
@@ -173,6 +174,8 @@ protected:
 
     runtime::TypeRegistry registry;
     std::filesystem::path data;
+    /// The development tools of the next start; none by default.
+    app::DeveloperOptions developer;
     std::unique_ptr<engine::HeadlessHost> host;
     std::unique_ptr<game::GameStartup> startup;
 };

@@ -151,6 +151,21 @@ void HeadlessHost::PressKey(Key key) {
     case Key::Space:
         code = SDLK_SPACE;
         break;
+    case Key::Return:
+        code = SDLK_RETURN;
+        break;
+    case Key::Backspace:
+        code = SDLK_BACKSPACE;
+        break;
+    case Key::Up:
+        code = SDLK_UP;
+        break;
+    case Key::Down:
+        code = SDLK_DOWN;
+        break;
+    case Key::F1:
+        code = SDLK_F1;
+        break;
     }
     const Uint32 window = SDL_GetWindowID(_app->GetWindow().Handle());
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
@@ -161,6 +176,16 @@ void HeadlessHost::PressKey(Key key) {
         event.key.keysym.sym = code;
         SDL_PushEvent(&event);
     }
+    Step(1);
+}
+
+void HeadlessHost::TypeText(const std::string& utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = SDL_GetWindowID(_app->GetWindow().Handle());
+    const std::size_t size = std::min(utf8.size(), sizeof(event.text.text) - 1);
+    std::copy_n(utf8.data(), size, event.text.text);
+    SDL_PushEvent(&event);
     Step(1);
 }
 

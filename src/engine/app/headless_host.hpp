@@ -86,9 +86,11 @@ public:
     /// frames (so that a list hardly glides on) and releases: a finger moving a list. Runs
     /// `frames` + 8 frames.
     void Drag(Vector2 from, Vector2 to, int frames = 20);
-    /// Presses and releases `key` (Escape, Shift or Space) as the system reports it; runs one frame,
-    /// in which the input reports the key as pressed.
+    /// Presses and releases `key` as the system reports it; runs one frame, in which the input reports
+    /// the key as pressed.
     void PressKey(Key key);
+    /// Types `utf8` as the window's text input commits it; runs one frame, in which the input has it.
+    void TypeText(const std::string& utf8);
     /// The window minimised (true) or restored (false), as the desktop reports it: focus goes with it,
     /// the application pauses or resumes. Runs one turn of the loop (no frame while minimised).
     void SetMinimised(bool minimised);

@@ -20,6 +20,17 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         return Key::Shift;
     case SDLK_SPACE:
         return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Return;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_F1:
+        return Key::F1;
     default:
         return std::nullopt;
     }
@@ -161,6 +172,9 @@ bool SdlEventRouter::Route(const SDL_Event& event) {
         }
         return true;
     }
+    case SDL_TEXTINPUT:
+        _input.TextInput(event.text.text);
+        return true;
     default:
         return false;
     }

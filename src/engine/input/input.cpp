@@ -29,11 +29,19 @@ Touch Input::GetTouch(int index) const {
 }
 
 bool Input::GetKey(Key key) const {
-    return _held.at(Slot(key));
+    return !_keyboardCaptured && _held.at(Slot(key));
 }
 
 bool Input::GetKeyDown(Key key) const {
+    return !_keyboardCaptured && _down.at(Slot(key));
+}
+
+bool Input::CapturedKeyDown(Key key) const {
     return _down.at(Slot(key));
+}
+
+void Input::TextInput(std::string_view utf8) {
+    _pendingText += utf8;
 }
 
 void Input::PointerDown(int fingerId, Vector2 position) {
@@ -147,6 +155,8 @@ void Input::BeginFrame() {
 
     _scroll = _pendingScroll;
     _pendingScroll = {};
+    _text.swap(_pendingText);
+    _pendingText.clear();
 
     for (std::size_t k = 0; k < KeyCount; ++k) {
         _held[k] = _physical[k] || _pressedSinceFrame[k];

@@ -8,11 +8,18 @@
 //   - a released finger is Ended, with its last position.
 // Escape counts presses: each press is held for exactly one frame, so one press goes back one screen
 // and two quick presses go back two. Key repeat does not count as a press.
+//
+// Typed text (UTF-8, as the window's text input commits it) is queued the same way and read as
+// `Text()` during the frame after it came. While a text field has the keyboard (`SetKeyboardCaptured`),
+// `GetKey` and `GetKeyDown` answer false, so typing moves nothing in the game; the field itself reads
+// `CapturedKeyDown`.
 #pragma once
 
 #include "engine/input/input_source.hpp"
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -48,6 +55,16 @@ public:
     void Wheel(Vector2 delta) { _pendingScroll += delta; }
     void KeyDown(Key key);
     void KeyUp(Key key);
+    /// Text the window committed; seen as `Text()` in the next frame.
+    void TextInput(std::string_view utf8);
+
+    /// What was typed since the previous frame.
+    const std::string& Text() const { return _text; }
+    /// While set, the game's key queries answer false; text and `CapturedKeyDown` still work.
+    void SetKeyboardCaptured(bool captured) { _keyboardCaptured = captured; }
+    bool KeyboardCaptured() const { return _keyboardCaptured; }
+    /// Went down in this frame, whether or not the keyboard is captured.
+    bool CapturedKeyDown(Key key) const;
 
     /// A tap for a test: the finger goes down now and up in the next frame.
     void Tap(int fingerId, Vector2 position);
@@ -88,6 +105,9 @@ private:
     std::array<bool, KeyCount> _held{};
     std::array<bool, KeyCount> _down{};
     int _escapePresses = 0;
+    std::string _text;
+    std::string _pendingText;
+    bool _keyboardCaptured = false;
     ScreenMetrics _metrics;
     float _dpi = 96.0f;
     int _dragThreshold = 10;

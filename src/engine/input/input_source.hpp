@@ -33,9 +33,10 @@ struct Touch {
     TouchType type = TouchType::Direct;
 };
 
-/// Keys the game reads. Escape is the back key; Shift is either shift key.
-enum class Key { Escape = 0, Shift = 1, Space = 2 };
-inline constexpr int KeyCount = 3;
+/// Keys the game reads. Escape is the back key; Shift is either shift key. Return, Backspace, Up, Down
+/// and F1 serve the developer console's line.
+enum class Key { Escape = 0, Shift = 1, Space = 2, Return = 3, Backspace = 4, Up = 5, Down = 6, F1 = 7 };
+inline constexpr int KeyCount = 8;
 
 class IInputSource {
 public:

@@ -1,5 +1,6 @@
 #include "framework/testing/fake_fingers.hpp"
 
+#include "engine/render/sprite_catalog.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
@@ -88,6 +89,10 @@ private:
 };
 
 void FakeFingers::Start() {
+    // The finger picture of the game's interface atlas, unless one was given.
+    if (!_sprite)
+        if (const auto& catalog = GetWorld().Extension<engine::SpriteCatalog>(); catalog.find)
+            _sprite = catalog.Find(FingerSpriteName);
     auto inputs = GetWorld().FindObjectsOfType<TestInput>();
     _input = inputs.empty() ? nullptr : inputs.front();
     auto canvases = GetWorld().FindObjectsOfType<engine::Canvas>();

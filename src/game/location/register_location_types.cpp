@@ -1,6 +1,7 @@
 #include "game/location/register_location_types.hpp"
 
 #include "game/location/api/upgrades_controller.hpp"
+#include "game/location/module/cheats_game_installer.hpp"
 #include "game/location/save/location_records.hpp"
 #include "runtime/types/type_registry.hpp"
 
@@ -12,6 +13,7 @@ void RegisterLocationTypes(runtime::ModuleBuilder& m) {
         .Implements<IReward>()
         .Field("UpgradeId", &UpgradeReward::UpgradeId)
         .Field("Level", &UpgradeReward::Level);
+    RegisterCheatsGameInstaller(m);
 }
 
 } // namespace game

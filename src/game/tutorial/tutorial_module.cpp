@@ -2,6 +2,7 @@
 
 #include "app/assets/asset_provider.hpp"
 #include "app/modules/module_marks.hpp"
+#include "app/native/debug_console.hpp"
 #include "app/persistence/profile_type_keys.hpp"
 #include "ecs/context_info.hpp"
 #include "engine/scene/world.hpp"
@@ -11,6 +12,7 @@
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "game/tutorial/api/tutorial_global_data.hpp"
+#include "game/tutorial/api/tutorial_graph.hpp"
 #include "game/tutorial/api/tutorial_initializer.hpp"
 #include "game/tutorial/api/tutorial_progress.hpp"
 #include "game/tutorial/engine/tutorial_after_step.hpp"
@@ -30,6 +32,24 @@ namespace game {
 void TutorialModuleInstaller::Bind(runtime::di::Container& container) {
     container.Bind<TutorialProgressController, ITutorialProgressController>().AsSingle();
     container.Bind<TutorialGlobalSerializer, app::IProfileSegmentSerializer>().AsSingle();
+    // With the developer console: a watcher of the running steps and actions, and "tutorial" to ask it.
+    auto console = container.TryResolve<app::DebugConsole>();
+    if (!console)
+        return;
+    auto watcher = std::make_shared<TutorialGraphDebug>();
+    container.Bind<TutorialGraphDebug>().FromInstance(watcher);
+    TutorialGraphDebug::Install(watcher.get());
+    std::weak_ptr<TutorialGraphDebug> weak = watcher;
+    console->RegisterAction("tutorial", "the tutorial's running step and action",
+                            [weak](const std::vector<std::string>&) -> std::string {
+                                auto held = weak.lock();
+                                if (!held)
+                                    return "error: no tutorial watcher";
+                                std::string text;
+                                for (const std::string& line : held->Describe())
+                                    text += (text.empty() ? "" : "\n") + line;
+                                return text.empty() ? "no tutorial step is running" : text;
+                            });
 }
 
 void TutorialLocationInstaller::Bind(runtime::di::Container& container) {

@@ -4,6 +4,7 @@
 #include "runtime/errors.hpp"
 
 #include <SDL.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -216,6 +217,34 @@ TEST_F(RouterTest, KeyRepeatIsNoPress) {
     Key(SDL_KEYDOWN, SDLK_RSHIFT);
     input.BeginFrame();
     EXPECT_TRUE(input.GetKey(engine::Key::Shift));
+}
+
+// A text field that has the keyboard: typed text arrives in the next frame, and the game sees no key
+// while the field reads its own.
+TEST_F(RouterTest, TypedTextComesNextFrameAndACapturedKeyboardHidesKeysFromTheGame) {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "set ");
+    router.Route(text);
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "цвет");
+    router.Route(text);
+    EXPECT_EQ(input.Text(), "");
+    input.BeginFrame();
+    EXPECT_EQ(input.Text(), "set цвет");
+    input.BeginFrame();
+    EXPECT_EQ(input.Text(), "") << "text belongs to one frame";
+
+    input.SetKeyboardCaptured(true);
+    Key(SDL_KEYDOWN, SDLK_ESCAPE);
+    Key(SDL_KEYDOWN, SDLK_RETURN);
+    Key(SDL_KEYDOWN, SDLK_SPACE);
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetKeyDown(engine::Key::Escape));
+    EXPECT_FALSE(input.GetKey(engine::Key::Space));
+    EXPECT_TRUE(input.CapturedKeyDown(engine::Key::Escape));
+    EXPECT_TRUE(input.CapturedKeyDown(engine::Key::Return));
+    input.SetKeyboardCaptured(false);
+    EXPECT_TRUE(input.GetKey(engine::Key::Space)) << "still held once the field lets go";
 }
 
 TEST_F(RouterTest, MinimisePausesAndCancelsThePressRestoreResumes) {

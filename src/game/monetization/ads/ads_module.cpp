@@ -1,13 +1,18 @@
 #include "game/monetization/ads/ads_module.hpp"
 
 #include "app/modules/module_marks.hpp"
+#include "app/native/debug_console.hpp"
 #include "engine/app/application.hpp"
+#include "engine/input/input_source.hpp"
+#include "engine/scene/scene_loader.hpp"
+#include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/localized_label.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/monetization/ads/desktop_video_service.hpp"
+#include "game/monetization/ads/editor_ads_controller.hpp"
 #include "game/monetization/ads/mediation_ads_controller.hpp"
 #include "game/monetization/ads/mute_sound_on_ads.hpp"
 #include "game/monetization/ads/rewarded_ads.hpp"
@@ -26,18 +31,30 @@ namespace di = runtime::di;
 void RewardedAdsModuleInstaller::Bind(di::Container& c) {
     if (!c.TryResolve<IRewardedVideoService>())
         c.Bind<DesktopVideoService, IRewardedVideoService>().AsSingle();
-    c.Bind<MediationAdsController, IAdsController, di::ITickable>()
-        .FromMethod([](di::Container& k) {
-            return std::make_shared<MediationAdsController>(*k.Resolve<IRewardedVideoService>(),
-                                                            *k.Resolve<runtime::FrameScheduler>(),
-                                                            &k.Resolve<engine::World>()->GetTime());
-        })
-        .AsSingle();
+    auto developer = c.TryResolve<app::DeveloperOptions>();
+    if (developer && developer->ads) {
+        c.Bind<LentEditorAdsView>().AsSingle();
+        c.Bind<EditorAdsController, IAdsController, di::ITickable>()
+            .FromMethod([](di::Container& k) {
+                return std::make_shared<EditorAdsController>(*k.Resolve<LentEditorAdsView>(),
+                                                             &k.Resolve<engine::World>()->GetTime(),
+                                                             k.TryResolve<engine::IInputSource>().get());
+            })
+            .AsSingle();
+    } else {
+        c.Bind<MediationAdsController, IAdsController, di::ITickable>()
+            .FromMethod([](di::Container& k) {
+                return std::make_shared<MediationAdsController>(*k.Resolve<IRewardedVideoService>(),
+                                                                *k.Resolve<runtime::FrameScheduler>(),
+                                                                &k.Resolve<engine::World>()->GetTime());
+            })
+            .AsSingle();
+    }
     c.Bind<MuteSoundOnAds>()
         .FromMethod([](di::Container& k) {
-            return std::make_shared<MuteSoundOnAds>(*k.Resolve<IAdsController>(),
-                                                    k.Resolve<engine::Application>()->Audio(),
-                                                    *k.Resolve<runtime::FrameScheduler>());
+            return std::make_shared<MuteSoundOnAds>(
+                *k.Resolve<IAdsController>(), k.Resolve<engine::Application>()->Audio(),
+                *k.Resolve<runtime::FrameScheduler>(), &k.Resolve<engine::World>()->SceneLoaded);
         })
         .AsEager();
     c.Bind<RewardedAdsSerializer, app::IProfileSegmentSerializer>().AsSingle();
@@ -63,6 +80,26 @@ runtime::Task<> VideoPanelBinder::ShutdownAsync() {
     return runtime::Task<>::CompletedTask();
 }
 
+runtime::Task<> EditorAdsViewBinder::InitializeAsync() {
+    auto lent = _container.TryResolve<LentEditorAdsView>();
+    auto scenes = _container.TryResolve<engine::SceneLoader>();
+    if (!lent || !scenes)
+        return runtime::Task<>::CompletedTask();
+    engine::SceneObject& panel = scenes->Instantiate("ui/dev_video");
+    _panel = panel;
+    lent->Lend(panel.GetComponent<EditorAdsView>());
+    return runtime::Task<>::CompletedTask();
+}
+
+runtime::Task<> EditorAdsViewBinder::ShutdownAsync() {
+    if (auto lent = _container.TryResolve<LentEditorAdsView>())
+        lent->Lend(nullptr);
+    if (engine::SceneObject* panel = _panel.Get())
+        panel->GetWorld().Destroy(*panel);
+    _panel = {};
+    return runtime::Task<>::CompletedTask();
+}
+
 void RegisterAdsModules(runtime::ModuleBuilder& m) {
     m.Class<VideoPanel>("Game.Monetization.Ads.VideoPanel")
         .Base<engine::Behaviour>()
@@ -73,6 +110,15 @@ void RegisterAdsModules(runtime::ModuleBuilder& m) {
         .Implements<app::IModuleInitializer>()
         .Attr<app::DynamicModule>()
         .Attr<app::ContainerFactory>(app::ContainerFactory::Of<VideoPanelBinder>());
+    m.Class<EditorAdsView>("Game.Monetization.Ads.EditorAdsView")
+        .Base<engine::Behaviour>()
+        .Field("_content", &EditorAdsView::_content)
+        .Field("_okButton", &EditorAdsView::_okButton)
+        .Field("_cancelButton", &EditorAdsView::_cancelButton);
+    m.Class<EditorAdsViewBinder>("Game.Monetization.Ads.EditorAdsViewBinder")
+        .Implements<app::IModuleInitializer>()
+        .Attr<app::DynamicModule>()
+        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<EditorAdsViewBinder>());
     m.Class<RewardedAdsModuleInstaller>("Game.Monetization.Ads.RewardedAdsModuleInstaller")
         .Implements<app::IModuleInstaller>()
         .Attr<app::StaticModule>();

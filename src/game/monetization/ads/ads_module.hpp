@@ -1,16 +1,19 @@
 // The video module of the application: the desktop video service (unless one is bound already), the
-// ads controller (ticked by the container), the sound mute made at start-up, the counters' record and
-// the video price and no-ads reward processors.
+// ads controller (ticked by the container; the development one when the run asks for it,
+// `DeveloperOptions::ads`), the sound mute made at start-up, the counters' record and the video price
+// and no-ads reward processors.
 #pragma once
 
 #include "app/modules/module_contracts.hpp"
+#include "engine/scene/object.hpp"
 #include "runtime/di/inject.hpp"
 
 #include <memory>
 
 namespace engine {
+class SceneObject;
 class World;
-}
+} // namespace engine
 namespace runtime {
 class ModuleBuilder;
 }
@@ -35,6 +38,21 @@ public:
 private:
     engine::World& _world;
     std::shared_ptr<IRewardedVideoService> _service;
+};
+
+/// With the development videos: puts their panel ("ui/dev_video") into the loaded location and lends
+/// it to the controller until the location is unloaded. Nothing otherwise.
+class EditorAdsViewBinder final : public app::IModuleInitializer {
+public:
+    using Inject = runtime::di::Inject<runtime::di::Container&>;
+    explicit EditorAdsViewBinder(runtime::di::Container& container)
+        : _container(container) {}
+    runtime::Task<> InitializeAsync() override;
+    runtime::Task<> ShutdownAsync() override;
+
+private:
+    runtime::di::Container& _container;
+    engine::Ref<engine::SceneObject> _panel;
 };
 
 void RegisterAdsModules(runtime::ModuleBuilder& module);

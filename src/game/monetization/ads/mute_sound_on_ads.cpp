@@ -6,9 +6,12 @@
 
 namespace game {
 
-MuteSoundOnAds::MuteSoundOnAds(IAdsController& ads, engine::IAudio& audio, runtime::FrameScheduler& frames)
+MuteSoundOnAds::MuteSoundOnAds(IAdsController& ads, engine::IAudio& audio, runtime::FrameScheduler& frames,
+                               runtime::Event<engine::Scene&>* sceneLoaded)
     : _audio(audio)
     , _frames(frames) {
+    if (sceneLoaded)
+        _events += sceneLoaded->Subscribe([this](engine::Scene&) { OnSceneLoaded(); });
     _events += ads.OnAdsStart.Subscribe([this](const std::string&) { Mute(); });
     _events += ads.OnAdsClosed.Subscribe([this] { Unmute(); });
     _events += ads.OnAdsFailed.Subscribe([this](const std::string&, int) { Unmute(); });
@@ -43,6 +46,14 @@ void MuteSoundOnAds::Restore() {
     _before.reset();
     _audio.SetMuted(_restoreTo.muted);
     _audio.SetPaused(_restoreTo.paused);
+}
+
+void MuteSoundOnAds::OnSceneLoaded() {
+    ++_generation; // a restore still scheduled has nothing left to do
+    _before.reset();
+    _restoreTo = SoundState{};
+    _audio.SetMuted(false);
+    _audio.SetPaused(false);
 }
 
 runtime::Task<> MuteSoundOnAds::RestoreLaterAsync(int generation) {

@@ -1,6 +1,8 @@
 // Silences and pauses the game's sound while a video plays. When the show ends (closed, failed to
 // display, or timed out) the sound is given back as it was before the video, at once and once more
-// 2 s later in real time (a video back end may have touched it meanwhile). Application lifetime.
+// 2 s later in real time (a video back end may have touched it meanwhile). Every scene load turns the
+// sound on and unpaused, so a video whose end never came cannot leave the game silent. Application
+// lifetime.
 #pragma once
 
 #include "runtime/event.hpp"
@@ -10,7 +12,8 @@
 
 namespace engine {
 class IAudio;
-}
+class Scene;
+} // namespace engine
 namespace runtime {
 class FrameScheduler;
 }
@@ -23,8 +26,9 @@ class MuteSoundOnAds final {
 public:
     static constexpr double SecondRestoreSec = 2.0;
 
-    /// Every reference must outlive this object.
-    MuteSoundOnAds(IAdsController& ads, engine::IAudio& audio, runtime::FrameScheduler& frames);
+    /// Every reference must outlive this object; `sceneLoaded` (the world's event) may be null.
+    MuteSoundOnAds(IAdsController& ads, engine::IAudio& audio, runtime::FrameScheduler& frames,
+                   runtime::Event<engine::Scene&>* sceneLoaded = nullptr);
     ~MuteSoundOnAds();
 
 private:
@@ -36,6 +40,7 @@ private:
     void Mute();
     void Unmute();
     void Restore();
+    void OnSceneLoaded();
     runtime::Task<> RestoreLaterAsync(int generation);
 
     engine::IAudio& _audio;

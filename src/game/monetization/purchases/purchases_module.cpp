@@ -1,9 +1,11 @@
 #include "game/monetization/purchases/purchases_module.hpp"
 
 #include "app/modules/module_marks.hpp"
+#include "app/native/debug_console.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "app/persistence/serialization_types.hpp"
 #include "engine/device/preferences.hpp"
+#include "engine/input/input_source.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/widgets/button.hpp"
@@ -13,6 +15,7 @@
 #include "game/economy/api/in_app_blocker_view.hpp"
 #include "game/economy/api/purchase_tracker.hpp"
 #include "game/monetization/purchases/desktop_store_service.hpp"
+#include "game/monetization/purchases/editor_inapp_controller.hpp"
 #include "game/monetization/purchases/granted_purchases.hpp"
 #include "game/monetization/purchases/inapp_price_processor.hpp"
 #include "game/monetization/purchases/store_inapp_controller.hpp"
@@ -24,6 +27,7 @@
 #include "game/shell/states/game_states.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
 
 namespace game {
@@ -51,15 +55,59 @@ void InAppPurchasesModuleInstaller::Bind(di::Container& c) {
             })
             .AsSingle();
     }
-    c.Bind<StoreInappController, BaseInappController, IInAppController>()
-        .FromMethod([](di::Container& k) {
-            return std::make_shared<StoreInappController>(
-                *k.Resolve<app::IStoreService>(), *k.Resolve<engine::IPreferences>(), DefaultStoreCatalogue(),
-                k.TryResolve<IStoreRestore>());
-        })
-        .AsSingle();
+    auto developer = c.TryResolve<app::DeveloperOptions>();
+    if (developer && developer->store)
+        c.Bind<EditorInappController, BaseInappController, IInAppController>()
+            .FromMethod([](di::Container& k) {
+                auto controller = std::make_shared<EditorInappController>(
+                    *k.Resolve<engine::IPreferences>(), *k.Resolve<runtime::FrameScheduler>(),
+                    k.TryResolve<engine::IInputSource>().get());
+                DefineDevelopmentStoreVariables(k.TryResolve<app::DebugConsole>().get(), controller);
+                return controller;
+            })
+            .AsSingle();
+    else
+        c.Bind<StoreInappController, BaseInappController, IInAppController>()
+            .FromMethod([](di::Container& k) {
+                return std::make_shared<StoreInappController>(
+                    *k.Resolve<app::IStoreService>(), *k.Resolve<engine::IPreferences>(),
+                    DefaultStoreCatalogue(), k.TryResolve<IStoreRestore>());
+            })
+            .AsSingle();
     c.Bind<InappPriceProcessor, IPriceProcessor>().AsSingle();
     c.Bind<InappPurchasesSerializer, app::IProfileSegmentSerializer>().AsSingle();
+    // A switch for a developer to play with; nothing in the purchase flow reads it.
+    if (auto console = c.TryResolve<app::DebugConsole>())
+        console->DefineVariable(InternetEnabledVariable, app::ConsoleValueKind::YesNo, "on");
+}
+
+void DefineDevelopmentStoreVariables(app::DebugConsole* console,
+                                     const std::shared_ptr<EditorInappController>& controller) {
+    if (!console || !controller)
+        return;
+    std::weak_ptr<EditorInappController> store = controller;
+    console->DefineVariable(InAppPurchasesModuleInstaller::AlwaysFailPurchaseVariable,
+                            app::ConsoleValueKind::YesNo, controller->AlwaysFailPurchase() ? "on" : "off",
+                            [store](const std::string& value) {
+                                if (auto held = store.lock())
+                                    held->SetAlwaysFailPurchase(value == "on");
+                            });
+    console->DefineVariable(InAppPurchasesModuleInstaller::PurchaseToRestoreVariable,
+                            app::ConsoleValueKind::Text, controller->PurchaseToRestore(),
+                            [store](const std::string& value) {
+                                if (auto held = store.lock())
+                                    held->SetPurchaseToRestore(value);
+                            });
+    console->RegisterAction("restore", "delivers PurchaseToRestore as a purchase made elsewhere",
+                            [store](const std::vector<std::string>&) -> std::string {
+                                auto held = store.lock();
+                                if (!held)
+                                    return "error: no development store";
+                                if (held->PurchaseToRestore().empty())
+                                    return "set PurchaseToRestore to a product id first";
+                                held->RestorePurchases();
+                                return "delivered " + held->PurchaseToRestore();
+                            });
 }
 
 InAppPurchasesDynamicModuleInitializer::InAppPurchasesDynamicModuleInitializer(

@@ -12,8 +12,9 @@
 #include <memory>
 
 namespace app {
+class DebugConsole;
 class IStoreService;
-}
+} // namespace app
 namespace engine {
 class World;
 }
@@ -27,11 +28,18 @@ class IScreenManager;
 namespace game {
 
 class BaseInappController;
+class EditorInappController;
 class IGameStateMachine;
 class StorePurchaseScreen;
 
+/// The installer binds the development store instead of the desktop seller when the run asks for it
+/// (`DeveloperOptions::store`); with a developer console it also adds the "Internet Enabled" switch.
 class InAppPurchasesModuleInstaller final : public app::IModuleInstaller {
 public:
+    static constexpr const char* InternetEnabledVariable = "Internet Enabled";
+    static constexpr const char* AlwaysFailPurchaseVariable = "AlwaysFailPurchase";
+    static constexpr const char* PurchaseToRestoreVariable = "PurchaseToRestore";
+
     void Bind(runtime::di::Container& container) override;
 };
 
@@ -68,6 +76,11 @@ private:
     ui::IScreenManager& _screens;
     std::shared_ptr<StorePurchaseScreen> _question;
 };
+
+/// The development store's console switches: "AlwaysFailPurchase", "PurchaseToRestore" and the
+/// action "restore". Nothing without a console.
+void DefineDevelopmentStoreVariables(app::DebugConsole* console,
+                                     const std::shared_ptr<EditorInappController>& controller);
 
 void RegisterPurchaseModules(runtime::ModuleBuilder& module);
 

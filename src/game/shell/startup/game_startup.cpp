@@ -24,6 +24,7 @@
 #include "game/shell/quality/quality_config.hpp"
 #include "game/shell/sound/music_playlist_config.hpp"
 #include "game/shell/startup/content_scene_assets.hpp"
+#include "game/shell/startup/developer_tools.hpp"
 #include "game/shell/startup/game_texts.hpp"
 #include "game/shell/startup/root_installer.hpp"
 #include "game/shell/startup/ui_module.hpp"
@@ -132,12 +133,14 @@ struct GameStartup::Impl {
                                      Fail("start-up failed in " + state + ": " + runtime::MessageOf(error));
                                  },
                                  options.deviceClock,
-                                 options.steadyClock};
+                                 options.steadyClock,
+                                 options.developer};
         installer = std::make_unique<RootInstaller>(std::move(services), std::move(config));
         container = std::make_unique<runtime::di::Container>();
         container->Bind<runtime::ApplicationTaskScope>().FromInstance(tasks);
         installer->InstallBindings(*container);
         container->Finish();
+        OpenDeveloperConsoleWindow(*container, app, scenes);
         ticks = app.AttachContainer(*container);
         pause = app.Lifecycle().PauseChanged.Subscribe([this](bool paused) {
             installer->OnApplicationPause(paused);

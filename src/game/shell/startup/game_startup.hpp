@@ -7,6 +7,8 @@
 // quit, so the loader never stays on screen.
 #pragma once
 
+#include "app/native/debug_console.hpp"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +35,8 @@ struct StartupOptions {
     /// when absent. A run on a stepped frame clock gives clocks that move with its frames.
     std::shared_ptr<engine::IDeviceClock> deviceClock;
     std::shared_ptr<const engine::ISteadyClock> steadyClock;
+    /// The development tools of this run; none in normal play.
+    app::DeveloperOptions developer;
 };
 
 class GameStartup {

@@ -84,6 +84,10 @@ void RootInstaller::InstallBindings(di::Container& c) {
         c.Bind<engine::IDeviceClock>().FromInstance(_services.deviceClock);
     else
         c.Bind<engine::SystemDeviceClock, engine::IDeviceClock>().AsSingle();
+    c.Bind<app::DeveloperOptions>().FromInstance(
+        std::make_shared<app::DeveloperOptions>(_services.developer));
+    if (_services.developer.console)
+        c.Bind<app::DebugConsole>().AsSingle();
     c.Bind<SystemEnvironment>().FromInstance(std::make_shared<SystemEnvironment>(
         _services.content, _services.keepInfoLines, &ui::UiTweens::Of(application.GetWorld())));
 

@@ -6,6 +6,7 @@
 // once start-up has finished; earlier ones are dropped.
 #pragma once
 
+#include "app/native/debug_console.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "runtime/di/lifecycle.hpp"
 
@@ -45,6 +46,8 @@ struct StartupServices {
     /// The device's clocks; the system's when absent.
     std::shared_ptr<engine::IDeviceClock> deviceClock = {};
     std::shared_ptr<const engine::ISteadyClock> steadyClock = {};
+    /// The development tools of this run; the developer console is bound only when asked for.
+    app::DeveloperOptions developer = {};
 };
 
 class RootInstaller final : public runtime::di::IInitializable {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <typeindex>
 
 namespace game {
 
@@ -42,7 +43,8 @@ public:
     virtual runtime::Task<engine::Ref<engine::SceneObject>>
     GetTutorialObjectAsync(TutorialViewName viewName, std::optional<app::DbEntityId> id = std::nullopt) = 0;
     /// The target as `T`: the object itself when T is `engine::SceneObject`, else its component of
-    /// that class; an empty handle when either is missing.
+    /// that class; an empty handle when either is missing. A missing component is logged as
+    /// "[Tutorial] component <T> not found: <name>".
     template <typename T>
     runtime::Task<engine::Ref<T>> GetTutorialViewAsync(TutorialViewName viewName,
                                                        std::optional<app::DbEntityId> id = std::nullopt);
@@ -57,6 +59,10 @@ public:
     static StepFilter AutoRestartOnly();
     /// "MainTutorialDocument".
     static constexpr const char* TutorialConfigKey = "MainTutorialDocument";
+
+protected:
+    /// Logs that the target of `viewName` has no component of the class `type`, by its registered name.
+    static void LogMissingComponent(std::type_index type, TutorialViewName viewName);
 };
 
 template <typename T>
@@ -66,9 +72,11 @@ runtime::Task<engine::Ref<T>> ITutorialController::GetTutorialViewAsync(Tutorial
     if constexpr (std::is_same_v<T, engine::SceneObject>) {
         co_return object;
     } else {
-        if (!object)
-            co_return engine::Ref<T>();
-        co_return engine::Ref<T>(object->template GetComponent<T>());
+        if (object)
+            if (T* component = object->template GetComponent<T>())
+                co_return engine::Ref<T>(*component);
+        LogMissingComponent(typeid(T), viewName);
+        co_return engine::Ref<T>();
     }
 }
 

@@ -4,14 +4,17 @@
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
 
+#include <algorithm>
 #include <typeindex>
 
 namespace game {
 
-TutorialPort::TutorialPort(TutorialNode& node, std::string name, TutorialPortDirection direction)
+TutorialPort::TutorialPort(TutorialNode& node, std::string name, TutorialPortDirection direction,
+                           std::optional<TutorialPortType> type)
     : _node(&node)
     , _name(std::move(name))
-    , _direction(direction) {}
+    , _direction(direction)
+    , _type(type) {}
 
 void TutorialPort::Connect(TutorialPort& other) {
     _connections.push_back(&other);
@@ -34,8 +37,9 @@ TutorialPort& TutorialNode::PortOrAdd(std::string_view name, TutorialPortDirecti
     return *_ports.back();
 }
 
-void TutorialNode::DeclarePort(std::string_view name, TutorialPortDirection direction) {
-    PortOrAdd(name, direction);
+void TutorialNode::DeclarePort(std::string_view name, TutorialPortDirection direction,
+                               TutorialPortType type) {
+    PortOrAdd(name, direction).SetType(type);
 }
 
 runtime::Task<> TutorialActionInstance::ExecuteAsync() const {
@@ -44,6 +48,7 @@ runtime::Task<> TutorialActionInstance::ExecuteAsync() const {
     auto action = _action;
     if (!node || !action)
         co_return;
+    const TutorialGraphDebugScope<TutorialActionNode> running(node);
     std::exception_ptr failure;
     try {
         co_await action->ExecuteAsync();
@@ -76,8 +81,8 @@ std::string TutorialActionInstance::ActionTypeName() const {
 }
 
 TutorialActionNode::TutorialActionNode() {
-    DeclarePort(InputPortName, TutorialPortDirection::Input);
-    DeclarePort(OutputPortName, TutorialPortDirection::Output);
+    DeclarePort(InputPortName, TutorialPortDirection::Input, ActionPortType);
+    DeclarePort(OutputPortName, TutorialPortDirection::Output, ActionPortType);
 }
 
 TutorialActionInstance TutorialActionNode::CreateActionInstance() const {
@@ -93,7 +98,7 @@ bool TutorialActionNode::IsDisconnected() const {
 }
 
 TutorialTriggerNode::TutorialTriggerNode() {
-    DeclarePort(OutputPortName, TutorialPortDirection::Output);
+    DeclarePort(OutputPortName, TutorialPortDirection::Output, StepPortType);
 }
 
 bool TutorialTriggerNode::IsDisconnected() const {
@@ -102,13 +107,13 @@ bool TutorialTriggerNode::IsDisconnected() const {
 }
 
 BaseTutorialConditionNode::BaseTutorialConditionNode() {
-    DeclarePort(OutputPortName, TutorialPortDirection::Output);
+    DeclarePort(OutputPortName, TutorialPortDirection::Output, ConditionPortType);
 }
 
 TutorialStepNode::TutorialStepNode() {
-    DeclarePort(InputPortName, TutorialPortDirection::Input);
-    DeclarePort(ActionsPortName, TutorialPortDirection::Output);
-    DeclarePort(OutputPortName, TutorialPortDirection::Output);
+    DeclarePort(InputPortName, TutorialPortDirection::Input, StepPortType);
+    DeclarePort(ActionsPortName, TutorialPortDirection::Output, ActionPortType);
+    DeclarePort(OutputPortName, TutorialPortDirection::Output, StepPortType);
 }
 
 bool TutorialStepNode::IsDisconnected() const {
@@ -157,6 +162,14 @@ void TutorialChapter::Resolve() {
             throw runtime::InvalidOperationException("Tutorial chapter '" + _name + "': link " + link.From +
                                                      " -> " + link.To +
                                                      " must go from an output to an input");
+        if (!out.Type() && in.Type())
+            out.SetType(*in.Type());
+        if (!in.Type() && out.Type())
+            in.SetType(*out.Type());
+        if (out.Type() && in.Type() && !(*out.Type() == *in.Type()))
+            throw runtime::InvalidOperationException("Tutorial chapter '" + _name + "': link " + link.From +
+                                                     " -> " + link.To + " joins " + out.Type()->name +
+                                                     " wiring to " + in.Type()->name + " wiring");
         out.Connect(in);
     }
 }
@@ -167,6 +180,65 @@ std::vector<std::shared_ptr<TutorialStepNode>> TutorialChapter::EnumerateStepNod
         if (auto step = std::dynamic_pointer_cast<TutorialStepNode>(node))
             steps.push_back(std::move(step));
     return steps;
+}
+
+namespace {
+TutorialGraphDebug* installedGraphDebug = nullptr;
+}
+
+TutorialGraphDebug::~TutorialGraphDebug() {
+    if (installedGraphDebug == this)
+        installedGraphDebug = nullptr;
+}
+
+TutorialGraphDebug* TutorialGraphDebug::S() {
+    return installedGraphDebug;
+}
+
+void TutorialGraphDebug::Install(TutorialGraphDebug* debug) {
+    installedGraphDebug = debug;
+}
+
+void TutorialGraphDebug::SetActive(const TutorialStepNode& step, bool active) {
+    Set(step, active);
+}
+
+void TutorialGraphDebug::SetActive(const TutorialActionNode& action, bool active) {
+    Set(action, active);
+}
+
+bool TutorialGraphDebug::IsActive(const TutorialStepNode& step) const {
+    return Has(step);
+}
+
+bool TutorialGraphDebug::IsActive(const TutorialActionNode& action) const {
+    return Has(action);
+}
+
+void TutorialGraphDebug::Set(const TutorialNode& node, bool active) {
+    std::erase_if(_active, [&](const Entry& e) { return e.node == &node || e.alive.expired(); });
+    if (active)
+        _active.push_back({&node, node.weak_from_this()});
+}
+
+bool TutorialGraphDebug::Has(const TutorialNode& node) const {
+    return std::any_of(_active.begin(), _active.end(),
+                       [&](const Entry& e) { return e.node == &node && !e.alive.expired(); });
+}
+
+std::vector<std::string> TutorialGraphDebug::Describe() const {
+    std::vector<std::string> lines;
+    for (const Entry& entry : _active) {
+        auto node = entry.alive.lock();
+        if (!node)
+            continue;
+        const std::string chapter = node->Chapter() ? node->Chapter()->Name() + "/" : std::string();
+        if (const auto* step = dynamic_cast<const TutorialStepNode*>(node.get()))
+            lines.push_back("step " + chapter + step->Id());
+        else
+            lines.push_back("action " + chapter + node->_key);
+    }
+    return lines;
 }
 
 void TutorialConfig::Resolve() {

@@ -10,24 +10,55 @@
 #include "game/tutorial/api/tutorial_step_contracts.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace game {
 
 class TutorialNode;
 class TutorialChapter;
+class TutorialStepNode;
+class TutorialActionNode;
 
 enum class TutorialPortDirection { Input, Output };
+
+/// What a port carries, named by an empty marker type: what starts a step (triggers and steps waiting
+/// for steps), a chain of actions, or conditions. A link may only join ports of the same kind.
+struct TutorialStepRef {};
+struct TutorialActionRef {};
+struct TutorialConditionRef {};
+
+/// A port's marker type and its name in messages.
+struct TutorialPortType {
+    std::type_index marker;
+    const char* name;
+
+    template <typename TMarker>
+    static TutorialPortType Of(const char* name) {
+        return {typeid(TMarker), name};
+    }
+    bool operator==(const TutorialPortType& other) const { return marker == other.marker; }
+};
+
+inline const TutorialPortType StepPortType = TutorialPortType::Of<TutorialStepRef>("step");
+inline const TutorialPortType ActionPortType = TutorialPortType::Of<TutorialActionRef>("action");
+inline const TutorialPortType ConditionPortType = TutorialPortType::Of<TutorialConditionRef>("condition");
 
 /// One named port of a node and the ports wired to it.
 class TutorialPort {
 public:
-    TutorialPort(TutorialNode& node, std::string name, TutorialPortDirection direction);
+    TutorialPort(TutorialNode& node, std::string name, TutorialPortDirection direction,
+                 std::optional<TutorialPortType> type = std::nullopt);
 
     const std::string& Name() const { return _name; }
     TutorialPortDirection Direction() const { return _direction; }
+    /// The marker type the node declared the port with; none for a port that only a link made (it
+    /// takes the type of the port at the link's other end).
+    const std::optional<TutorialPortType>& Type() const { return _type; }
+    void SetType(TutorialPortType type) { _type = type; }
     TutorialNode& Node() const { return *_node; }
     bool IsConnected() const { return !_connections.empty(); }
     /// The first port wired to this one, or null.
@@ -41,6 +72,7 @@ private:
     TutorialNode* _node;
     std::string _name;
     TutorialPortDirection _direction;
+    std::optional<TutorialPortType> _type;
     std::vector<TutorialPort*> _connections;
 };
 
@@ -70,7 +102,7 @@ public:
 
 protected:
     TutorialNode() = default;
-    void DeclarePort(std::string_view name, TutorialPortDirection direction);
+    void DeclarePort(std::string_view name, TutorialPortDirection direction, TutorialPortType type);
 
 private:
     std::vector<std::unique_ptr<TutorialPort>> _ports;
@@ -192,12 +224,68 @@ public:
     std::vector<std::shared_ptr<TutorialNode>> _nodes;
     std::vector<TutorialLink> _links;
 
-    /// Wires the links into the nodes' ports. A link naming an unknown node is an
-    /// `InvalidOperationException` naming the chapter and the link.
+    /// Wires the links into the nodes' ports. A link naming an unknown node, going from an input or
+    /// into an output, or joining ports of two kinds is an `InvalidOperationException` naming the
+    /// chapter and the link.
     void Resolve();
     /// The step nodes, in node order.
     std::vector<std::shared_ptr<TutorialStepNode>> EnumerateStepNodes() const;
     const std::string& Name() const { return _name; }
+};
+
+/// A watcher of which steps and actions of the document are running, for developer tools that show
+/// the graph. None is installed in normal play (`S()` is null); the tutorial reports to the one that is.
+/// Nodes are remembered weakly, so a document unloaded meanwhile leaves nothing behind.
+class TutorialGraphDebug {
+public:
+    TutorialGraphDebug() = default;
+    /// Uninstalls itself when installed.
+    ~TutorialGraphDebug();
+    TutorialGraphDebug(const TutorialGraphDebug&) = delete;
+    TutorialGraphDebug& operator=(const TutorialGraphDebug&) = delete;
+
+    /// The installed watcher, or null.
+    static TutorialGraphDebug* S();
+    /// Installs `debug` (null: none). The caller keeps it alive while installed.
+    static void Install(TutorialGraphDebug* debug);
+
+    void SetActive(const TutorialStepNode& step, bool active);
+    void SetActive(const TutorialActionNode& action, bool active);
+    bool IsActive(const TutorialStepNode& step) const;
+    bool IsActive(const TutorialActionNode& action) const;
+
+    /// The running nodes in the order they started: "step <chapter>/<id>" or "action <chapter>/<key>".
+    std::vector<std::string> Describe() const;
+
+private:
+    struct Entry {
+        const TutorialNode* node;
+        std::weak_ptr<const TutorialNode> alive;
+    };
+    void Set(const TutorialNode& node, bool active);
+    bool Has(const TutorialNode& node) const;
+
+    std::vector<Entry> _active;
+};
+
+/// While it lives, its node counts as running for the installed watcher, if there is one.
+template <typename TNode>
+class TutorialGraphDebugScope {
+public:
+    explicit TutorialGraphDebugScope(std::shared_ptr<const TNode> node)
+        : _node(std::move(node)) {
+        if (TutorialGraphDebug* debug = TutorialGraphDebug::S(); debug && _node)
+            debug->SetActive(*_node, true);
+    }
+    ~TutorialGraphDebugScope() {
+        if (TutorialGraphDebug* debug = TutorialGraphDebug::S(); debug && _node)
+            debug->SetActive(*_node, false);
+    }
+    TutorialGraphDebugScope(const TutorialGraphDebugScope&) = delete;
+    TutorialGraphDebugScope& operator=(const TutorialGraphDebugScope&) = delete;
+
+private:
+    std::shared_ptr<const TNode> _node;
 };
 
 /// The document: its chapters in order.

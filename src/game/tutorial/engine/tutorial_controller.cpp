@@ -17,6 +17,7 @@
 #include "game/tutorial/engine/tutorial_steps_builder.hpp"
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
+#include "runtime/types/type_registry.hpp"
 #include "ui/layout/layout_controls.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -124,6 +125,14 @@ TutorialController::GetTutorialObjectAsync(TutorialViewName viewName, std::optio
     if (!object)
         runtime::Log::Error("[Tutorial] object <SceneObject> not found: " + name);
     co_return object;
+}
+
+void ITutorialController::LogMissingComponent(std::type_index type, TutorialViewName viewName) {
+    std::string name = "?";
+    if (runtime::TypeRegistry::HasCurrent())
+        if (const runtime::TypeInfo* info = runtime::TypeRegistry::Current().Find(type))
+            name = std::string(info->Name());
+    runtime::Log::Error("[Tutorial] component <" + name + "> not found: " + ToString(viewName));
 }
 
 ITutorialController::StepFilter ITutorialController::AutoRestartOnly() {

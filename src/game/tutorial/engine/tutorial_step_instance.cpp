@@ -25,6 +25,7 @@ runtime::Task<> TutorialStepInstance::ExecuteActionsAsync(runtime::CancellationT
     runtime::Log::Info("TutorialStep: #" + Id());
     // A copy: the chain must not change under a running step.
     const std::vector<TutorialActionInstance> actions = _actions;
+    const TutorialGraphDebugScope<TutorialStepNode> running(_model);
     for (const TutorialActionInstance& action : actions) {
         ct.ThrowIfCancellationRequested();
         co_await action.ExecuteAsync();

@@ -43,7 +43,7 @@ std::shared_ptr<ITutorialTrigger> StepCompletedNode::CreateTutorialTrigger() con
 }
 
 AllNode::AllNode() {
-    DeclarePort(ConditionsPortName, TutorialPortDirection::Input);
+    DeclarePort(ConditionsPortName, TutorialPortDirection::Input, StepPortType);
 }
 
 std::shared_ptr<ITutorialTrigger> AllNode::CreateTutorialTrigger() const {
@@ -76,7 +76,7 @@ std::shared_ptr<ITutorialTrigger> SequenceNode::CreateTutorialTrigger() const {
 }
 
 AnyOfNode::AnyOfNode() {
-    DeclarePort(ConditionsPortName, TutorialPortDirection::Input);
+    DeclarePort(ConditionsPortName, TutorialPortDirection::Input, StepPortType);
 }
 
 std::shared_ptr<ITutorialTrigger> AnyOfNode::CreateTutorialTrigger() const {
@@ -110,7 +110,7 @@ std::shared_ptr<ITutorialTrigger> ScreenDisplayedNode::CreateTutorialTrigger() c
 }
 
 WaitForClientNode::WaitForClientNode() {
-    DeclarePort(ConditionsPortName, TutorialPortDirection::Input);
+    DeclarePort(ConditionsPortName, TutorialPortDirection::Input, ConditionPortType);
 }
 
 std::shared_ptr<ITutorialTrigger> WaitForClientNode::CreateTutorialTrigger() const {

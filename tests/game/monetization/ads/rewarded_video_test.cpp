@@ -3,6 +3,7 @@
 #include "../../economy/economy_fixture.hpp"
 #include "engine/audio/silent_audio.hpp"
 #include "engine/scene/time.hpp"
+#include "engine/scene/world.hpp"
 #include "game/monetization/ads/desktop_video_service.hpp"
 #include "game/monetization/ads/mediation_ads_controller.hpp"
 #include "game/monetization/ads/mute_sound_on_ads.hpp"
@@ -102,6 +103,21 @@ TEST_F(VideoTest, AWatchedVideoPaysCountsAndGivesTheSoundBack) {
     EXPECT_EQ(Showed(), 1);
     EXPECT_EQ(Game().GetInt<game::CQuestAdViewsCount>(), 1);
     EXPECT_FALSE(Game().Has<game::CRewardedVideoActive>());
+    EXPECT_FALSE(audio.Muted());
+    EXPECT_FALSE(audio.Paused());
+}
+
+TEST_F(VideoTest, ASceneLoadGivesTheSoundBackWhenAVideoNeverEnded) {
+    engine::World world;
+    game::MuteSoundOnAds onLoads{ads, audio, frames, &world.SceneLoaded};
+    auto paying = PayVideo();
+    ASSERT_TRUE(audio.Muted());
+    world.SceneLoaded.Raise(world.CreateScene("Location01"));
+    EXPECT_FALSE(audio.Muted());
+    EXPECT_FALSE(audio.Paused());
+    panel.Finish(true);
+    EXPECT_TRUE(paying.IsCompletedSuccessfully());
+    Pass(2.5);
     EXPECT_FALSE(audio.Muted());
     EXPECT_FALSE(audio.Paused());
 }

@@ -6,6 +6,7 @@
 #include "app/persistence/serialization_service.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/device/trusted_clock.hpp"
+#include "engine/input/input.hpp"
 #include "game/economy/api/finance_components.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/api/purchase_tracker.hpp"
@@ -13,9 +14,11 @@
 #include "game/economy/bank/purchase_tracker.hpp"
 #include "game/monetization/api/monetization_prices.hpp"
 #include "game/monetization/purchases/desktop_store_service.hpp"
+#include "game/monetization/purchases/editor_inapp_controller.hpp"
 #include "game/monetization/purchases/granted_purchases.hpp"
 #include "game/monetization/purchases/inapp_price_processor.hpp"
 #include "game/monetization/purchases/store_inapp_controller.hpp"
+#include "runtime/tasks/frame_scheduler.hpp"
 
 #include <fstream>
 #include <regex>
@@ -525,3 +528,100 @@ TEST(StoreCatalogueTest, SellsEveryProductTheBankPricesInTheStore) {
 
 } // namespace
 } // namespace purchases_test
+
+namespace purchases_test::development_store {
+namespace {
+
+/// The development store behind the store price processor, its second passing in frames of 0.1 s.
+class DevelopmentStoreTest : public economy_test::EconomyTest {
+protected:
+    DevelopmentStoreTest()
+        : EconomyTest(&RegisterPurchaseComponents) {
+        auto item = std::make_shared<game::BankItemModel>();
+        item->_id = app::DbEntityId("BankGems");
+        item->_price = std::make_shared<game::InappPrice>(Gems);
+        item->_reward = std::make_shared<game::HardCurrencyReward>(50, "", "hard_50");
+        item->_titleTerm = "Bank/Gems";
+        gems = item.get();
+        bank.push_back(item);
+        app::MemoryCtxBuilder builder({app::DbCollection::Of(bank)});
+        data.Context = builder.BuildAsync(nullptr).Result();
+        save.capture = [] { return SavedProfile{}; };
+        save.preferences = [this] { return preferences; };
+        processor = std::make_shared<game::InappPriceProcessor>(data, store, tracker, Game(), save, nullptr);
+        finance->Register(processor);
+        auto started = store.InitializeAsync();
+        Pass(1.05);
+        EXPECT_TRUE(started.IsCompletedSuccessfully());
+        store.SetCanHandlePurchases(true);
+    }
+    ~DevelopmentStoreTest() override { processor->Dispose(); }
+
+    void Pass(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1)
+            frames.Tick(0.1, 0.1);
+    }
+    runtime::Task<> Buy() { return tracker.ProcessBankItemAsync(gems, game::RewardViewData()); }
+    double Hard() { return game::CGameResourcesExtensions::Get(Game(), GameResourceId::HardCurrency); }
+
+    runtime::FrameScheduler frames;
+    engine::MemoryPreferences preferences;
+    engine::Input input;
+    game::EditorInappController store{preferences, frames, &input};
+    engine::ManualTrustedClock clock;
+    game::PurchaseTracker tracker{*finance, Game(), clock};
+    DiskSave save;
+    const game::BankItemModel* gems = nullptr;
+    std::shared_ptr<game::InappPriceProcessor> processor;
+};
+
+TEST_F(DevelopmentStoreTest, APurchaseIsFreeASecondLaterAndFailsAsDeclinedWhileAskedTo) {
+    const double before = Hard();
+    auto bought = Buy();
+    Pass(0.9);
+    EXPECT_FALSE(bought.IsCompleted());
+    EXPECT_EQ(store.PendingTransactions(), std::vector<std::string>{Gems});
+    Pass(0.2);
+    ASSERT_TRUE(bought.IsCompletedSuccessfully());
+    EXPECT_EQ(Hard(), before + 50);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Info, std::string("Product purchased: ") + Gems));
+    EXPECT_TRUE(store.PendingTransactions().empty());
+
+    store.SetAlwaysFailPurchase(true);
+    auto refused = Buy();
+    Pass(1.1);
+    ASSERT_TRUE(refused.IsCanceled()) << "a failed purchase ends the payment without an error";
+    try {
+        refused.Result();
+        ADD_FAILURE() << "the payment did not fail";
+    } catch (const game::PurchaseFailureException& e) {
+        EXPECT_NE(std::string(e.what()).find("PaymentDeclined"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Hard(), before + 50) << "nothing granted";
+    EXPECT_TRUE(store.PendingTransactions().empty());
+    EXPECT_EQ(processor->WaitingPayments(), 0u);
+}
+
+TEST_F(DevelopmentStoreTest, ARestoreDeliversTheNamedProductAsBoughtElsewhereAndShiftShowsIds) {
+    std::vector<game::ResultPurchaseEx> results;
+    auto listening =
+        store.OnResultPurchase.Subscribe([&](const game::ResultPurchaseEx& r) { results.push_back(r); });
+    store.RestorePurchases();
+    EXPECT_TRUE(results.empty()) << "nothing named";
+    store.SetPurchaseToRestore(Gems);
+    store.RestorePurchases();
+    ASSERT_FALSE(results.empty());
+    EXPECT_TRUE(results.front().IsSuccess());
+    EXPECT_TRUE(results.front().IsRestored);
+    EXPECT_EQ(results.front().Product().metadata.localizedPriceString, "FREE");
+
+    auto label = store.GetProductAsync(Gems);
+    ASSERT_TRUE(label.IsCompletedSuccessfully());
+    EXPECT_EQ(label.Result().LocalizedPriceString, "FREE");
+    input.KeyDown(engine::Key::Shift);
+    input.BeginFrame();
+    EXPECT_EQ(store.GetProductAsync(Gems).Result().LocalizedPriceString, Gems);
+}
+
+} // namespace
+} // namespace purchases_test::development_store

@@ -220,6 +220,36 @@ TEST_F(TutorialEngineTest, TargetsAreFoundUnderTheInterfaceRootOrLoggedAsMissing
     ASSERT_TRUE(missing.IsCompletedSuccessfully());
     EXPECT_EQ(missing.Result().Get(), nullptr);
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "[Tutorial] Cannot find view for: UpgradeShop"));
+
+    // Asked for one of its components: the component, or nothing with a line naming the class.
+    auto view = tutorial.GetTutorialViewAsync<TargetView>(game::TutorialViewName::PlayMissionButton);
+    ASSERT_TRUE(view.IsCompletedSuccessfully());
+    EXPECT_EQ(view.Result().Get(), button.GetComponent<TargetView>());
+    auto component = tutorial.GetTutorialViewAsync<ui::UIRootView>(game::TutorialViewName::PlayMissionButton);
+    ASSERT_TRUE(component.IsCompletedSuccessfully());
+    EXPECT_EQ(component.Result().Get(), nullptr);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error,
+                             "[Tutorial] component <UIRootView> not found: PlayMissionButton"));
+}
+
+TEST_F(TutorialEngineTest, AnInstalledGraphWatcherSeesTheRunningStepAndActionAndForgetsThem) {
+    journal->Hold("a");
+    journal->Hold("B");
+    auto& tutorial = Controller(TwoSteps());
+    game::TutorialGraphDebug watcher;
+    EXPECT_EQ(game::TutorialGraphDebug::S(), nullptr) << "none in play";
+    game::TutorialGraphDebug::Install(&watcher);
+    tutorial.TryStartTutorial();
+    EXPECT_EQ(watcher.Describe(), (Entries{"step Chapter/a", "action Chapter/actA"}));
+    journal->Release("a");
+    EXPECT_EQ(watcher.Describe(), (Entries{"step Chapter/B", "action Chapter/actB"}));
+    journal->Release("B");
+    EXPECT_TRUE(watcher.Describe().empty());
+    {
+        game::TutorialGraphDebug replaced;
+        game::TutorialGraphDebug::Install(&replaced);
+    }
+    EXPECT_EQ(game::TutorialGraphDebug::S(), nullptr) << "a watcher that goes uninstalls itself";
 }
 
 // The location's initializer starts the tutorial as soon as it runs, and a later start during the

@@ -40,7 +40,7 @@ TEST_F(TutorialEngineTest, WrongWiringFailsTheWholeBuild) {
         {"an action wired into enter",
          Document(go + StepNode("s", "s") + "," + Recorded("r", "r"),
                   Link("r.next", "s.enter") + "," + Link("s.action", "r.link")),
-         "Cannot create trigger: Unsupported src node type"},
+         "link r.next -> s.enter joins action wiring to step wiring"},
         {"a trigger in the chain",
          Document(go + StepNode("s", "s") + "," + Node("Triggers.GameStartNode", "odd"),
                   Link("go.completed", "s.enter") + "," + Link("s.action", "odd.completed")),
@@ -60,7 +60,11 @@ TEST_F(TutorialEngineTest, WrongWiringFailsTheWholeBuild) {
                       "," + Node("Conditions.MissionTutorialConditionNode", "c"),
                   Link("c.outputs", "all.conditions") + "," + Link("all.completed", "s.enter") + "," +
                       Link("s.action", "r.link")),
-         "is not a trigger node"},
+         "link c.outputs -> all.conditions joins condition wiring to step wiring"},
+        {"a step's start wired into an action",
+         Document(go + StepNode("s", "s") + "," + Recorded("r", "r"),
+                  Link("go.completed", "s.enter") + "," + Link("s.completed", "r.link")),
+         "Tutorial chapter 'Chapter': link s.completed -> r.link joins step wiring to action wiring"},
     };
     for (const Case& c : cases) {
         try {

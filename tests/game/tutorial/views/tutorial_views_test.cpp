@@ -44,6 +44,33 @@ protected:
     }
 };
 
+// The targets the interface scene answers by name each point at a real part of the interface, not at
+// the empty marker that carries the name.
+TEST_F(TutorialViewsTest, EveryTargetTheInterfaceAnswersIsAPartOfItsOwn) {
+    if (!Start())
+        GTEST_SKIP() << "no off-screen context";
+    auto tutorial = Location().Resolve<game::ITutorialController>();
+    using N = game::TutorialViewName;
+    const std::pair<N, const char*> targets[] = {
+        {N::PlayMissionButton, "UiRoot/LocationMain/Play"},
+        {N::UpgradeShop, "UiRoot/LocationMain/Upgrade"},
+        {N::UpgradeShopClose, "UiRoot/UpgradeShop/Window/Close"},
+        {N::UpgradeShopUpgradeButton, "UiRoot/UpgradeShop/Window/Detail/Currency"},
+        {N::ShowText, "UiRoot/TutorialBubble/Bubble"},
+        {N::Money, "UiRoot/CurrencyPanel/Soft"},
+        {N::Balloon, "UiRoot/UpgradeShop/Window/Detail/Item"},
+        {N::LocationMap, "UiRoot/LocationMain/ChangeLocation"},
+        {N::CloseLocationChange, "UiRoot/ChangeLocation/Window/Close"},
+    };
+    for (const auto& [name, path] : targets) {
+        SCOPED_TRACE(game::ToString(name));
+        auto found = tutorial->GetTutorialObjectAsync(name);
+        ASSERT_TRUE(found.IsCompletedSuccessfully());
+        ASSERT_NE(found.Result().Get(), nullptr);
+        EXPECT_EQ(found.Result().Get(), World().Find(path));
+    }
+}
+
 TEST_F(TutorialViewsTest, TheArrowStandsBesideItsTargetBouncesAndOutlivesIt) {
     if (!Start())
         GTEST_SKIP() << "no off-screen context";

@@ -80,7 +80,7 @@ std::shared_ptr<ITutorialAction> DebugLogNode::CreateAction() const {
 }
 
 CompositeActionNode::CompositeActionNode() {
-    DeclarePort(ActionsPortName, TutorialPortDirection::Output);
+    DeclarePort(ActionsPortName, TutorialPortDirection::Output, ActionPortType);
 }
 
 std::vector<TutorialActionInstance> CompositeActionNode::CreateChildren() const {

@@ -169,7 +169,7 @@ std::shared_ptr<ITutorialAction> SwitchToLevelNode::CreateAction() const {
 }
 
 RewardsActionNode::RewardsActionNode() {
-    DeclarePort(RewardsPortName, TutorialPortDirection::Output);
+    DeclarePort(RewardsPortName, TutorialPortDirection::Output, RewardPortType);
 }
 
 std::vector<std::shared_ptr<IReward>> RewardsActionNode::CreateRewards() const {

@@ -143,6 +143,9 @@ public:
     std::string _levelId;
 };
 
+/// Reward wiring: a rewards action's "_rewards" to the reward nodes' "link".
+inline const TutorialPortType RewardPortType = TutorialPortType::Of<RewardNodeRef>("reward");
+
 /// Reward nodes are wired from "_rewards"; another kind of node there is an `InvalidCastException`.
 class RewardsActionNode : public TutorialActionNode {
 public:
@@ -214,7 +217,7 @@ template <typename TRewardNode>
 class TutorialRewardNode final : public TutorialNode, public IRewardNode {
 public:
     static constexpr const char* InputPortName = "link";
-    TutorialRewardNode() { DeclarePort(InputPortName, TutorialPortDirection::Input); }
+    TutorialRewardNode() { DeclarePort(InputPortName, TutorialPortDirection::Input, RewardPortType); }
     std::shared_ptr<IReward> CreateReward() const override { return node.CreateReward(); }
     TRewardNode node;
 };
