@@ -565,6 +565,14 @@ Faults MissionEnds(const Shipped& c) {
         }
         if (!clock)
             faults.push_back(where + " has no closing time that ends it");
+        // The panel gives every goal but the customer limit a widget; a fifth one runs under the pause
+        // button on a 4:3 screen.
+        const auto shown =
+            std::count_if(mission->Quests.begin(), mission->Quests.end(), [](const QuestModel* g) {
+                return g->QuestView() != QuestViewType::CustomersLimit;
+            });
+        if (shown > 4)
+            faults.push_back(where + " shows " + std::to_string(shown) + " goals, more than the panel holds");
         const int customers = limit ? target(limit) : 0;
         const int toServe = served ? target(served) : 0;
         if (limit && served && toServe > customers)
