@@ -172,6 +172,36 @@ TEST_F(MissionScenePlayTest, EveryStationGroupAndCounterHasTheViewsAMissionReads
 
 // Not a check of pixels: the shop as a mission shows it, two counters with a customer and an order
 // each, the florist with a bouquet in her hand.
+// The coins a served customer leaves float over the counter, and they are where a player taps: a tap
+// on them is a tap on their counter (which collects the payment), in every shop. Without coins
+// showing, the same spot is no counter.
+TEST_F(MissionScenePlayTest, ATapOnTheCoinsOverACounterIsATapOnTheCounter) {
+    if (!Start({.drawing = false}))
+        GTEST_SKIP() << "no off-screen GLES context";
+    ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
+    Area()->GetComponent<game::SceneView>()->SetActive(true);
+    host->Step(2);
+    auto& world = host->GetWorld();
+    int counters = 0;
+    for (int i = 1; auto* counter = world.Find("MissionArea/Counter" + std::to_string(i)); ++i, ++counters) {
+        SCOPED_TRACE(counter->Name());
+        auto* coins = world.Find("MissionArea/Counter" + std::to_string(i) + "/Customer/Payment");
+        ASSERT_NE(coins, nullptr);
+        auto* station = counter->GetComponent<game::StationEcsComponent>();
+        ASSERT_NE(station, nullptr);
+        int taps = 0;
+        station->SetOnStationClick([&taps](const game::StationInputData&) { ++taps; });
+        coins->SetActive(true);
+        host->Tap(*coins);
+        EXPECT_EQ(taps, 1);
+        coins->SetActive(false);
+        host->Tap(*coins);
+        EXPECT_EQ(taps, 1);
+        station->SetOnStationClick({});
+    }
+    EXPECT_GE(counters, 2);
+}
+
 TEST_F(MissionScenePlayTest, ShotsOfTheShopDuringAMission) {
     const std::filesystem::path shots = std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots";
     std::filesystem::create_directories(shots);

@@ -128,8 +128,8 @@ click() { # x y
 
 # What the screens look like at 1280x720 where it matters: the background dimmed behind the consent,
 # the story's letterbox bars, the tutorial's shade with the lit spot on what it points at (and the
-# mission's goal counter under it, which the hub lacks), the shop's wall as it is, and the first notch
-# of the goal counter filled.
+# served-customers counter beside the closing time under it, which the hub lacks), the shop's wall as
+# it is, and the first notch of that counter filled.
 dimmed_consent=20,20,8C7E71
 bars=("20,20,39271F" "640,700,37251C")
 shade=20,20,746356
@@ -142,14 +142,14 @@ await "opening dialog" "${bars[@]}"
 press_until "play pointed at" 640 650 "$shade" 960,600,5DBB63
 click 980 640
 
-await "first customer hint" "$shade" 640,320,FFF6E5 110,63,5C4332
+await "first customer hint" "$shade" 640,320,FFF6E5 320,63,5C4332
 press_until "roses pointed at" 640 320 "$shade" 240,690,DDA476
 click 240 640
 await "counter pointed at" "$shade" 300,410,C98D5E
 click 295 395
 
 # The first order served, the mission goes on by itself.
-await "mission running" "$wall" 110,63,FFC83D
+await "mission running" "$wall" 320,63,FFC83D
 sleep 2
 capture running-later
 cmp -s "$work/running-later.png" "$work/$(printf %02d "$shot")-mission-running.png" &&

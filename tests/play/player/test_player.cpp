@@ -608,7 +608,8 @@ bool TestPlayer::Think() {
     }
     const int freeHands = std::max(0, 2 - static_cast<int>(held.size()));
 
-    const auto tap = [&](const Station& s) {
+    // `at`: the object tapped, when not the station itself.
+    const auto tap = [&](const Station& s, const std::string& at = {}) {
         _lastStation = s.path;
         _heldAtTap = held;
         _lookAtTap = LookOf(s.path);
@@ -616,7 +617,7 @@ bool TestPlayer::Think() {
         if (!s.keepsFlorist && (s.kind == Station::Kind::Source || s.kind == Station::Kind::Pot))
             _retryAt[s.path] = _frame + 3 * FramesPerSecond;
         ++_shopTaps;
-        TapObject(*Find(s.path));
+        TapObject(*Find(at.empty() ? s.path : at));
         return true;
     };
 
@@ -629,7 +630,7 @@ bool TestPlayer::Think() {
         if (s.kind != Station::Kind::Counter || !Shown(s))
             continue;
         if (Active(s.path + "/Customer/Payment"))
-            return tap(s); // coins on the counter
+            return tap(s, s.path + "/Customer/Payment"); // the coins over the counter
         if (!Active(s.path + "/Customer/Bubble"))
             continue;
         Order order{&s, {}};
@@ -948,10 +949,9 @@ bool TestPlayer::TravelTo(const std::string& locationId) {
     // Money waiting in that shop is taken on the way.
     if (Active(row + "/CollectMoney/Collect")) {
         TapWhenThere(row + "/CollectMoney/Collect");
-        for (int waited = 0; waited < 3 * FramesPerSecond && !Active(row + "/Normal/Visit"); ++waited)
-            Step(1);
+        Step(FramesPerSecond / 2);
     }
-    if (!TapWhenThere(row + "/Normal/Visit", 3 * FramesPerSecond)) {
+    if (!TapWhenThere(row + "/Visit", 3 * FramesPerSecond)) {
         TapWhenThere(window + "/Close");
         return false;
     }

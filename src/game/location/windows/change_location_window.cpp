@@ -54,8 +54,16 @@ void LocationListItemWidget::SetState(State state) {
             p->SetActive(of == state);
     if (auto* image = _image.Get())
         image->SetGreyedOut(state == State::ComingSoon || state == State::Locked);
+    const bool open = state == State::Normal || state == State::CollectMoney;
     if (auto* money = _moneyPanel.Get())
-        money->SetActive(!_moneyText.empty() && (state == State::Normal || state == State::CollectMoney));
+        money->SetActive(!_moneyText.empty() && open);
+    if (auto* visit = _btVisit.Get())
+        visit->Owner().SetActive(open);
+}
+
+void LocationListItemWidget::SetHere(bool here) {
+    if (auto* mark = _hereMark.Get())
+        mark->SetActive(here);
 }
 
 void LocationListItemWidget::SetTitleTerm(const std::string& term) {
@@ -94,6 +102,7 @@ void LocationListItemWidget::Reset() {
     if (auto* label = _moneyLabel.Get())
         label->SetText({});
     SetOpenCondition({});
+    SetHere(false);
     Owner().SetActive(false);
 }
 
@@ -238,6 +247,7 @@ void ChangeLocationMediator::RefreshList() {
         if (!item.Row || !widget)
             continue;
         const LocationModel& row = *item.Row;
+        widget->SetHere(row._id.ToString() == _s.Locations.LocationId());
         if (!_s.Locations.IsUnlocked(row._id)) {
             widget->SetState(LocationListItemWidget::State::Locked);
             continue;

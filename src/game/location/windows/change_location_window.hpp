@@ -63,8 +63,12 @@ public:
     engine::Ref<engine::SceneObject> _normalPanel;
     engine::Ref<engine::SceneObject> _collectPanel;
     engine::Ref<engine::Label> _openCondition;
+    /// Outside the state panels: a shop that is open can be visited also while its income waits, so a
+    /// visit is one tap in either state.
     engine::Ref<ui::UIButton> _btVisit;
     engine::Ref<ui::UIButton> _btCollect;
+    /// Shown on the row of the shop the player is in.
+    engine::Ref<engine::SceneObject> _hereMark;
 
     /// Run by the two buttons; each may clear itself while it runs.
     std::function<void()> VisitClick;
@@ -72,6 +76,8 @@ public:
 
     void SetState(State state);
     State CurrentState() const { return _state; }
+    /// Whether this row is the shop the player is in.
+    void SetHere(bool here);
     void SetTitleTerm(const std::string& term);
     void SetImage(std::shared_ptr<const engine::Sprite> sprite);
     /// A time left shows the bar empty, an amount full.

@@ -89,7 +89,8 @@ void RegisterLocationWindowTypes(runtime::ModuleBuilder& m) {
         .Field("_collectPanel", &LocationListItemWidget::_collectPanel)
         .Field("_openCondition", &LocationListItemWidget::_openCondition)
         .Field("_btVisit", &LocationListItemWidget::_btVisit)
-        .Field("_btCollect", &LocationListItemWidget::_btCollect);
+        .Field("_btCollect", &LocationListItemWidget::_btCollect)
+        .Field("_hereMark", &LocationListItemWidget::_hereMark);
     m.Class<ChangeLocationView>("Game.Location.ChangeLocationView")
         .Base<ui::UIPopupView>()
         .Field("_listRoot", &ChangeLocationView::_listRoot)

@@ -86,9 +86,10 @@ void ComeBackNotificationsController::SetLivesNotification() {
         return;
     const PlayerModel& player = _s.data.Unique<PlayerModel>();
     const int max = player.LivesMax;
-    const int lives = _s.lives->Lives();
-    if (lives >= max)
+    const std::optional<int> counted = _s.lives->Lives();
+    if (!counted || *counted >= max) // unknown lives are not missing ones
         return;
+    const int lives = *counted;
     const runtime::DateTime now = _s.clock.UtcNow();
     const CLastSpentLivesTime* spent = _s.game.Get<CLastSpentLivesTime>();
     const runtime::DateTime reference = spent && spent->Value.Ticks() > 0 ? spent->Value : now;
@@ -122,7 +123,9 @@ bool GameContextFacts::IsTutorialStepRunning() {
     return _game.Has<CTutorialActive>();
 }
 
-int GameContextFacts::Lives() {
+std::optional<int> GameContextFacts::Lives() {
+    if (!CGameResourcesExtensions::Has(_game, GameResourceId::Lives))
+        return std::nullopt;
     return foundation::MathEx::SaturatingCast<int>(
         CGameResourcesExtensions::Get(_game, GameResourceId::Lives));
 }

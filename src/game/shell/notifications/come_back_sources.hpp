@@ -3,6 +3,8 @@
 // assumes no tutorial step runs (income).
 #pragma once
 
+#include <optional>
+
 namespace game {
 
 /// Whether a tutorial step is running right now (the tutorial's own flag in the game context).
@@ -12,11 +14,13 @@ public:
     virtual bool IsTutorialStepRunning() = 0;
 };
 
-/// The player's lives count as a whole number (the "Lives" entry of the resource table, truncated).
+/// The player's lives count as a whole number (the "Lives" entry of the resource table, truncated);
+/// none while the table has no entry yet: a new profile gets its lives when the shop first loads, so
+/// before that (at the consent window of a first start) the count is unknown, not zero.
 class ILivesCount {
 public:
     virtual ~ILivesCount() = default;
-    virtual int Lives() = 0;
+    virtual std::optional<int> Lives() = 0;
 };
 
 class GameContext;
@@ -27,7 +31,7 @@ public:
     explicit GameContextFacts(GameContext& game)
         : _game(game) {}
     bool IsTutorialStepRunning() override;
-    int Lives() override;
+    std::optional<int> Lives() override;
 
 private:
     GameContext& _game;

@@ -40,18 +40,24 @@ TEST_F(BriefingTest, PicksSurviveAResourceChangeAndContinueEntersOnceWithThem) {
     EXPECT_FALSE(Active(Briefing + "/PlayHard"));
     EXPECT_TRUE(Active(Briefing + "/Goals/Goal0")) << "the first mission has goals";
 
-    // Location01 keeps the self-watering pots out of its missions.
+    // The corner shop, which has pots, offers the self-watering booster; the seaside shop grows
+    // nothing and keeps it switched off.
     ASSERT_EQ(Id(0), "AutoWatering");
     SetAmount(Id(0), 2);
     SetAmount(Id(1), 0);
     SetAmount(Id(2), 250); // shown capped at 99
     host->Step(2);
-    EXPECT_EQ(Look(0), game::BoosterLook::Disabled);
+    EXPECT_EQ(Look(0), game::BoosterLook::Normal);
     EXPECT_EQ(Look(1), game::BoosterLook::Purchasable);
     EXPECT_EQ(Look(2), game::BoosterLook::Normal);
     EXPECT_EQ(Find(Boosters + "/Booster2/Amount/Text")->GetComponent<engine::Label>()->Text(), "99");
+    locations->id = "Location03";
+    SetAmount(Id(0), 3); // a resource change refreshes the looks
+    host->Step(2);
+    EXPECT_EQ(Look(0), game::BoosterLook::Disabled);
     host->Tap(Boosters + "/Booster0/Disabled");
     EXPECT_TRUE(Active(Boosters + "/Booster0/Hint"));
+    locations->id = "Location01";
 
     host->Tap(Boosters + "/Booster2/Normal");
     SetAmount(Id(1), 1);

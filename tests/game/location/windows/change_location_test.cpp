@@ -45,7 +45,9 @@ TEST_F(ChangeLocationTest, RowsFollowUnlocksAndTheIncomePeriodAndCollectOncePerP
     if (!Open())
         GTEST_SKIP() << "no off-screen GLES context";
     locations->unlocked = {"Location01", "Location02"};
-    Income("Location01", 10);           // period 60 s: 50 s left
+    const double period =
+        Data().Get<game::LocationModel>(app::DbEntityId("Location01")).PassiveIncomePeriodSec;
+    Income("Location01", 10);           // the period less 10 s left
     Income("Location02", std::nullopt); // never collected
     ASSERT_TRUE(Open<game::ChangeLocationScreen>());
     ASSERT_EQ(Mediator().Items().size(), 4u);
@@ -56,6 +58,12 @@ TEST_F(ChangeLocationTest, RowsFollowUnlocksAndTheIncomePeriodAndCollectOncePerP
     EXPECT_EQ(StateOf(2), State::Locked);
     EXPECT_EQ(StateOf(3), State::ComingSoon);
     EXPECT_EQ(Mediator().Items()[3].Row, nullptr);
+    // A shop that is open is one tap from a visit, its income waiting or not; the shop the player is
+    // in is marked.
+    EXPECT_TRUE(Active(List + "/Location01/Visit") && Active(List + "/Location02/Visit"));
+    EXPECT_FALSE(Active(List + "/Location03/Visit"));
+    EXPECT_TRUE(Active(List + "/Location01/Here"));
+    EXPECT_FALSE(Active(List + "/Location02/Here") || Active(List + "/Location03/Here"));
 
     const double soft = Amount("Soft");
     host->Tap(List + "/Location02/CollectMoney/Collect");
@@ -68,7 +76,7 @@ TEST_F(ChangeLocationTest, RowsFollowUnlocksAndTheIncomePeriodAndCollectOncePerP
     EXPECT_EQ(Amount("Soft"), once);
 
     // Once the period is over the row offers collection again within a second.
-    Income("Location01", 61);
+    Income("Location01", period + 1);
     ASSERT_TRUE(Until([&] { return StateOf(0) == State::CollectMoney; }, 90));
 }
 
@@ -97,9 +105,9 @@ TEST_F(ChangeLocationTest, VisitingTheActiveLocationClosesAndAnotherOneTravels) 
         GTEST_SKIP() << "no off-screen GLES context";
     locations->unlocked = {"Location01", "Location02"};
     ASSERT_TRUE(Open<game::ChangeLocationScreen>());
-    host->Tap(List + "/Location02/Normal/Visit");
+    host->Tap(List + "/Location02/Visit");
     EXPECT_EQ(locations->switched, (std::vector<std::string>{"Location02"}));
-    host->Tap(List + "/Location01/Normal/Visit");
+    host->Tap(List + "/Location01/Visit");
     ASSERT_TRUE(Until(
         [&] { return !ui::ScreenManagerExtensions::IsInStack<game::ChangeLocationScreen>(Screens()); }));
     EXPECT_EQ(locations->switched.size(), 1u);
@@ -129,9 +137,9 @@ TEST_F(ChangeLocationTest, TheOpenConditionNamesTheUnlockMissionAndTheTutorialFi
 
     auto& m = Mediator();
     EXPECT_EQ(m.GetTutorialViewAsync(game::TutorialViewName::VisitLocation2, std::nullopt).Result().Get(),
-              Find(List + "/Location02/Normal/Visit"));
+              Find(List + "/Location02/Visit"));
     EXPECT_EQ(m.GetTutorialViewAsync(game::TutorialViewName::VisitLocation3, std::nullopt).Result().Get(),
-              Find(List + "/Location03/Normal/Visit"))
+              Find(List + "/Location03/Visit"))
         << "the third visit target is the visit button, like the other two";
     EXPECT_EQ(m.GetTutorialViewAsync(game::TutorialViewName::CollectLocation1, std::nullopt).Result().Get(),
               Find(List + "/Location01/CollectMoney/Collect"));

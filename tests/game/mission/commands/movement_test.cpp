@@ -5,6 +5,10 @@
 #include "game/mission/movement/nav_grid_path_finder.hpp"
 #include "game/mission/movement/point_path_traversal.hpp"
 
+#include <fstream>
+#include <regex>
+#include <string>
+
 namespace mission_test {
 namespace {
 
@@ -127,6 +131,37 @@ TEST_F(CommandsTest, AFullQueueDropsWhatDoesNotFitSilently) {
     QueueCommandBuffer unbounded(0);
     for (int i = 0; i < 100; ++i)
         EXPECT_TRUE(unbounded.Add(std::make_shared<NamedCommand>("x")));
+}
+
+// A player queues four or five taps ahead; with the queue the game ships, four taps made in the same
+// frame while the florist is busy all walk and all interact, none is cut short.
+TEST_F(CommandsTest, FourQuickTapsAreAllCarriedOutWithTheShippedQueue) {
+    std::ifstream file(std::string(PETAL_SOURCE_DIR) + "/content/tables/db/player_model.json");
+    ASSERT_TRUE(file) << "player_model.json";
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(text, found, std::regex("\"ActionsQueueSize\"\\s*:\\s*(\\d+)")));
+    const int shipped = std::stoi(found[1].str());
+
+    ecs::Entity& player = Player({0, 0});
+    player.Set<CCommandBuffer>(std::make_shared<QueueCommandBuffer>(shipped));
+    ecs::Entity& station = Station("tray_1", "Trays");
+    Group("Trays", station);
+    player.Set<CState>(State::Busy); // still on an earlier walk
+    for (float x : {1100.f, 1200.f, 1300.f, 1400.f})
+        factory.CreateTapEvent(Vector2{x, 0}, &station);
+    Step();
+    player.Set<CState>(State::Idle);
+    std::vector<float> walkedTo;
+    for (int frame = 0; frame < 100 && interactions->calls.size() < 4; ++frame) {
+        Step(1.0f);
+        while (!paths.requests.empty()) {
+            walkedTo.push_back(paths.requests.front().end.x);
+            paths.Answer();
+        }
+    }
+    EXPECT_EQ(walkedTo, (std::vector<float>{100, 200, 300, 400}));
+    EXPECT_EQ(interactions->calls.size(), 4u) << "queue of " << shipped;
 }
 
 TEST_F(CommandsTest, CarryingTheWateringCanToPlantsEndsAtTheirStandPoint) {

@@ -231,6 +231,16 @@ Faults Boosters(const Shipped& c) {
         if (!booster->_price)
             faults.push_back(where + " has no price");
     }
+    // The plant booster is switched off in a shop that grows nothing, never in one with pots.
+    const std::string noPlants = c.db.Unique<LogicConfig>().LocationIdBoosterDisabled.ToString();
+    if (!c.db.All<LocationModel>().TryFind(app::DbEntityId(noPlants)))
+        faults.push_back("the plant booster is switched off in " + noPlants + ", which is no shop");
+    for (const auto* station : c.db.All<StationModel>().Items())
+        if (station->LocationId().ToString() == noPlants && station->Group)
+            for (const auto& action : station->Group->Actions)
+                if (dynamic_cast<const PlantsWateringActionModel*>(action.get()))
+                    faults.push_back("the plant booster is switched off in " + noPlants +
+                                     ", which grows plants");
     return faults;
 }
 
@@ -516,6 +526,73 @@ Faults Goals(const Shipped& c) {
     return faults;
 }
 
+/// What the goals panel shows is what ends a mission, and what a continuation sells can still win:
+/// every mission runs against a clock that ends it (the panel's clock also counts the customers still
+/// to come, and a paid continuation always adds time); a customer limit is at least the customers to
+/// serve; and where the continuation's extra customers could not make up the shortfall, the mission
+/// is lost as soon as so many have walked out that its own customers can no longer win it.
+Faults MissionEnds(const Shipped& c) {
+    Faults faults;
+    const int extra = c.db.Unique<LogicConfig>().MissionContinueAddCustomers;
+    const auto target = [](const QuestModel* goal) {
+        const auto* up = dynamic_cast<const TargetValueQuestTrigger*>(goal->Trigger());
+        return up ? static_cast<int>(up->target) : 0;
+    };
+    for (const MissionModel* mission : c.db.All<MissionModel>().Items()) {
+        const std::string where = "mission " + mission->Id().ToString();
+        const QuestModel *clock = nullptr, *limit = nullptr, *served = nullptr, *walkouts = nullptr;
+        for (const QuestModel* goal : mission->Quests) {
+            const bool ends = dynamic_cast<const MissionEndReward*>(goal->Reward().get()) != nullptr;
+            const bool fails = dynamic_cast<const MissionFailedReward*>(goal->Reward().get()) != nullptr;
+            switch (goal->QuestView()) {
+            case QuestViewType::TimeLimit:
+                clock = ends ? goal : clock;
+                break;
+            case QuestViewType::CustomersLimit:
+                limit = goal;
+                break;
+            case QuestViewType::CustomersServed:
+                served = goal;
+                break;
+            case QuestViewType::CustomersAbandoned:
+                if (walkouts && fails)
+                    faults.push_back(where + " has two goals on customers who walk out");
+                walkouts = fails ? goal : walkouts;
+                break;
+            default:
+                break;
+            }
+        }
+        if (!clock)
+            faults.push_back(where + " has no closing time that ends it");
+        // The panel gives every goal but the customer limit a widget; a fifth one runs under the pause
+        // button on a 4:3 screen.
+        const auto shown =
+            std::count_if(mission->Quests.begin(), mission->Quests.end(), [](const QuestModel* g) {
+                return g->QuestView() != QuestViewType::CustomersLimit;
+            });
+        if (shown > 4)
+            faults.push_back(where + " shows " + std::to_string(shown) + " goals, more than the panel holds");
+        const int customers = limit ? target(limit) : 0;
+        const int toServe = served ? target(served) : 0;
+        if (limit && served && toServe > customers)
+            faults.push_back(where + " asks for more customers than come");
+        if (served && toServe <= extra)
+            continue; // a continuation's customers can always make up the rest
+        if (!walkouts) {
+            faults.push_back(where + " has no goal that loses it when customers walk out");
+            continue;
+        }
+        if (limit && served && target(walkouts) != customers - toServe + 1)
+            faults.push_back(where + " is lost after " + std::to_string(target(walkouts)) +
+                             " walk-outs, not when it can no longer be won (" +
+                             std::to_string(customers - toServe + 1) + ")");
+        if (limit && target(walkouts) > customers)
+            faults.push_back(where + " can never lose by walk-outs");
+    }
+    return faults;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -550,6 +627,7 @@ TEST(ShippedContent, ObeysTheRulesThatLoadingCannotCheck) {
         {"terms in every language", Terms},
         {"sprites in the atlases", Sprites},
         {"mission goals", Goals},
+        {"how missions end", MissionEnds},
         {"stations and items", Stations},
         {"upgrade levels", Upgrades},
         {"tuning", Tuning},

@@ -7,6 +7,8 @@
 #include "engine/device/device_clock.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "game/economy/api/finance_contracts.hpp"
+#include "game/economy/api/game_resources_extensions.hpp"
+#include "game/economy/api/register_economy_types.hpp"
 #include "game/location/api/location_timers.hpp"
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/lives_components.hpp"
@@ -16,6 +18,7 @@
 #include "game/shell/notifications/come_back_sources.hpp"
 #include "game/shell/save/save_module.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,7 +51,7 @@ private:
 };
 
 struct Sources final : ILivesCount, ITutorialStepState, ILocationTimers {
-    int Lives() override { return lives; }
+    std::optional<int> Lives() override { return lives; }
     bool IsTutorialStepRunning() override { return tutorialStep; }
     std::vector<double> RemainDeliveryTimesSec(runtime::DateTime) override { return deliveries; }
     std::vector<runtime::TimeSpan> TimesToPassiveIncome(runtime::DateTime) override { return incomes; }
@@ -71,6 +74,7 @@ protected:
         RegisterFinanceContracts(m);
         RegisterShellModelTypes(m);
         RegisterSaveTypes(m);
+        RegisterEconomyTypes(m); // the resource table that holds the lives
         contexts.reset();
         ecs::Contexts::DestroyInstance();
         contexts = std::make_unique<EcsContexts>();
@@ -162,6 +166,27 @@ TEST_F(ComeBackTest, GameEventsAreCountedOnTheTrustedClockAndScheduledOnTheirCha
         EXPECT_EQ(events, expected);
         controller->OnApplicationPause(false);
     }
+}
+
+// A first start closed at the consent window: the shop has not loaded yet, so the profile has no lives
+// at all. That is no heart missing, and no "hearts are full" may be promised; once the lives exist,
+// missing ones count as before.
+TEST_F(ComeBackTest, LivesNotLoadedYetAreNoMissingLives) {
+    GameContextFacts facts(contexts->Game());
+    ComeBackNotificationsController leaving(ComeBackNotificationsController::Sources{
+        contexts->Game(), notifications, clock, device, data, nullptr, &facts, &sources, &sources});
+    const auto livesNotifications = [&] {
+        return std::count_if(notifications.scheduled.begin(), notifications.scheduled.end(),
+                             [](const Scheduled& s) { return s.title == "PushNotification/Lives/Title"; });
+    };
+    leaving.OnApplicationPause(true);
+    EXPECT_EQ(notifications.scheduled.size(), 4u);
+    EXPECT_EQ(livesNotifications(), 0);
+    leaving.OnApplicationPause(false);
+
+    CGameResourcesExtensions::Set(contexts->Game(), GameResourceId::Lives, 3);
+    leaving.OnApplicationPause(true);
+    EXPECT_EQ(livesNotifications(), 1);
 }
 
 TEST_F(ComeBackTest, ComingBackOrLeavingAgainCancelsWhatWasScheduled) {
