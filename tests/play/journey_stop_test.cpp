@@ -113,7 +113,7 @@ TEST_F(JourneyStopTest, DISABLED_NothingBoughtOrWonIsLostWhenTheGameStopsOnAnySc
     ASSERT_TRUE(player.PlayFromHub()) << Why();
     const play::MissionRecord won = player.PlayMission({.stayOnWindow = true});
     ASSERT_TRUE(won.won) << "in " << won.seconds << " s";
-    ASSERT_TRUE(AwaitVisible("UiRoot/MissionWin/Continue"));
+    ASSERT_TRUE(AwaitVisible("UiRoot/MissionWin/Buttons/Continue"));
     Shot("stop_win");
     play::Profile winner = StopAndStart();
     EXPECT_GT(winner.soft, delivered.soft) << winner;

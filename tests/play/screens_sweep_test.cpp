@@ -95,7 +95,7 @@ TEST_F(ScreensSweepTest, DoubleTapsAndTheBackKeyNeverPayTwiceOpenTwiceOrLockTheG
         {"lose", "UiRoot/MissionLose/Retry", briefing, 0, 0, 0, "UiRoot/Briefing/Window/Close", hub, 30,
          false, true},
         // And after a win the upgrade shop does.
-        {"win", "UiRoot/MissionWin/Continue", shop, 0, 0, 0, "UiRoot/UpgradeShop/Window/Close", hub},
+        {"win", "UiRoot/MissionWin/Buttons/Continue", shop, 0, 0, 0, "UiRoot/UpgradeShop/Window/Close", hub},
         // Going on costs 10 of the first 30 gems.
         {"paid_continuation", "UiRoot/MissionPaidContinuation/Buy", inMission, 0, -10, 0,
          "UiRoot/MissionHud/Main/Pause", inMission + ",MissionPauseScreen"},

@@ -64,7 +64,7 @@ const std::vector<std::string> WaysOut = {
     "UiRoot/MissionPause/Stop",
     "UiRoot/MissionPaidContinuation/Leave",
     "UiRoot/VideoMissionContinuation/Leave",
-    "UiRoot/MissionWin/Continue",
+    "UiRoot/MissionWin/Buttons/Continue",
     "UiRoot/MissionLose/Retry",
     "UiRoot/GetRewards/Collect",
     "UiRoot/DailyBonus/Window/Collect",

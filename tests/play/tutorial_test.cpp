@@ -2,7 +2,11 @@
 // tapping only what it points at, killed and started again all along the way, and under random taps
 // and back keys. Each time it must still end passed.
 #include "app/persistence/serialization_service.hpp"
+#include "engine/math/rect.hpp"
+#include "engine/scene/rect_transform.hpp"
 #include "engine/text/localization.hpp"
+#include "engine/widgets/canvas_group.hpp"
+#include "engine/widgets/graphic.hpp"
 #include "game/location/api/location_components.hpp"
 #include "game/location/api/location_screen.hpp"
 #include "game/location/api/locations_service.hpp"
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -68,6 +73,40 @@ protected:
         });
     }
 
+    /// The box that `path` covers on the screen while it shows (not faded out); empty when it does not.
+    engine::Rect Covered(const std::string& path) {
+        auto* object = host->GetWorld().Find(path);
+        auto* rect = object && object->ActiveInHierarchy()
+                         ? dynamic_cast<engine::RectTransform*>(&object->GetTransform())
+                         : nullptr;
+        if (!rect)
+            return {};
+        float alpha = engine::CanvasGroup::EffectiveAlpha(*rect);
+        if (const auto* graphic = object->GetComponent<engine::Graphic>())
+            alpha *= graphic->GetColor().a;
+        if (alpha < 0.5f)
+            return {};
+        const auto corners = rect->GetWorldCorners();
+        engine::Vector2 low{corners[0].x, corners[0].y}, high = low;
+        for (const auto& corner : corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        return engine::Rect::MinMax(low, high);
+    }
+    /// Over one swing of the arrow, where it covers the bubble that talks about its target, if it does.
+    std::optional<std::string> ArrowOverBubble() {
+        for (int frame = 0; frame < 30; ++frame) {
+            const engine::Rect arrow = Covered("UiRoot/TutorialArrow/Arrow/Image");
+            const engine::Rect bubble = Covered("UiRoot/TutorialBubble/Bubble/Card/Background");
+            if (arrow.width > 0 && bubble.width > 0 && arrow.Overlaps(bubble))
+                return "arrow at " + std::to_string(arrow.x) + "," + std::to_string(arrow.y) +
+                       " over bubble at " + std::to_string(bubble.x) + "," + std::to_string(bubble.y);
+            host->Step(1);
+        }
+        return std::nullopt;
+    }
+
     int dialogs = 0;
     runtime::Connection dialogsShown;
 };
@@ -76,9 +115,16 @@ TEST_F(TutorialPlayTest, FromAnEmptyDataFolderItIsFinishedByTappingOnlyWhereItPo
     if (!Start({.drawing = true}))
         GTEST_SKIP() << "no off-screen GLES context";
     auto player = NewPlayer();
+    // Whatever it points at, the arrow leaves the words about it readable.
+    std::set<std::string> covering;
+    player->beforeGuidedTap = [&](const std::string& path) {
+        if (const auto where = ArrowOverBubble())
+            covering.insert(path + " after step " + std::to_string(PassedSteps().size()) + ": " + *where);
+    };
     ASSERT_TRUE(player->AcceptConsent()) << startup->Failure().value_or("");
     ASSERT_TRUE(player->FollowTutorialUntil([&] { return Passed(); }, Budget))
         << "passed steps: " << testing::PrintToString(PassedSteps());
+    EXPECT_TRUE(covering.empty()) << "the arrow covers the bubble at " << testing::PrintToString(covering);
     // While the tutorial pointed, the player tapped nothing else (its own taps go only where nothing
     // is pointed at: the rest of the first day, the windows that end a day).
     EXPECT_GT(player->GuidedTaps(), 10);

@@ -18,8 +18,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace tutorial_test {
 namespace {
@@ -66,6 +68,26 @@ bool WaitsForAStartedPlace(const TutorialNode& node) {
         return last && WaitsForAStartedPlace(last->Connection()->Node());
     }
     return false; // the game start, a passed step
+}
+
+/// The shop and the mission number a trigger waits for, when it waits for a given mission of one shop
+/// to start (itself, or through the conditions of a sequence or of an "all").
+std::optional<std::pair<std::string, int>> MissionOf(const TutorialNode& node) {
+    using namespace game;
+    if (auto* started = dynamic_cast<const MissionStartedNode*>(&node)) {
+        static constexpr const char* shops[] = {"Location01", "Location02", "Location03"};
+        const auto shop = static_cast<std::size_t>(started->_locationName);
+        if (started->_anyLocation || started->_anyMission || shop >= std::size(shops))
+            return std::nullopt;
+        return std::pair<std::string, int>{shops[shop], started->_missionIndex};
+    }
+    if (dynamic_cast<const SequenceNode*>(&node) || dynamic_cast<const AllNode*>(&node))
+        for (const auto& port : node.Ports())
+            if (port->Direction() == game::TutorialPortDirection::Input)
+                for (const TutorialPort* from : port->Connections())
+                    if (auto place = MissionOf(from->Node()))
+                        return place;
+    return std::nullopt;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -118,6 +140,27 @@ protected:
                     lines.push_back((*items)[j].Find("TextTerm")->AsString());
         }
         return dialogs;
+    }
+
+    /// Each station's shop and the mission number from which it stands in that shop (1 when it is
+    /// there from the start; none when something else, such as an upgrade, brings it).
+    std::map<std::string, std::pair<std::string, std::optional<int>>> Stations() {
+        const auto table = runtime::json::Parse(
+            ReadFile(std::filesystem::path(PETAL_GAME_CONTENT) / "text" / "stations.json"));
+        std::map<std::string, std::pair<std::string, std::optional<int>>> stations;
+        const runtime::json::Value* rows = table.Find("$value");
+        for (std::size_t i = 0; rows && i < rows->Size(); ++i) {
+            const runtime::json::Value& row = (*rows)[i];
+            std::optional<int> from = 1;
+            if (const runtime::json::Value* conditions = row.Find("_unlockConditions"))
+                for (std::size_t j = 0; j < conditions->Size(); ++j) {
+                    const runtime::json::Value& condition = (*conditions)[j];
+                    const runtime::json::Value* number = condition.Find("v")->Find("_missionNumber");
+                    from = number ? std::optional<int>(static_cast<int>(number->AsInt64())) : std::nullopt;
+                }
+            stations[row.Find("_id")->AsString()] = {row.Find("_locationId")->AsString(), from};
+        }
+        return stations;
     }
 
     engine::FolderFileAccess files;
@@ -246,6 +289,43 @@ TEST_F(ShippedTutorialTest, EveryTextIsTranslatedAndEveryChainKeepsToTheAuthorin
         }
         EXPECT_EQ(locks, 0) << id << ": the screen is locked and unlocked within one step";
     }
+}
+
+// A line about a station comes in a mission where the player can see it: an arrow or a tap in a step
+// that waits for a mission's start points only at stations of that shop that stand there by then.
+TEST_F(ShippedTutorialTest, EveryStationItPointsAtStandsInTheMissionWhereItPoints) {
+    using namespace game;
+    auto& tutorial = Controller(Text());
+    const auto stations = Stations();
+    int pointed = 0;
+    for (const auto& step : tutorial.Steps()) {
+        const TutorialStepNode& node = step->Model();
+        std::optional<std::pair<std::string, int>> place;
+        if (const TutorialPort* enter = node.Port(TutorialStepNode::InputPortName))
+            for (const TutorialPort* from : enter->Connections())
+                if (!place)
+                    place = MissionOf(from->Node());
+        for (const auto& action : step->Actions()) {
+            auto owner = action.Node();
+            std::string station;
+            if (auto* arrow = dynamic_cast<const ShowStationArrowNode*>(owner.get()))
+                station = arrow->_stationId.ToString();
+            if (auto* tap = dynamic_cast<const StationClickActionNode*>(owner.get()))
+                station = tap->_stationId.ToString();
+            if (station.empty())
+                continue;
+            ++pointed;
+            SCOPED_TRACE(node.Id() + " points at " + station);
+            ASSERT_TRUE(place) << "a station is pointed at in a step that waits for no mission";
+            const auto found = stations.find(station);
+            ASSERT_NE(found, stations.end()) << "no such station";
+            EXPECT_EQ(found->second.first, place->first) << "a station of another shop";
+            ASSERT_TRUE(found->second.second) << "only an upgrade brings it";
+            EXPECT_LE(*found->second.second, place->second)
+                << "it stands in the shop only from mission " << *found->second.second;
+        }
+    }
+    EXPECT_GE(pointed, 5);
 }
 
 } // namespace

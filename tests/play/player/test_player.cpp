@@ -304,7 +304,7 @@ bool TestPlayer::FollowTutorial() {
         return false;
     // The dialog's lines, one tap each; the area the overlay opens over its target; a bubble's text.
     for (const char* path :
-         {"UiRoot/TutorialDialog/Next", "UiRoot/LockScreen/Area", "UiRoot/TutorialBubble/Bubble/Tap"})
+         {"UiRoot/TutorialDialog/Next", "UiRoot/LockScreen/Area", "UiRoot/TutorialBubble/Bubble/Card/Tap"})
         if (Active(path)) {
             if (_frame - _lastTap < TapPause)
                 Step(static_cast<int>(TapPause - (_frame - _lastTap)));
@@ -353,8 +353,8 @@ bool TestPlayer::FollowTutorialUntil(const std::function<bool()>& done, double s
             _retryAt.clear();
         }
         inMission = playing;
-        if (Active("UiRoot/MissionWin/Continue")) {
-            TapWhenThere("UiRoot/MissionWin/Continue");
+        if (Active("UiRoot/MissionWin/Buttons/Continue")) {
+            TapWhenThere("UiRoot/MissionWin/Buttons/Continue");
             continue;
         }
         if (Active("UiRoot/MissionLose/Retry")) {
@@ -478,7 +478,7 @@ MissionRecord TestPlayer::PlayMission(Options options) {
     const std::uint64_t start = _frame;
     const auto maxFrames = static_cast<std::uint64_t>(options.maxSeconds * FramesPerSecond);
     while (_frame - start < maxFrames) {
-        if (Active("UiRoot/MissionWin/Continue")) {
+        if (Active("UiRoot/MissionWin/Buttons/Continue")) {
             record.won = record.ended = true;
             break;
         }
@@ -518,7 +518,7 @@ MissionRecord TestPlayer::PlayMission(Options options) {
     if (!record.ended || options.stayOnWindow)
         return record;
     if (record.won)
-        TapWhenThere("UiRoot/MissionWin/Continue");
+        TapWhenThere("UiRoot/MissionWin/Buttons/Continue");
     else if (Active("UiRoot/MissionLose/Window/Close"))
         TapWhenThere("UiRoot/MissionLose/Window/Close");
     else

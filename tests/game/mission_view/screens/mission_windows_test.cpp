@@ -150,8 +150,8 @@ TEST_F(MissionWindowsTest, TheDoubleRewardShowsFromTheConfiguredMissionAndPaysOn
     auto second = SM::ShowAndWaitAsync<MissionWinScreen>(*screens, WinArgs(120));
     Host().Step(20);
     ASSERT_TRUE(view._btAds->Owner().ActiveSelf());
-    Host().Tap("UiRoot/MissionWin/Double");
-    Host().Tap("UiRoot/MissionWin/Double");
+    Host().Tap("UiRoot/MissionWin/Buttons/Double");
+    Host().Tap("UiRoot/MissionWin/Buttons/Double");
     ASSERT_EQ(purchases.videos.size(), 1u) << "a double tap starts one video";
     EXPECT_EQ(purchases.placements[0], "AdDoubleReward");
     purchases.videos[0].SetResult();
@@ -159,7 +159,7 @@ TEST_F(MissionWindowsTest, TheDoubleRewardShowsFromTheConfiguredMissionAndPaysOn
     EXPECT_EQ(CGameResourcesExtensions::Get(Game(), GameResourceId::SoftCurrency), 620);
     EXPECT_EQ(view._txtMainGoalAmount->Text(), "240");
     EXPECT_FALSE(view._btAds->Owner().ActiveSelf());
-    Host().Tap("UiRoot/MissionWin/Continue");
+    Host().Tap("UiRoot/MissionWin/Buttons/Continue");
     ASSERT_TRUE(Host().StepUntil([&] { return second.IsCompleted(); }, 60));
     EXPECT_EQ(finance.unsubscribed, 2);
 }
@@ -171,14 +171,14 @@ TEST_F(MissionWindowsTest, AVideoThatFailsPaysNothingAndOneThatEndsAfterTheClose
     Game().Set<CCurrentMissionIndex>(7);
     auto shown = SM::ShowAndWaitAsync<MissionWinScreen>(*screens, WinArgs(50));
     Host().Step(20);
-    Host().Tap("UiRoot/MissionWin/Double");
+    Host().Tap("UiRoot/MissionWin/Buttons/Double");
     purchases.videos[0].SetException(std::make_exception_ptr(runtime::OperationCanceledException()));
     Host().Step(2);
     EXPECT_EQ(CGameResourcesExtensions::Get(Game(), GameResourceId::SoftCurrency), 0);
     EXPECT_TRUE(view._btAds->Owner().ActiveSelf()) << "may try again";
-    Host().Tap("UiRoot/MissionWin/Double");
+    Host().Tap("UiRoot/MissionWin/Buttons/Double");
     ASSERT_EQ(purchases.videos.size(), 2u);
-    Host().Tap("UiRoot/MissionWin/Continue");
+    Host().Tap("UiRoot/MissionWin/Buttons/Continue");
     ASSERT_TRUE(Host().StepUntil([&] { return shown.IsCompleted(); }, 60));
     purchases.videos[1].SetResult();
     Host().Step(2);

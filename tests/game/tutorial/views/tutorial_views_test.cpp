@@ -137,6 +137,10 @@ TEST_F(TutorialViewsTest, TheBubbleKeepsInsideTheScreen) {
         EXPECT_NEAR(bubble.Position().y + canvas.y / 2, c.centre.y, 0.01f);
     }
     EXPECT_TRUE(bubble.IsOkButtonShown());
+    // It stays where it was put while it shows: its own show animation does not take it back.
+    auto low = bubble.ShowAsync(game::ShowTextOptions::OkToContinue, {0.5f, 0.25f});
+    host->Step(30);
+    EXPECT_NEAR(bubble.Position().y + canvas.y / 2, std::max(canvas.y / 4, own.y / 2 + 5), 0.01f);
     (void)bubble.ShowAsync(game::ShowTextOptions::TapToContinue, {0.5f, 0.5f});
     EXPECT_FALSE(bubble.IsOkButtonShown());
     host->Step(60);
