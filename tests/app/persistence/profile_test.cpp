@@ -281,7 +281,7 @@ TEST(PlayerProfileService, ReadsASaveOfAnEarlierBuild) {
                                              folder.path.string(), LoadCipherSettings(content))}) {
         PlayerProfileService profile({std::make_shared<FileStorageLocation>(options, 28)}, format, 28);
         SerializationService service(*format, profile);
-        profile.InitializeAsync();
+        (void)profile.InitializeAsync();
         ASSERT_TRUE(profile.IsLoadedFromSave());
         EXPECT_EQ(profile.LoadedVersion(), 27);
         Counter counter;
@@ -318,7 +318,7 @@ TEST(MemoryStorageLocation, ReadsByNameIgnoringCaseAndRefusesWrites) {
 
     PlayerProfileService profile({memory, s.location}, s.format, 28);
     SerializationService service(*s.format, profile);
-    profile.InitializeAsync();
+    (void)profile.InitializeAsync();
     ASSERT_TRUE(profile.IsLoadedFromSave());
     EXPECT_EQ(profile.LoadedVersion(), 26);
     Counter counter;

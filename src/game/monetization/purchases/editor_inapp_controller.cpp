@@ -35,7 +35,7 @@ runtime::Task<> EditorInappController::DoInitializeAsync() {
 
 void EditorInappController::Buy(const std::string& id) {
     AddPending(id);
-    _tasks.Start(&EditorInappController::DeliverLaterAsync, this, id);
+    (void)_tasks.Start(&EditorInappController::DeliverLaterAsync, this, id);
 }
 
 runtime::Task<> EditorInappController::DeliverLaterAsync(std::string id) {
