@@ -10,9 +10,11 @@
 # GAME is build/release/petal-rush; DATA a data folder that already holds a saved profile (for example
 # the one `window_clickthrough.sh` leaves). Each round starts the game off screen, lets it run, asks it
 # to end (SIGTERM, which saves the profile and the preferences on the way out) and kills it as soon as
-# inotify reports the temporary file of the round's target being created or opened (profile and preferences in turn; an
-# autosave's counts too), after a random delay of 0 to 3 ms. Prints one line per round and the counts at the end; the exit status is 1
-# when any round failed. Needs inotifywait (inotify-tools) and python3.
+# inotify reports the temporary file of the round's target being created or opened (profile and
+# preferences in turn; an autosave's counts too), at once or after 1 to 3 ms. Prints one line per
+# round and the counts at the end, among them the kills that came before the file's rename (its
+# temporary file is left behind); the exit status is 1 when any round failed. Needs inotifywait
+# (inotify-tools) and python3. About six seconds a round.
 set -uo pipefail
 
 game=$(realpath "$1")
@@ -43,11 +45,12 @@ baseline_device=$(device)
 
 failures=0
 killed=0
+before_rename=0
 for round in $(seq 1 "$rounds"); do
   if ((round % 2)); then
-    target='^Profile-[0-9]+\.save\.tmp$' where="$data/Data"
+    target='/Profile-[0-9]+\.save\.tmp$' where="$data/Data"
   else
-    target='^preferences\.json\.tmp$' where="$data"
+    target='/preferences\.json\.tmp$' where="$data"
   fi
   log=/tmp/kill-rounds-$round.log
   "$game" --data-dir "$data" --verbose >"$log" 2>&1 &
@@ -60,7 +63,8 @@ for round in $(seq 1 "$rounds"); do
   hit=no
   wait -n "$pid" "$watcher"
   if ! kill -0 "$watcher" 2>/dev/null && kill -0 "$pid" 2>/dev/null; then
-    sleep "0.00$((RANDOM % 4))"
+    delay=$((RANDOM % 4))
+    ((delay)) && sleep "0.00$delay"
     kill -KILL "$pid" 2>/dev/null && hit=yes
   fi
   wait "$pid" 2>/dev/null
@@ -68,6 +72,9 @@ for round in $(seq 1 "$rounds"); do
   kill "$watcher" "$terminator" 2>/dev/null
   wait "$watcher" "$terminator" 2>/dev/null
   [ "$hit" = yes ] && [ "$status" -eq 137 ] && killed=$((killed + 1))
+  # A temporary file left behind: the kill came before the rename.
+  left=no
+  if compgen -G "$where/*.tmp" >/dev/null; then left=yes; before_rename=$((before_rename + 1)); fi
 
   problem=""
   check_start "$log.check" || problem="the next start failed"
@@ -88,11 +95,11 @@ for round in $(seq 1 "$rounds"); do
 
   if [ -n "$problem" ]; then
     failures=$((failures + 1))
-    echo "round $round ($target, killed: $hit, status $status): FAILED: $problem"
+    echo "round $round ($target, killed: $hit, temporary file left: $left): FAILED: $problem"
   else
-    echo "round $round ($target, killed: $hit, status $status): ok"
+    echo "round $round ($target, killed: $hit, temporary file left: $left): ok"
     rm -f "$log" "$log.check"
   fi
 done
-echo "kill rounds: $rounds rounds, $killed killed at a temporary file, $failures failed"
+echo "kill rounds: $rounds rounds, $killed killed at a temporary file ($before_rename before its rename), $failures failed"
 [ "$failures" -eq 0 ]
