@@ -90,7 +90,8 @@ TEST_F(DeveloperToolsTest, TheDevelopmentStoreAndVideosReplaceTheDesktopOnes) {
     if (!Start())
         GTEST_SKIP() << "no off-screen GLES context";
     ASSERT_TRUE(ToTheHub()) << Stack();
-    EXPECT_NE(dynamic_cast<game::EditorInappController*>(App().Resolve<game::IInAppController>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<game::EditorInappController*>(App().Resolve<game::IInAppController>().get()),
+              nullptr);
     auto console = App().Resolve<app::DebugConsole>();
     EXPECT_TRUE(console->YesNo("Internet Enabled"));
     EXPECT_FALSE(console->YesNo("AlwaysFailPurchase"));
@@ -119,15 +120,18 @@ TEST_F(DeveloperToolsTest, NormalPlayHasNoToolsAndASimulatedTapShowsTheFinger) {
     ASSERT_TRUE(ToTheHub()) << Stack();
     EXPECT_EQ(App().TryResolve<app::DebugConsole>(), nullptr);
     EXPECT_EQ(ConsoleView(), nullptr);
-    EXPECT_NE(dynamic_cast<game::StoreInappController*>(App().Resolve<game::IInAppController>().get()), nullptr);
-    EXPECT_NE(dynamic_cast<game::MediationAdsController*>(App().Resolve<game::IAdsController>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<game::StoreInappController*>(App().Resolve<game::IInAppController>().get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<game::MediationAdsController*>(App().Resolve<game::IAdsController>().get()),
+              nullptr);
     EXPECT_EQ(host->GetWorld().Find("DevelopmentVideo"), nullptr);
 
     engine::World& world = host->GetWorld();
     world.CreateObject("TestInput").AddComponent<framework::TestInput>();
     engine::SceneObject* root = world.Find("UiRoot");
     ASSERT_NE(root, nullptr);
-    auto& fingers = world.CreateUIObject("Fingers", &root->GetTransform()).AddComponent<framework::FakeFingers>();
+    auto& fingers =
+        world.CreateUIObject("Fingers", &root->GetTransform()).AddComponent<framework::FakeFingers>();
     host->Step(1);
     ASSERT_NE(fingers.Sprite(), nullptr) << "the finger picture is in the interface atlas";
     EXPECT_EQ(fingers.Sprite()->name, "fake_finger");

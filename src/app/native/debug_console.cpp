@@ -12,7 +12,9 @@ namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               const auto lower = [](char c) {
+                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+               };
                return lower(x) == lower(y);
            });
 }
@@ -113,7 +115,8 @@ void DebugConsole::UnregisterAction(std::string_view name) {
 }
 
 bool DebugConsole::HasAction(std::string_view name) const {
-    return std::any_of(_actions.begin(), _actions.end(), [&](const ActionEntry& a) { return SameName(a.name, name); });
+    return std::any_of(_actions.begin(), _actions.end(),
+                       [&](const ActionEntry& a) { return SameName(a.name, name); });
 }
 
 std::vector<std::string> DebugConsole::Split(std::string_view line) {

@@ -49,7 +49,8 @@ public:
     /// Adds a variable with its default (normalised: a yes/no variable reads "on" or "off"). Adding a
     /// name again keeps the current value and replaces the change handler. An `ArgumentException` for an
     /// empty name or a default of the wrong kind.
-    void DefineVariable(std::string name, ConsoleValueKind kind, std::string defaultValue, Changed changed = {});
+    void DefineVariable(std::string name, ConsoleValueKind kind, std::string defaultValue,
+                        Changed changed = {});
     bool HasVariable(std::string_view name) const;
     /// The value; an `ArgumentException` for an unknown name.
     const std::string& Variable(std::string_view name) const;

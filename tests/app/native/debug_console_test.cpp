@@ -1,5 +1,4 @@
 #include "app/native/debug_console.hpp"
-
 #include "runtime/errors.hpp"
 
 #include <gtest/gtest.h>
@@ -59,8 +58,9 @@ TEST(DebugConsole, ActionsGetTheirWordsAndAFailureIsAnAnswerNotAThrow) {
     EXPECT_EQ(console.Execute("  GIVE  gems \"two words\" "), "given");
     EXPECT_EQ(got, (std::vector<std::string>{"gems", "two words"}));
     EXPECT_EQ(console.Execute("break"), "error: no location is loaded");
-    EXPECT_EQ(console.Execute("help"), "help, vars, set NAME VALUE, clear\ngive  gives #Amount of #ID\nbreak\n"
-                                       "variables: #ID");
+    EXPECT_EQ(console.Execute("help"),
+              "help, vars, set NAME VALUE, clear\ngive  gives #Amount of #ID\nbreak\n"
+              "variables: #ID");
     EXPECT_EQ(console.Execute("   "), "") << "an empty line is not typed";
     EXPECT_EQ(console.Typed().size(), 3u);
 

@@ -17,7 +17,8 @@ void CheatsGameInstaller::Bind(runtime::di::Container& container) {
     _console->DefineVariable(AmountVariable, app::ConsoleValueKind::Number, DefaultAmount);
 }
 
-void CheatsGameInstaller::RegisterAction(std::string name, std::string help, app::DebugConsole::Action action) {
+void CheatsGameInstaller::RegisterAction(std::string name, std::string help,
+                                         app::DebugConsole::Action action) {
     if (!_console)
         return;
     if (std::find(_actions.begin(), _actions.end(), name) == _actions.end())

@@ -42,7 +42,8 @@ runtime::Task<> EditorAdsController::ShowAdAsync() {
         EndShow(false);
     }
     if (!IsAvailableAds())
-        return runtime::Task<>::FromException(std::make_exception_ptr(runtime::Exception("No ads available!")));
+        return runtime::Task<>::FromException(
+            std::make_exception_ptr(runtime::Exception("No ads available!")));
     // A local copy: the view may answer inside `Show`, which clears the member.
     runtime::TaskCompletionSource<> show;
     _showAsync = show;
@@ -70,7 +71,8 @@ void EditorAdsController::Tick() {
     if (!released)
         return;
     availableAds = !availableAds;
-    runtime::Log::Warning(std::string("EditorAdsController: _isAvailableAds->") + (availableAds ? "True" : "False"));
+    runtime::Log::Warning(std::string("EditorAdsController: _isAvailableAds->") +
+                          (availableAds ? "True" : "False"));
     DoRewardedVideoStateChanged(availableAds);
 }
 

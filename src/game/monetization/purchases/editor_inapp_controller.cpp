@@ -6,7 +6,8 @@
 
 namespace game {
 
-EditorInappController::EditorInappController(engine::IPreferences& preferences, runtime::FrameScheduler& frames,
+EditorInappController::EditorInappController(engine::IPreferences& preferences,
+                                             runtime::FrameScheduler& frames,
                                              const engine::IInputSource* input)
     : BaseInappController(preferences)
     , _frames(frames)
@@ -51,7 +52,8 @@ void EditorInappController::RestorePurchases() {
 
 void EditorInappController::Deliver(const std::string& id) {
     if (_alwaysFailPurchase)
-        OnPurchaseCompleted(ResultPurchase(MakeProduct(id), app::StorePurchaseFailureReason::PaymentDeclined));
+        OnPurchaseCompleted(
+            ResultPurchase(MakeProduct(id), app::StorePurchaseFailureReason::PaymentDeclined));
     else
         OnPurchaseCompleted(ResultPurchase(MakeProduct(id)));
 }

@@ -20,10 +20,12 @@ protected:
     EditorAdsTest() {
         game::EditorAdsController::SetAvailable(true);
         ads = std::make_unique<game::EditorAdsController>(panel, &time, &input);
-        events += ads->OnAdsStart.Subscribe([this](const std::string& p) { journal.push_back("start:" + p); });
+        events +=
+            ads->OnAdsStart.Subscribe([this](const std::string& p) { journal.push_back("start:" + p); });
         events += ads->OnAdsSuccess.Subscribe([this](const std::string&) { journal.push_back("success"); });
         events += ads->OnAdsClosed.Subscribe([this] { journal.push_back("closed"); });
-        events += ads->OnAdsTimeout.Subscribe([this](float s) { journal.push_back("timeout:" + std::to_string(int(s))); });
+        events += ads->OnAdsTimeout.Subscribe(
+            [this](float s) { journal.push_back("timeout:" + std::to_string(int(s))); });
         events += ads->OnRewardedVideoStateChanged.Subscribe(
             [this](bool a) { journal.push_back(a ? "ready" : "notReady"); });
     }
@@ -64,7 +66,8 @@ TEST_F(EditorAdsTest, AnAcceptedVideoPaysASkippedOneIsCancelledAndASecondShowEnd
     auto first = ads->ShowAdAsync();
     auto second = ads->ShowAdAsync();
     EXPECT_TRUE(first.IsCanceled());
-    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "Another ads already active - cancelling previous ads!"));
+    EXPECT_TRUE(
+        log.Contains(runtime::LogLevel::Error, "Another ads already active - cancelling previous ads!"));
     panel.Completed.Raise();
     EXPECT_TRUE(second.IsCompletedSuccessfully());
     EXPECT_EQ(journal, (std::vector<std::string>{"start:AdDoubleReward", "start:AdDoubleReward",
