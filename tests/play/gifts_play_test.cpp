@@ -8,6 +8,7 @@
 #include "engine/text/localization.hpp"
 #include "game/economy/api/bank_item_model.hpp"
 #include "game/economy/api/finance_components.hpp"
+#include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/game_resource_ids.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/popups/get_rewards_screen.hpp"
@@ -18,6 +19,7 @@
 #include "game/monetization/daily_bonus/daily_bonus_screen.hpp"
 #include "game/monetization/offers/offer_configs.hpp"
 #include "game/monetization/progress_rewards/progress_reward_data.hpp"
+#include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/save_components.hpp"
@@ -144,6 +146,46 @@ TEST_F(GiftsPlayTest, KilledBetweenGrantSaveAndPopupEachRewardIsStillGrantedExac
     EXPECT_FALSE(ui::ScreenManagerExtensions::IsInStack<game::DailyBonusScreen>(Screens()));
     EXPECT_FALSE(ui::ScreenManagerExtensions::IsInStack<game::GetRewardsScreen>(Screens()));
     EXPECT_EQ(Soft(), base + DayOneCoins + GiftCoins);
+    EXPECT_FALSE(startup->Failure());
+}
+
+// Lives come as the lives reward wherever the game grants them, so a player with full hearts keeps
+// exactly the maximum: the daily bonus's second day collected by taps, and the packs of the bank.
+TEST_F(GiftsPlayTest, LivesGrantedAtFullHeartsStayAtTheMaximum) {
+    if (!Start({.drawing = true}))
+        GTEST_SKIP() << "no off-screen GLES context";
+    ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
+    ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
+    const int max = App().Resolve<game::IGameData>()->Unique<game::PlayerModel>().LivesMax;
+    const auto lives = [&] { return Res::Get(Game(), GameResourceId::Lives); };
+    ASSERT_EQ(lives(), max);
+    Game().Set<game::CDisplayTagsEnabled>({game::DisplayTag::DailyBonus});
+    Game().Set<game::CCurrentMissionIndex>(2);
+    auto& progress = Game().Add<game::CDailyBonusProgress>(true);
+    progress.LastReceivedDay = 1;
+    progress.LastReceivedTime = 1;
+    Game().CommitChanges<game::CDailyBonusProgress>();
+    ASSERT_TRUE(Autosaved());
+    ASSERT_TRUE(Restart({.drawing = true}));
+
+    ASSERT_TRUE(DailyBonusOpen()) << startup->Failure().value_or("");
+    host->Tap("UiRoot/DailyBonus/Window/Collect");
+    ASSERT_TRUE(Until([&] { return Shown<game::GetRewardsScreen>(); }, 240));
+    ASSERT_TRUE(TapWhenThere("UiRoot/GetRewards/Collect"));
+    ASSERT_TRUE(Until([&] { return Shown<game::LocationScreen>(); }, 300)) << startup->Failure().value_or("");
+    const auto* day = Game().Get<game::CDailyBonusProgress>();
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->LastReceivedDay, 2);
+    EXPECT_EQ(lives(), max) << "the second day's hearts";
+
+    auto& finance = *App().Resolve<game::IFinanceProcessor>();
+    const auto& data = *App().Resolve<game::IGameData>();
+    for (const char* id : {"Bank07", "Bank09"}) {
+        auto done = finance.ProcessAsync(data.Get<game::BankItemModel>(app::DbEntityId(id))._reward,
+                                         game::RewardViewData(game::RewardViewOptions::DisableNotify));
+        ASSERT_TRUE(Until([&] { return done.IsCompleted(); }, 60)) << id;
+        EXPECT_EQ(lives(), max) << id;
+    }
     EXPECT_FALSE(startup->Failure());
 }
 

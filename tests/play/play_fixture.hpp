@@ -65,7 +65,7 @@ protected:
             return false;
         }
         startup = std::make_unique<game::GameStartup>(
-            host->App(), game::StartupOptions{.contentFolder = PETAL_GAME_CONTENT,
+            host->App(), game::StartupOptions{.contentFolder = content,
                                               .dataFolder = data.string(),
                                               .deviceClock = host->DeviceClock(),
                                               .steadyClock = host->DeviceClock()});
@@ -173,6 +173,8 @@ protected:
 
     runtime::TypeRegistry registry;
     std::filesystem::path data;
+    /// The content folder the game starts over; the build's own unless a test names another.
+    std::string content = PETAL_GAME_CONTENT;
     std::unique_ptr<engine::HeadlessHost> host;
     std::unique_ptr<game::GameStartup> startup;
 };
