@@ -27,7 +27,8 @@ int Run(int argc, char** argv) {
             sources.emplace_back(arg);
     }
     if (rulesPath.empty() || out.empty() || sources.empty()) {
-        std::fprintf(stderr, "usage: table_checker --rules <table_rules.json> --out <folder> <table.json>...\n");
+        std::fprintf(stderr,
+                     "usage: table_checker --rules <table_rules.json> --out <folder> <table.json>...\n");
         return 2;
     }
     const auto rules = runtime::json::Parse(tools::ReadFile(rulesPath));

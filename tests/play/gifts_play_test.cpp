@@ -22,7 +22,6 @@
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
-#include "game/shell/api/save_components.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "play_fixture.hpp"
 
@@ -49,16 +48,6 @@ protected:
     }
     /// The coins the player had before either reward: the same at every moment of every run.
     double Base() { return Soft() - (DayClaimed() ? DayOneCoins : 0) - (GiftRecorded() ? GiftCoins : 0); }
-    bool Autosaved() {
-        const auto* before = Game().Get<game::CGlobalSerializationTime>();
-        const auto last = before ? before->Value : runtime::DateTime{};
-        return Until(
-            [&] {
-                const auto* now = Game().Get<game::CGlobalSerializationTime>();
-                return now && now->Value != last;
-            },
-            8 * 60);
-    }
     /// Steps `frames`, checking the balance against the records in each.
     void Watch(double base, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -74,6 +63,13 @@ protected:
                        !App().Resolve<game::LoaderController>()->LoaderVisible();
             },
             900);
+    }
+    /// The last day of the daily bonus claimed long ago: the next entry offers the day after.
+    void ClaimedLongAgo(int day) {
+        auto& progress = Game().Add<game::CDailyBonusProgress>(true);
+        progress.LastReceivedDay = day;
+        progress.LastReceivedTime = 1;
+        Game().CommitChanges<game::CDailyBonusProgress>();
     }
     /// The third mission with the daily bonus switched on: the gift of mission 3 comes at once.
     void ReachMissionThree() {
@@ -161,10 +157,7 @@ TEST_F(GiftsPlayTest, LivesGrantedAtFullHeartsStayAtTheMaximum) {
     ASSERT_EQ(lives(), max);
     Game().Set<game::CDisplayTagsEnabled>({game::DisplayTag::DailyBonus});
     Game().Set<game::CCurrentMissionIndex>(2);
-    auto& progress = Game().Add<game::CDailyBonusProgress>(true);
-    progress.LastReceivedDay = 1;
-    progress.LastReceivedTime = 1;
-    Game().CommitChanges<game::CDailyBonusProgress>();
+    ClaimedLongAgo(1);
     ASSERT_TRUE(Autosaved());
     ASSERT_TRUE(Restart({.drawing = true}));
 
@@ -209,10 +202,7 @@ TEST_F(GiftsPlayTest, ShotsOfTheDailyBonusTheOfferWindowAndTheBadges) {
                 {game::DisplayTag::DailyBonus, game::DisplayTag::StarterPack});
             Game().Set<game::CProgressRewardReceived>(std::vector{app::DbEntityId("Gift0101")});
             Game().Set<game::CCurrentMissionIndex>(2);
-            auto& progress = Game().Add<game::CDailyBonusProgress>(true);
-            progress.LastReceivedDay = 2;
-            progress.LastReceivedTime = 1;
-            Game().CommitChanges<game::CDailyBonusProgress>();
+            ClaimedLongAgo(2);
             ASSERT_TRUE(Autosaved());
             ASSERT_TRUE(Restart({.width = width, .height = height, .drawing = true}));
             App().Resolve<engine::Localization>()->SetCurrentLanguage(language);

@@ -10,6 +10,7 @@
 #include "engine/scene/world.hpp"
 #include "game/consent/gdpr_screen.hpp"
 #include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/save_components.hpp"
 #include "game/shell/startup/game_startup.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/states/game_states.hpp"
@@ -163,6 +164,19 @@ protected:
             return false;
         host->Tap(path);
         return true;
+    }
+
+    /// Steps until the autosave has written the profile again; false when it does not within 8 s.
+    bool Autosaved() {
+        auto& game = *App().Resolve<game::GameContext>();
+        const auto* before = game.Get<game::CGlobalSerializationTime>();
+        const auto last = before ? before->Value : runtime::DateTime{};
+        return Until(
+            [&] {
+                const auto* now = game.Get<game::CGlobalSerializationTime>();
+                return now && now->Value != last;
+            },
+            8 * 60);
     }
 
     /// The object at `path` is inactive (a hidden view, its hide played).

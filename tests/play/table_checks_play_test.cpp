@@ -2,7 +2,6 @@
 // tables load, with one line naming the table, the row and the field, and the profile on disk is left
 // as it was, so that the mended table brings the player back where they were.
 #include "game/location/api/location_components.hpp"
-#include "game/shell/api/save_components.hpp"
 #include "play_fixture.hpp"
 
 #include <fstream>
@@ -33,16 +32,6 @@ protected:
         fs::remove_all(broken);
     }
     game::GameContext& Game() { return *App().Resolve<game::GameContext>(); }
-    bool Autosaved() {
-        const auto* before = Game().Get<game::CGlobalSerializationTime>();
-        const auto last = before ? before->Value : runtime::DateTime{};
-        return Until(
-            [&] {
-                const auto* now = Game().Get<game::CGlobalSerializationTime>();
-                return now && now->Value != last;
-            },
-            8 * 60);
-    }
 
     fs::path broken = data.string() + "-content";
 };

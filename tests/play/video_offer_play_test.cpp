@@ -51,7 +51,8 @@ protected:
     }
     /// Opens the offer from its badge and waits until its watch button takes taps.
     bool OpenFromBadge() {
-        return TapWhenThere(Badge + "/Button", 600) && Until([&] { return Shown<game::OfferScreen>(); }, 300) &&
+        return TapWhenThere(Badge + "/Button", 600) &&
+               Until([&] { return Shown<game::OfferScreen>(); }, 300) &&
                Until([&] { return Panel() && Panel()->_btBuyVideo->Interactable(); }, 300);
     }
     std::string WatchButton() {
@@ -67,7 +68,8 @@ TEST_F(VideoOfferPlayTest, MetOnTheHubAfterTheTutorialAndBoughtByWatchingAVideo)
         GTEST_SKIP() << "no off-screen GLES context";
     ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
     ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
-    ASSERT_TRUE(Until([&] { return Showing(Badge); }, 600)) << "the end of the tutorial unlocks the video offer";
+    ASSERT_TRUE(Until([&] { return Showing(Badge); }, 600))
+        << "the end of the tutorial unlocks the video offer";
     const double coins = Soft();
 
     // The window shows the reward's amount and the price as the watch button's text.
@@ -87,7 +89,8 @@ TEST_F(VideoOfferPlayTest, MetOnTheHubAfterTheTutorialAndBoughtByWatchingAVideo)
     ASSERT_TRUE(Until([&] { return Panel() && Panel()->_btBuyVideo->Interactable(); }, 300));
     host->Tap(WatchButton());
     ASSERT_TRUE(Until([&] { return Showing("UiRoot/VideoPanel/Panel"); }));
-    ASSERT_TRUE(Until([&] { return Shown<game::GetRewardsScreen>(); }, 900)) << startup->Failure().value_or("");
+    ASSERT_TRUE(Until([&] { return Shown<game::GetRewardsScreen>(); }, 900))
+        << startup->Failure().value_or("");
     EXPECT_EQ(Soft(), coins + VideoCoins);
     ASSERT_TRUE(TapWhenThere("UiRoot/GetRewards/Collect"));
     ASSERT_TRUE(Until([&] { return Shown<game::LocationScreen>(); }, 300)) << startup->Failure().value_or("");
@@ -118,11 +121,12 @@ TEST_F(VideoOfferPlayTest, ShotsOfTheVideoOfferWindow) {
             App().Resolve<engine::Localization>()->SetCurrentLanguage(language);
             ASSERT_TRUE(OpenFromBadge()) << startup->Failure().value_or("");
             host->Step(40);
-            host->SaveScreenshot((shots / ("video_offer_" + language.substr(0, 2) + "_" + std::to_string(width) +
-                                           "x" + std::to_string(height) + ".png"))
+            host->SaveScreenshot((shots / ("video_offer_" + language.substr(0, 2) + "_" +
+                                           std::to_string(width) + "x" + std::to_string(height) + ".png"))
                                      .string());
             ASSERT_TRUE(TapWhenThere("UiRoot/OfferWindow/Window/Close"));
-            ASSERT_TRUE(Until([&] { return Shown<game::LocationScreen>() && Gone("UiRoot/OfferWindow"); }, 300));
+            ASSERT_TRUE(
+                Until([&] { return Shown<game::LocationScreen>() && Gone("UiRoot/OfferWindow"); }, 300));
         }
         EXPECT_FALSE(startup->Failure());
     }

@@ -88,7 +88,8 @@ public:
                 continue;
             }
             const json::Value* rule = tableRules ? tableRules->Find(table.file) : nullptr;
-            const std::string idField = rule && rule->Find("id") ? rule->Find("id")->AsString() : std::string();
+            const std::string idField =
+                rule && rule->Find("id") ? rule->Find("id")->AsString() : std::string();
             std::map<std::string, std::size_t> firstRow;
             for (std::size_t r = 0; r < rows->Size(); ++r) {
                 const json::Value& row = (*rows)[r];
@@ -97,7 +98,8 @@ public:
                     if (const auto* id = row.Find(idField); id && id->IsString()) {
                         const auto [known, added] = firstRow.emplace(id->AsString(), r);
                         if (!added)
-                            Fault(idField, "the id is already the id of row " + std::to_string(known->second));
+                            Fault(idField,
+                                  "the id is already the id of row " + std::to_string(known->second));
                     }
                 if (rule != nullptr)
                     References(*rule, row);
@@ -199,7 +201,8 @@ private:
             const auto* body = value.Find("v");
             const auto* refusedType = rule.Find("type");
             const auto* field = rule.Find("field");
-            if (!type || !type->IsString() || !body || !refusedType || !field || type->AsString() != refusedType->AsString())
+            if (!type || !type->IsString() || !body || !refusedType || !field ||
+                type->AsString() != refusedType->AsString())
                 continue;
             const auto* held = body->Find(field->AsString());
             const auto* refusedValue = rule.Find("value");
@@ -237,7 +240,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> CheckTables(const runtime::json::Value& rules, const std::vector<TableDocument>& tables) {
+std::vector<std::string> CheckTables(const runtime::json::Value& rules,
+                                     const std::vector<TableDocument>& tables) {
     return Checker(rules, tables).Run();
 }
 

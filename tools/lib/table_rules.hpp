@@ -4,7 +4,8 @@
 //
 //   {"tables": {"items.json": {"id": "_id", "references": {"_itemCategoryId": "item_categories.json",
 //                                                            "_contentItemIds[]": "items.json",
-//                                                            "_outputId": ["items.json", "item_categories.json"]}}},
+//                                                            "_outputId": ["items.json",
+//                                                            "item_categories.json"]}}},
 //    "counts": ["Amount", "Count"], "periods": ["_timeout"], "periodSuffixes": ["Sec", "Min"],
 //    "refused": [{"type": "Reward.GameResourceReward", "field": "Id", "value": "Lives",
 //                 "because": "grant lives as Models.PlayerLivesReward"}]}
@@ -35,6 +36,7 @@ struct TableDocument {
 
 /// Every fault of `tables` under `rules`, in table order and then row order. A rule that names a table
 /// not among `tables` is a fault of the rules.
-std::vector<std::string> CheckTables(const runtime::json::Value& rules, const std::vector<TableDocument>& tables);
+std::vector<std::string> CheckTables(const runtime::json::Value& rules,
+                                     const std::vector<TableDocument>& tables);
 
 } // namespace tools

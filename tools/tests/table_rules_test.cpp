@@ -19,7 +19,8 @@ const char* Rules = R"({
   "refused": [{"type": "Reward.GameResourceReward", "field": "Id", "value": "Lives", "because": "use lives"}]
 })";
 
-const char* Categories = R"({"$type": "Items.ItemCategoryModel", "$value": [{"_id": "Stems"}, {"_id": "Gifts"}]})";
+const char* Categories =
+    R"({"$type": "Items.ItemCategoryModel", "$value": [{"_id": "Stems"}, {"_id": "Gifts"}]})";
 const char* Items =
     R"({"$type": "Items.ItemModel", "$value": [{"_id": "rose", "_outputId": "Stems"}, {"_id": "box", "_outputId": "rose"}]})";
 
@@ -43,16 +44,21 @@ TEST(TableRules, EachFaultIsOneLineNamingTheFileTheRowAndTheField) {
     };
     const std::vector<Case> cases = {
         {"a good row", good, ""},
-        {"an empty reference refers to nothing", R"({"Id": "1", "ItemsCategoryCount": [{"Category": ""}]})", ""},
+        {"an empty reference refers to nothing", R"({"Id": "1", "ItemsCategoryCount": [{"Category": ""}]})",
+         ""},
         {"a duplicate id", good + ", " + good,
          "missions.json: row 1 (Id '1001'): [Id] the id is already the id of row 0"},
         {"a category that does not exist",
          R"({"Id": "1002", "ItemsCategoryCount": [{"Category": "Stems"}, {"Category": "Cakes"}]})",
-         "missions.json: row 0 (Id '1002'): [ItemsCategoryCount[1].Category] 'Cakes' is no row of categories.json"},
-        {"an item that does not exist, in a list of lists", R"({"Id": "1003", "Orders": [["rose"], [], ["tulip"]]})",
+         "missions.json: row 0 (Id '1002'): [ItemsCategoryCount[1].Category] 'Cakes' is no row of "
+         "categories.json"},
+        {"an item that does not exist, in a list of lists",
+         R"({"Id": "1003", "Orders": [["rose"], [], ["tulip"]]})",
          "missions.json: row 0 (Id '1003'): [Orders[2][0]] 'tulip' is no row of items.json"},
-        {"a negative count, deep in a row", R"({"Id": "1004", "ItemsCategoryCount": [{"Category": "Stems", "Count": -1}]})",
-         "missions.json: row 0 (Id '1004'): [ItemsCategoryCount[0].Count] a count must not be negative, not -1"},
+        {"a negative count, deep in a row",
+         R"({"Id": "1004", "ItemsCategoryCount": [{"Category": "Stems", "Count": -1}]})",
+         "missions.json: row 0 (Id '1004'): [ItemsCategoryCount[0].Count] a count must not be negative, not "
+         "-1"},
         {"a negative period by name", R"({"Id": "1005", "_timeout": -0.5})",
          "missions.json: row 0 (Id '1005'): [_timeout] a period must not be negative, not -0.5"},
         {"a negative period by its suffix", R"({"Id": "1006", "ArrivalSec": -3})",
@@ -61,7 +67,8 @@ TEST(TableRules, EachFaultIsOneLineNamingTheFileTheRowAndTheField) {
          R"({"Id": "1007", "Reward": {"t": "Reward.PackReward", "v": {"Rewards": [
                {"t": "Reward.GameResourceReward", "v": {"Id": "Soft", "Amount": 5}},
                {"t": "Reward.GameResourceReward", "v": {"Id": "Lives", "Amount": 2}}]}}})",
-         "missions.json: row 0 (Id '1007'): [Reward.v.Rewards[1].v.Id] Reward.GameResourceReward of 'Lives' is "
+         "missions.json: row 0 (Id '1007'): [Reward.v.Rewards[1].v.Id] Reward.GameResourceReward of 'Lives' "
+         "is "
          "refused: use lives"},
     };
     for (const auto& c : cases) {

@@ -37,9 +37,10 @@ std::string RowText(const app::IDbEntity& row, std::size_t index) {
 
 [[noreturn]] void Refuse(const app::IDbCollection& table, const app::IDbEntity& row, std::size_t index,
                          const std::string& field, const std::string& what) {
-    const std::string source = table.Source().empty() ? std::string(table.EntityType().Name()) : table.Source();
-    throw app::DbValidationException(source + ": " + RowText(row, index) + ": [" + ClassName(row) + "." + field +
-                                     "] " + what);
+    const std::string source =
+        table.Source().empty() ? std::string(table.EntityType().Name()) : table.Source();
+    throw app::DbValidationException(source + ": " + RowText(row, index) + ": [" + ClassName(row) + "." +
+                                     field + "] " + what);
 }
 
 /// The name the row's class gives its id in the tables.
@@ -79,7 +80,8 @@ void Lives(const app::IDbCollection& table) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& player = static_cast<const PlayerModel&>(*rows[i]);
         if (player.LivesMax < 0)
-            Refuse(table, player, i, "LivesMax", runtime::Format("must not be negative, not {0}", player.LivesMax));
+            Refuse(table, player, i, "LivesMax",
+                   runtime::Format("must not be negative, not {0}", player.LivesMax));
         if (!(player.LivesRestoreTimeSec > 0) || !std::isfinite(player.LivesRestoreTimeSec))
             Refuse(table, player, i, "LivesRestoreTimeSec",
                    runtime::Format("must be above 0, not {0}", player.LivesRestoreTimeSec));
