@@ -2,19 +2,23 @@
 #               ATLAS <name.atlas.json> [LABELS <label>...]
 #               SOUND <name.score.json> [ADDRESS <address>] [LABELS <label>...]
 #               TEXT <file> [ADDRESS <address>] [TYPE <type>] [LABELS <label>...] ...
+#               TABLE <file> [ADDRESS <address>] [LABELS <label>...] ... [TABLE_RULES <rules.json>]
 #               [ATLAS_INFO])
 #
 # Declares the content build of a folder (default ${CMAKE_BINARY_DIR}/content): atlases under atlas/
 # (addressed by their page names), sounds under audio/ (address: the score's name), text resources
 # copied under text/ (address: the file name without its extension; type "text" unless TYPE names the
 # loader that reads it), and manifest.json listing them with
-# their labels, the labels in order of first use. ATLAS_INFO also writes "AtlasInfoConfig"
+# their labels, the labels in order of first use. TABLE items are configuration tables: copied under
+# text/ like TEXT items, but only after table_checker has passed all of them together under
+# TABLE_RULES (ids, references, counts and periods; see tools/lib/table_rules.hpp). ATLAS_INFO also writes "AtlasInfoConfig"
 # (atlas_info.json): the atlas of every sprite of the first-scale pages, for loads by sprite name. Every output depends on its own sources only, so a
 # change rebuilds just what it feeds; the manifest follows only when the list of assets changes.
 # <target> is an ALL target that builds everything.
 #
-# The tools are the targets atlas_packer, score_renderer and asset_manifest unless the variables
-# PETAL_ATLAS_PACKER, PETAL_SCORE_RENDERER and PETAL_ASSET_MANIFEST name programs.
+# The tools are the targets atlas_packer, score_renderer, asset_manifest and table_checker unless the
+# variables PETAL_ATLAS_PACKER, PETAL_SCORE_RENDERER, PETAL_ASSET_MANIFEST and PETAL_TABLE_CHECKER name
+# programs.
 
 macro(_petal_content_flush)
   if(kind)
@@ -62,6 +66,14 @@ macro(_petal_content_flush)
         VERBATIM)
       list(APPEND outputs ${output})
       string(APPEND items_json "    {\"address\": \"${address}\", \"type\": \"sound\", \"file\": \"audio/${name}.wav\", \"labels\": [${label_json}]}")
+    elseif(kind STREQUAL "TABLE")
+      cmake_path(GET source STEM LAST_ONLY stem)
+      if(NOT address)
+        set(address ${stem})
+      endif()
+      list(APPEND table_sources ${source})
+      list(APPEND table_outputs ${dest}/text/${file_name})
+      string(APPEND items_json "    {\"address\": \"${address}\", \"type\": \"text\", \"file\": \"text/${file_name}\", \"labels\": [${label_json}]}")
     elseif(kind STREQUAL "TEXT")
       cmake_path(GET source STEM LAST_ONLY stem)
       if(NOT address)
@@ -104,6 +116,13 @@ function(petal_content target)
     set(renderer $<TARGET_FILE:score_renderer>)
     set(renderer_depends score_renderer)
   endif()
+  if(DEFINED PETAL_TABLE_CHECKER)
+    set(checker ${PETAL_TABLE_CHECKER})
+    set(checker_depends ${PETAL_TABLE_CHECKER})
+  else()
+    set(checker $<TARGET_FILE:table_checker>)
+    set(checker_depends table_checker)
+  endif()
   if(DEFINED PETAL_ASSET_MANIFEST)
     set(manifest_tool ${PETAL_ASSET_MANIFEST})
     set(manifest_tool_depends ${PETAL_ASSET_MANIFEST})
@@ -125,14 +144,20 @@ function(petal_content target)
   set(fragments "")
   set(sheets "")
   set(atlas_info OFF)
+  set(table_sources "")
+  set(table_outputs "")
+  set(table_rules "")
   foreach(arg IN LISTS ARGN)
     if(arg STREQUAL "DESTINATION")
       set(mode destination)
+    elseif(arg STREQUAL "TABLE_RULES")
+      _petal_content_flush()
+      set(mode table_rules)
     elseif(arg STREQUAL "ATLAS_INFO")
       _petal_content_flush()
       set(atlas_info ON)
       set(mode "")
-    elseif(arg MATCHES "^(ATLAS|SOUND|TEXT)$")
+    elseif(arg MATCHES "^(ATLAS|SOUND|TEXT|TABLE)$")
       _petal_content_flush()
       set(kind ${arg})
       set(mode source)
@@ -144,6 +169,9 @@ function(petal_content target)
       set(mode type)
     elseif(mode STREQUAL "destination")
       set(dest ${arg})
+      set(mode "")
+    elseif(mode STREQUAL "table_rules")
+      cmake_path(ABSOLUTE_PATH arg BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE table_rules)
       set(mode "")
     elseif(mode STREQUAL "source")
       set(source ${arg})
@@ -161,6 +189,19 @@ function(petal_content target)
     endif()
   endforeach()
   _petal_content_flush()
+
+  if(table_sources)
+    if(NOT table_rules)
+      message(FATAL_ERROR "petal_content: TABLE items without TABLE_RULES")
+    endif()
+    add_custom_command(
+      OUTPUT ${table_outputs}
+      COMMAND ${run_env} ${checker} --rules ${table_rules} --out ${dest}/text ${table_sources}
+      DEPENDS ${table_sources} ${table_rules} ${checker_depends}
+      COMMENT "Checking the tables of ${target}"
+      VERBATIM)
+    list(APPEND outputs ${table_outputs})
+  endif()
 
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.assets.list.json)
   file(CONFIGURE OUTPUT ${list_file} CONTENT "{\"items\": [\n${items_json}\n]}\n" @ONLY)

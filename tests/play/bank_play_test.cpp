@@ -13,7 +13,6 @@
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/lives_models.hpp"
-#include "game/shell/api/save_components.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "play_fixture.hpp"
 
@@ -30,17 +29,6 @@ protected:
     game::GameContext& Game() { return *App().Resolve<game::GameContext>(); }
     double Balance(GameResourceId id) { return Res::Get(Game(), id); }
     bool LoaderVisible() { return App().Resolve<game::LoaderController>()->LoaderVisible(); }
-    /// Steps until the autosave has written the profile again.
-    bool Autosaved() {
-        const auto* before = Game().Get<game::CGlobalSerializationTime>();
-        const auto last = before ? before->Value : runtime::DateTime{};
-        return Until(
-            [&] {
-                const auto* now = Game().Get<game::CGlobalSerializationTime>();
-                return now && now->Value != last;
-            },
-            8 * 60);
-    }
 };
 
 TEST_F(BankPlayTest, CoinsBoughtWithGemsThroughTapsAreKeptOverARestart) {

@@ -8,6 +8,7 @@
 #include "engine/text/localization.hpp"
 #include "game/economy/api/bank_item_model.hpp"
 #include "game/economy/api/finance_components.hpp"
+#include "game/economy/api/finance_processor.hpp"
 #include "game/economy/api/game_resource_ids.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/popups/get_rewards_screen.hpp"
@@ -18,9 +19,9 @@
 #include "game/monetization/daily_bonus/daily_bonus_screen.hpp"
 #include "game/monetization/offers/offer_configs.hpp"
 #include "game/monetization/progress_rewards/progress_reward_data.hpp"
+#include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
-#include "game/shell/api/save_components.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "play_fixture.hpp"
 
@@ -47,16 +48,6 @@ protected:
     }
     /// The coins the player had before either reward: the same at every moment of every run.
     double Base() { return Soft() - (DayClaimed() ? DayOneCoins : 0) - (GiftRecorded() ? GiftCoins : 0); }
-    bool Autosaved() {
-        const auto* before = Game().Get<game::CGlobalSerializationTime>();
-        const auto last = before ? before->Value : runtime::DateTime{};
-        return Until(
-            [&] {
-                const auto* now = Game().Get<game::CGlobalSerializationTime>();
-                return now && now->Value != last;
-            },
-            8 * 60);
-    }
     /// Steps `frames`, checking the balance against the records in each.
     void Watch(double base, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -72,6 +63,13 @@ protected:
                        !App().Resolve<game::LoaderController>()->LoaderVisible();
             },
             900);
+    }
+    /// The last day of the daily bonus claimed long ago: the next entry offers the day after.
+    void ClaimedLongAgo(int day) {
+        auto& progress = Game().Add<game::CDailyBonusProgress>(true);
+        progress.LastReceivedDay = day;
+        progress.LastReceivedTime = 1;
+        Game().CommitChanges<game::CDailyBonusProgress>();
     }
     /// The third mission with the daily bonus switched on: the gift of mission 3 comes at once.
     void ReachMissionThree() {
@@ -147,6 +145,43 @@ TEST_F(GiftsPlayTest, KilledBetweenGrantSaveAndPopupEachRewardIsStillGrantedExac
     EXPECT_FALSE(startup->Failure());
 }
 
+// Lives come as the lives reward wherever the game grants them, so a player with full hearts keeps
+// exactly the maximum: the daily bonus's second day collected by taps, and the packs of the bank.
+TEST_F(GiftsPlayTest, LivesGrantedAtFullHeartsStayAtTheMaximum) {
+    if (!Start({.drawing = true}))
+        GTEST_SKIP() << "no off-screen GLES context";
+    ASSERT_TRUE(AcceptConsent()) << startup->Failure().value_or("");
+    ASSERT_TRUE(FinishTutorial()) << startup->Failure().value_or("");
+    const int max = App().Resolve<game::IGameData>()->Unique<game::PlayerModel>().LivesMax;
+    const auto lives = [&] { return Res::Get(Game(), GameResourceId::Lives); };
+    ASSERT_EQ(lives(), max);
+    Game().Set<game::CDisplayTagsEnabled>({game::DisplayTag::DailyBonus});
+    Game().Set<game::CCurrentMissionIndex>(2);
+    ClaimedLongAgo(1);
+    ASSERT_TRUE(Autosaved());
+    ASSERT_TRUE(Restart({.drawing = true}));
+
+    ASSERT_TRUE(DailyBonusOpen()) << startup->Failure().value_or("");
+    host->Tap("UiRoot/DailyBonus/Window/Collect");
+    ASSERT_TRUE(Until([&] { return Shown<game::GetRewardsScreen>(); }, 240));
+    ASSERT_TRUE(TapWhenThere("UiRoot/GetRewards/Collect"));
+    ASSERT_TRUE(Until([&] { return Shown<game::LocationScreen>(); }, 300)) << startup->Failure().value_or("");
+    const auto* day = Game().Get<game::CDailyBonusProgress>();
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->LastReceivedDay, 2);
+    EXPECT_EQ(lives(), max) << "the second day's hearts";
+
+    auto& finance = *App().Resolve<game::IFinanceProcessor>();
+    const auto& data = *App().Resolve<game::IGameData>();
+    for (const char* id : {"Bank07", "Bank09"}) {
+        auto done = finance.ProcessAsync(data.Get<game::BankItemModel>(app::DbEntityId(id))._reward,
+                                         game::RewardViewData(game::RewardViewOptions::DisableNotify));
+        ASSERT_TRUE(Until([&] { return done.IsCompleted(); }, 60)) << id;
+        EXPECT_EQ(lives(), max) << id;
+    }
+    EXPECT_FALSE(startup->Failure());
+}
+
 // Not a check of pixels: the daily bonus, the offer window with its last-chance question and the side
 // badges, in both languages at 4:3 and 20:9, into shots/ beside the content.
 TEST_F(GiftsPlayTest, ShotsOfTheDailyBonusTheOfferWindowAndTheBadges) {
@@ -167,10 +202,7 @@ TEST_F(GiftsPlayTest, ShotsOfTheDailyBonusTheOfferWindowAndTheBadges) {
                 {game::DisplayTag::DailyBonus, game::DisplayTag::StarterPack});
             Game().Set<game::CProgressRewardReceived>(std::vector{app::DbEntityId("Gift0101")});
             Game().Set<game::CCurrentMissionIndex>(2);
-            auto& progress = Game().Add<game::CDailyBonusProgress>(true);
-            progress.LastReceivedDay = 2;
-            progress.LastReceivedTime = 1;
-            Game().CommitChanges<game::CDailyBonusProgress>();
+            ClaimedLongAgo(2);
             ASSERT_TRUE(Autosaved());
             ASSERT_TRUE(Restart({.width = width, .height = height, .drawing = true}));
             App().Resolve<engine::Localization>()->SetCurrentLanguage(language);

@@ -10,6 +10,7 @@
 #include "engine/scene/world.hpp"
 #include "game/consent/gdpr_screen.hpp"
 #include "game/shell/api/game_contexts.hpp"
+#include "game/shell/api/save_components.hpp"
 #include "game/shell/startup/game_startup.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/states/game_states.hpp"
@@ -65,7 +66,7 @@ protected:
             return false;
         }
         startup = std::make_unique<game::GameStartup>(
-            host->App(), game::StartupOptions{.contentFolder = PETAL_GAME_CONTENT,
+            host->App(), game::StartupOptions{.contentFolder = content,
                                               .dataFolder = data.string(),
                                               .deviceClock = host->DeviceClock(),
                                               .steadyClock = host->DeviceClock(),
@@ -166,6 +167,19 @@ protected:
         return true;
     }
 
+    /// Steps until the autosave has written the profile again; false when it does not within 8 s.
+    bool Autosaved() {
+        auto& game = *App().Resolve<game::GameContext>();
+        const auto* before = game.Get<game::CGlobalSerializationTime>();
+        const auto last = before ? before->Value : runtime::DateTime{};
+        return Until(
+            [&] {
+                const auto* now = game.Get<game::CGlobalSerializationTime>();
+                return now && now->Value != last;
+            },
+            8 * 60);
+    }
+
     /// The object at `path` is inactive (a hidden view, its hide played).
     bool Gone(const std::string& path) {
         auto* object = host->GetWorld().Find(path);
@@ -176,6 +190,8 @@ protected:
     std::filesystem::path data;
     /// The development tools of the next start; none by default.
     app::DeveloperOptions developer;
+    /// The content folder the game starts over; the build's own unless a test names another.
+    std::string content = PETAL_GAME_CONTENT;
     std::unique_ptr<engine::HeadlessHost> host;
     std::unique_ptr<game::GameStartup> startup;
 };

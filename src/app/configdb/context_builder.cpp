@@ -1,6 +1,7 @@
 #include "app/configdb/context_builder.hpp"
 
 #include "app/assets/asset_provider.hpp"
+#include "app/configdb/db_collection.hpp"
 #include "app/configdb/db_context.hpp"
 #include "app/configdb/db_errors.hpp"
 #include "app/configdb/db_json.hpp"
@@ -28,6 +29,8 @@ std::shared_ptr<IDbCollection> JsonCtxBuilder::LoadCollection(const engine::Text
     if (!table)
         throw runtime::ArgumentException("Collection " + textAsset->address +
                                          " is invalid: Items array is null!");
+    if (auto* read = dynamic_cast<DbCollection*>(table.get()))
+        read->SetSource(textAsset->address);
     return table;
 }
 

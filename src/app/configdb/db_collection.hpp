@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     virtual IDbEntity& FindEntity(const DbEntityId& id) const = 0;
     /// The row with that id, or null.
     virtual IDbEntity* TryFindEntity(const DbEntityId& id) const = 0;
+    /// The address of the document the rows were read from; empty for a table made in memory.
+    virtual const std::string& Source() const = 0;
 };
 
 /// The one table implementation.
@@ -55,6 +58,8 @@ public:
     std::span<const std::shared_ptr<IDbEntity>> GetItems() const override { return _items; }
     IDbEntity& FindEntity(const DbEntityId& id) const override;
     IDbEntity* TryFindEntity(const DbEntityId& id) const override;
+    const std::string& Source() const override { return _source; }
+    void SetSource(std::string source) { _source = std::move(source); }
 
 private:
     const std::unordered_map<DbEntityId, IDbEntity*>& Map() const;
@@ -62,6 +67,7 @@ private:
 
     const runtime::TypeInfo* _entityType;
     std::vector<std::shared_ptr<IDbEntity>> _items;
+    std::string _source;
     mutable std::optional<std::unordered_map<DbEntityId, IDbEntity*>> _map; // lookup only
 };
 

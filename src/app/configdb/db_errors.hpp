@@ -27,7 +27,7 @@ public:
                                   std::string_view text);
 };
 
-/// Declared for validation of rows; nothing raises it yet.
+/// A row whose values its user cannot work with.
 class DbValidationException : public DbFrameworkException {
 public:
     using DbFrameworkException::DbFrameworkException;

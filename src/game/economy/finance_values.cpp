@@ -6,6 +6,7 @@
 #include "game/economy/api/reward_nodes.hpp"
 #include "game/economy/api/rewards.hpp"
 #include "game/shell/api/booster_models.hpp"
+#include "game/shell/api/lives_models.hpp"
 #include "game/shell/api/scientific_notation.hpp"
 #include "runtime/log.hpp"
 #include "runtime/text/format.hpp"
@@ -178,7 +179,7 @@ std::shared_ptr<IReward> HardCurrencyRewardNode::CreateReward() const {
     return std::make_shared<GameResourceReward>(GameResourceId::HardCurrency, _amount);
 }
 std::shared_ptr<IReward> LivesRewardNode::CreateReward() const {
-    return std::make_shared<GameResourceReward>(GameResourceId::Lives, _amount);
+    return std::make_shared<PlayerLivesReward>(static_cast<int>(_amount), std::string());
 }
 std::shared_ptr<IReward> GameResourceRewardNode::CreateReward() const {
     return std::make_shared<GameResourceReward>(_resourceId.ToString(), _amount);

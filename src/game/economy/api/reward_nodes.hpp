@@ -38,7 +38,8 @@ public:
 
 class LivesRewardNode final : public RewardNode {
 public:
-    /// A "Lives" resource reward of `_amount`.
+    /// A lives reward of `_amount`, granted through the lives processor so that it never goes past the
+    /// maximum.
     std::shared_ptr<IReward> CreateReward() const override;
 };
 

@@ -11,41 +11,59 @@
 
 namespace game {
 
-ContentBankItemTemplates::ContentBankItemTemplates(app::IAssetProvider& assets, engine::SceneLoader& scenes)
+TemplateModels::TemplateModels(app::IAssetProvider& assets, engine::SceneLoader& scenes,
+                               std::string holderName)
     : _assets(assets)
-    , _scenes(scenes) {}
+    , _scenes(scenes)
+    , _holderName(std::move(holderName)) {}
 
-ContentBankItemTemplates::~ContentBankItemTemplates() {
+TemplateModels::~TemplateModels() {
     if (auto* holder = _holder.Get())
         holder->GetWorld().Destroy(*holder);
 }
 
-engine::Transform& ContentBankItemTemplates::Holder() {
+engine::Transform& TemplateModels::Holder() {
     if (!_holder) {
-        engine::SceneObject& holder = _scenes.GetWorld().CreateUIObject("BankItemTemplates");
+        engine::SceneObject& holder = _scenes.GetWorld().CreateUIObject(_holderName);
         holder.SetActive(false);
         _holder = &holder;
     }
     return _holder->GetTransform();
 }
 
-runtime::Task<IBankItemWidget*> ContentBankItemTemplates::LoadAsync(std::string viewId) {
+runtime::Task<engine::SceneObject*> TemplateModels::LoadAsync(std::string viewId) {
     if (auto* known = _models.Find(viewId))
         if (auto* model = known->Get())
-            co_return dynamic_cast<IBankItemWidget*>(model);
+            co_return model;
     auto text = co_await _assets.LoadAsync<engine::TextAsset>(viewId);
     if (auto* known = _models.Find(viewId)) // a load of the same id finished meanwhile
         if (auto* model = known->Get())
-            co_return dynamic_cast<IBankItemWidget*>(model);
+            co_return model;
     auto file = engine::SceneFile::Parse(viewId + ".json", text->text);
     engine::SceneObject& object = _scenes.Instantiate(*file, &Holder());
-    auto* widget = object.GetComponent<IBankItemWidget>();
-    if (!widget) {
-        object.GetWorld().Destroy(object);
-        throw runtime::NullReferenceException(toolkit::SceneObjectExtensions::GetFullPath(&object) +
-                                              ": required component not found: IBankItemWidget");
+    _models.Set(viewId, engine::Ref<engine::SceneObject>(object));
+    co_return &object;
+}
+
+void TemplateModels::Discard(const std::string& viewId) {
+    if (auto* known = _models.Find(viewId)) {
+        if (auto* model = known->Get())
+            model->GetWorld().Destroy(*model);
+        *known = {};
     }
-    _models.Set(viewId, engine::Ref<engine::Component>(widget->AsComponent()));
+}
+
+ContentBankItemTemplates::ContentBankItemTemplates(app::IAssetProvider& assets, engine::SceneLoader& scenes)
+    : _models(assets, scenes, "BankItemTemplates") {}
+
+runtime::Task<IBankItemWidget*> ContentBankItemTemplates::LoadAsync(std::string viewId) {
+    engine::SceneObject* object = co_await _models.LoadAsync(viewId);
+    auto* widget = object->GetComponent<IBankItemWidget>();
+    if (!widget) {
+        const std::string path = toolkit::SceneObjectExtensions::GetFullPath(object);
+        _models.Discard(viewId);
+        throw runtime::NullReferenceException(path + ": required component not found: IBankItemWidget");
+    }
     co_return widget;
 }
 

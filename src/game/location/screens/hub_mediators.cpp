@@ -120,8 +120,9 @@ runtime::Task<> LocationMainMediator::ShowAsync() {
                                     [this] { UpdateDeliveryItem(); }))
         _connections.push_back(std::move(c));
     UpdateDeliveryItem();
-    co_await runtime::WhenAll(view.ShowAsync(ui::UIShowFlags::BringToFront),
-                              _s.Offers.ShowAsync(ui::UIShowFlags::BringToFront));
+    // The strip of offers first, so that the hub's own buttons lie above it wherever the two meet.
+    co_await runtime::WhenAll(_s.Offers.ShowAsync(ui::UIShowFlags::BringToFront),
+                              view.ShowAsync(ui::UIShowFlags::BringToFront));
     _s.Game.SetFlag<CBankItemsUpdateRequest>(true);
 }
 

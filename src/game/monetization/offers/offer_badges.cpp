@@ -60,7 +60,11 @@ void SideOfferWidget::SetTextTerm(std::string term) {
 void SideOfferWidget::RefreshText() {
     if (auto* timer = _txtTimer.Get()) {
         timer->SetText(_timer);
-        timer->Owner().SetActive(!_timer.empty());
+        // A label on a plate of its own takes the plate along, so an offer without a time shows none.
+        engine::SceneObject* plate = &timer->Owner();
+        if (auto* parent = plate->GetTransform().Parent(); parent && &parent->Owner() != &Owner())
+            plate = &parent->Owner();
+        plate->SetActive(!_timer.empty());
     }
     if (auto* title = _txtTitle.Get()) {
         if (auto* localized = title->Owner().GetComponent<engine::LocalizedLabel>()) {

@@ -33,9 +33,11 @@
 #include "runtime/log.hpp"
 #include "toolkit/effects/ui_gradient.hpp"
 #include "ui/controls/ui_button.hpp"
+#include "ui/extensions/ui_extensions.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -60,7 +62,7 @@ constexpr std::int64_t RefreshTicks = 2'500'000;
 // ---- pack panel ---------------------------------------------------------------------------------------
 
 void BankItemPanelWidget::Awake() {
-    _clicks.push_back(ui::RunOnClick(_btBuy, &BuyClick));
+    _clicks.push_back(ui::RunOnClick(_btBuy, &_buyClick));
     for (std::size_t i = 0; i < _items.size(); ++i) {
         auto* child = _items[i].Get();
         if (!child)
@@ -72,6 +74,20 @@ void BankItemPanelWidget::Awake() {
                 run(index);
         };
     }
+}
+
+IOfferPanelWidget* BankItemPanelWidget::Spawn(engine::Transform& parent) {
+    return dynamic_cast<BankItemPanelWidget*>(BankWidgetPool::Spawn(*this, parent));
+}
+
+void BankItemPanelWidget::Recycle() {
+    _buyClick = {};
+    InfoClick = {};
+    BankWidgetPool::Recycle(*this);
+}
+
+engine::RectTransform& BankItemPanelWidget::GetUIRect() {
+    return ui::UIExtensions::GetUIRect(*this);
 }
 
 void BankItemPanelWidget::SetIsEnough(bool enough) {
@@ -139,6 +155,45 @@ void BankItemPanelWidget::SetDiscount(std::optional<double> percent) {
         label->SetText(BankWidgetText::Discount(percent));
 }
 
+// ---- video panel --------------------------------------------------------------------------------------
+
+void VideoBonusPanelWidget::Awake() {
+    _click = ui::RunOnClick(_btBuyVideo, &_buyClick);
+}
+
+IOfferPanelWidget* VideoBonusPanelWidget::Spawn(engine::Transform& parent) {
+    return dynamic_cast<VideoBonusPanelWidget*>(BankWidgetPool::Spawn(*this, parent));
+}
+
+void VideoBonusPanelWidget::Recycle() {
+    _buyClick = {};
+    BankWidgetPool::Recycle(*this);
+}
+
+engine::RectTransform& VideoBonusPanelWidget::GetUIRect() {
+    return ui::UIExtensions::GetUIRect(*this);
+}
+
+void VideoBonusPanelWidget::SetIsEnough(bool enough) {
+    if (auto* button = _btBuyVideo.Get())
+        button->SetInteractable(enough);
+}
+
+void VideoBonusPanelWidget::SetCanBuy(bool canBuy) {
+    if (auto* button = _btBuyVideo.Get())
+        button->Owner().SetActive(canBuy);
+}
+
+void VideoBonusPanelWidget::SetButtonText(const std::string& text) {
+    if (auto* button = _btBuyVideo.Get())
+        button->SetTitleText(text);
+}
+
+void VideoBonusPanelWidget::SetAmount(const std::string& text) {
+    if (auto* label = _txtAmount.Get())
+        label->SetText(text);
+}
+
 // ---- views --------------------------------------------------------------------------------------------
 
 void OfferView::SetTimer(const std::string& text) {
@@ -173,10 +228,11 @@ void ConfirmationView::Awake() {
 // ---- mediator -----------------------------------------------------------------------------------------
 
 OfferMediator::OfferMediator(Services services)
-    : _s(services) {}
+    : _s(services)
+    , _templates(services.Assets, services.Scenes, "OfferPanelTemplates") {}
 
-BankItemPanelWidget* OfferMediator::Panel() const {
-    return _panelWidget.Get();
+IOfferPanelWidget* OfferMediator::Panel() const {
+    return dynamic_cast<IOfferPanelWidget*>(_panelWidget.Get());
 }
 
 runtime::Task<> OfferMediator::ShowAsync(std::shared_ptr<const WindowOfferModel> window,
@@ -204,7 +260,7 @@ runtime::Task<> OfferMediator::ShowAsync(std::shared_ptr<const WindowOfferModel>
     }
     if (failure) {
         if (_showing == showing) {
-            Teardown();
+            Recycle(Teardown());
             _bankItemModel = nullptr;
             _onClose = {};
         }
@@ -221,56 +277,75 @@ runtime::Task<> OfferMediator::BuildPanelAsync(std::shared_ptr<const WindowOffer
     auto* root = _s.View._pContentRoot.Get();
     if (!root)
         throw runtime::ArgumentOutOfRangeException("_pContentRoot", "The offer view has no content root");
-    engine::SceneObject& object = _s.Scenes.Instantiate(window->ViewId(), root);
-    _panelObject = engine::Ref<engine::SceneObject>(object);
-    auto* panel = object.GetComponent<BankItemPanelWidget>();
-    if (!panel)
+    engine::SceneObject* model = co_await _templates.LoadAsync(window->ViewId());
+    if (_showing != showing)
+        co_return;
+    auto* original = model->GetComponent<IOfferPanelWidget>();
+    if (!original) {
+        _templates.Discard(window->ViewId());
         throw runtime::ArgumentOutOfRangeException("_panelWidget",
-                                                   "'" + window->ViewId() + "' has no pack panel");
-    _panelWidget = engine::Ref<BankItemPanelWidget>(panel);
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&object.GetTransform())) {
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({1, 1});
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
+                                                   "'" + window->ViewId() + "' has no offer panel");
     }
+    IOfferPanelWidget* panel = original->Spawn(*root);
+    if (!panel)
+        throw runtime::InvalidOperationException("No panel could be made of '" + window->ViewId() + "'");
+    _panelWidget = engine::Ref<engine::Component>(panel->AsComponent());
+    RefreshDynamic();
+    engine::RectTransform& rect = panel->GetUIRect();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
 
-    engine::Ref<BankItemPanelWidget> panelRef(panel);
+    engine::Ref<engine::Component> panelRef = _panelWidget;
     _enough = _s.Finance.SubscribeEnoughChanged(item->_price, [panelRef](bool enough) {
-        if (auto* p = panelRef.Get())
+        if (auto* p = dynamic_cast<IOfferPanelWidget*>(panelRef.Get()))
             p->SetIsEnough(enough);
     });
-    panel->BuyClick = [weak = weak_from_this(), showing] {
+    panel->SetBuyClick([weak = weak_from_this(), showing] {
         if (auto self = weak.lock())
-            (void)self->_tasks.Start(&BuyAsync, weak, showing);
-    };
+            (void)self->_tasks.Start(&OfferMediator::BuyAsync, weak, showing);
+    });
     _s.View.SetTitleTerm(item->_titleTerm);
     _s.View.SetBgColor(window->BgColorTop(), window->BgColorBottom());
 
     const std::string label = co_await _s.Finance.GetLabelAsync(item->_price, LabelOptions::Default);
     if (_showing != showing || !_panelWidget)
         co_return;
-    panel->SetFakePrice(_s.Bank.ProcessFakePrice(label, *item));
+    if (auto* pack = dynamic_cast<BankItemPanelWidget*>(panel))
+        FillPack(*pack, label);
+    else if (auto* video = dynamic_cast<VideoBonusPanelWidget*>(panel))
+        FillVideo(*video);
+    else
+        throw runtime::ArgumentOutOfRangeException("_panelWidget", "'" + window->ViewId() +
+                                                                       "' holds a panel of another kind");
+    panel->SetButtonText(label);
+}
+
+void OfferMediator::FillPack(BankItemPanelWidget& panel, const std::string& priceLabel) {
+    const BankItemModel* item = _bankItemModel;
+    panel.SetFakePrice(_s.Bank.ProcessFakePrice(priceLabel, *item));
     const auto mult = item->FakePriceMult();
-    panel->SetDiscount(mult ? std::optional<double>(BankWidgetText::DiscountOf(*mult)) : std::nullopt);
+    panel.SetDiscount(mult ? std::optional<double>(BankWidgetText::DiscountOf(*mult)) : std::nullopt);
     // The cat comes with the first store purchase, so only a store price promises it.
     const bool storePrice = dynamic_cast<const InappPrice*>(item->_price.get()) != nullptr;
-    panel->SetLabel(storePrice && !_s.Game.Has<CCatUnlocked>() ? LabelPresetType::Cat
-                                                               : LabelPresetType::None);
+    panel.SetLabel(storePrice && !_s.Game.Has<CCatUnlocked>() ? LabelPresetType::Cat : LabelPresetType::None);
 
     // The pack's contents: one child per reward; a reward that cannot be shown is logged and skipped.
     const auto* pack = dynamic_cast<const PackReward*>(item->_reward.get());
     const std::vector<std::shared_ptr<IReward>> rewards =
         pack ? pack->Rewards : std::vector<std::shared_ptr<IReward>>{};
-    panel->SetItemCount(static_cast<int>(rewards.size()));
-    panel->InfoClick = [this, rewards](int index) {
+    panel.SetItemCount(static_cast<int>(rewards.size()));
+    panel.InfoClick = [this, rewards](int index) {
         if (index >= 0 && static_cast<std::size_t>(index) < rewards.size())
             ItemInfoScreen::ShowForReward(_s.Screens, _s.Data, rewards[static_cast<std::size_t>(index)],
                                           _s.Texts);
     };
+    engine::Ref<BankItemPanelWidget> panelRef(panel);
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const int index = static_cast<int>(i);
-        panel->SetIcon(index, nullptr);
+        panel.SetIcon(index, nullptr);
+        panel.SetAmount(index, "");
         const auto& reward = rewards[i];
         if (!reward)
             continue;
@@ -280,10 +355,25 @@ runtime::Task<> OfferMediator::BuildPanelAsync(std::shared_ptr<const WindowOffer
                 if (auto* p = panelRef.Get())
                     p->SetAmount(index, amount.empty() ? "" : prefix + amount);
             });
-        (void)_tasks.Start(&LoadIconAsync, weak_from_this(), panelRef, index, reward->ViewId());
+        (void)_tasks.Start(&OfferMediator::LoadIconAsync, weak_from_this(), panelRef, index,
+                           reward->ViewId());
     }
-    panel->SetButtonText(label);
-    RefreshDynamic();
+}
+
+void OfferMediator::FillVideo(VideoBonusPanelWidget& panel) {
+    // The amount of the first reward of the pack (or of the reward itself when it is not a pack).
+    std::shared_ptr<IReward> first = _bankItemModel->_reward;
+    if (const auto* pack = dynamic_cast<const PackReward*>(first.get()))
+        first = pack->Rewards.empty() ? nullptr : pack->Rewards.front();
+    panel.SetAmount("");
+    if (!first)
+        return;
+    engine::Ref<VideoBonusPanelWidget> panelRef(panel);
+    FinanceProcessorExtensions::SetLabelAsync(_s.Finance, first, LabelOptions::Default,
+                                              [panelRef](const std::string& amount) {
+                                                  if (auto* p = panelRef.Get())
+                                                      p->SetAmount(amount);
+                                              });
 }
 
 runtime::Task<> OfferMediator::LoadIconAsync(std::weak_ptr<OfferMediator> weak,
@@ -297,6 +387,8 @@ runtime::Task<> OfferMediator::LoadIconAsync(std::weak_ptr<OfferMediator> weak,
     std::shared_ptr<engine::Sprite> sprite;
     try {
         sprite = co_await assets->LoadAsync<engine::Sprite>(name, "Persistent");
+    } catch (const runtime::OperationCanceledException&) {
+        throw;
     } catch (const std::exception& e) {
         runtime::Log::Error("[Offers] No icon '" + name + "' for reward " + std::to_string(index) + ": " +
                             e.what());
@@ -334,7 +426,7 @@ void OfferMediator::RefreshDynamic() {
             });
         _s.View.SetLastChance(timesUp);
     }
-    if (auto* panel = _panelWidget.Get())
+    if (auto* panel = Panel())
         panel->SetCanBuy(true);
 }
 
@@ -368,26 +460,30 @@ void OfferMediator::CloseShowing(std::uint64_t showing) {
         close();
 }
 
-void OfferMediator::Teardown() {
+engine::Ref<engine::Component> OfferMediator::Teardown() {
     _s.View.SetCloseClick({});
     _resources.Disconnect();
     if (_bankItemModel && _bankItemModel->_price)
         _s.Finance.UnsubscribeEnoughChanged(_bankItemModel->_price.get(), _enough);
     _enough = {};
-    if (auto* object = _panelObject.Get())
-        object->GetWorld().Destroy(*object);
-    _panelObject = {};
-    _panelWidget = {};
+    return std::exchange(_panelWidget, {});
+}
+
+void OfferMediator::Recycle(const engine::Ref<engine::Component>& panel) {
+    if (auto* widget = dynamic_cast<IOfferPanelWidget*>(panel.Get()))
+        widget->Recycle();
 }
 
 runtime::Task<> OfferMediator::HideAsync() {
     auto self = shared_from_this();
     ++_showing;
-    Teardown();
+    // The panel leaves with the window: it goes back to the pool once the window's hide has played.
+    const engine::Ref<engine::Component> panel = Teardown();
     _bankItemModel = nullptr;
     _onClose = {};
     _s.View.ShowTimer(false);
     co_await _s.View.HideAsync(ui::UIHideFlags::Default);
+    Recycle(panel);
 }
 
 runtime::Task<> OfferMediator::ShowLastChanceAsync(std::function<void()> goBack) {

@@ -63,6 +63,10 @@ void RegisterOfferTypes(runtime::ModuleBuilder& m) {
         .Field("_discountTxt", &BankItemPanelWidget::_discountTxt)
         .Field("_discountGo", &BankItemPanelWidget::_discountGo)
         .Field("_labels", &BankItemPanelWidget::_labels);
+    m.Class<VideoBonusPanelWidget>("Game.Monetization.VideoBonusPanelWidget")
+        .Base<engine::Behaviour>()
+        .Field("_txtAmount", &VideoBonusPanelWidget::_txtAmount)
+        .Field("_btBuyVideo", &VideoBonusPanelWidget::_btBuyVideo);
     m.Class<OfferView>("Game.Monetization.OfferView")
         .Base<ui::UIPopupView>()
         .Field("_currencyHard", &OfferView::_currencyHard)

@@ -29,14 +29,18 @@ public:
 /// A grant of whole lives; never raises the count above the maximum.
 class PlayerLivesReward final : public IReward, public IAnalyticsItem, public IAddable {
 public:
+    /// The icon of a grant that names none (every grant read from a table, and sums).
+    static constexpr std::string_view DefaultViewId = "Icon_Lives";
+
     PlayerLivesReward() = default;
     PlayerLivesReward(int amount, std::string viewId)
         : _amount(amount)
         , _viewId(std::move(viewId)) {}
 
     int Amount() const { return _amount; }
-    /// Set only by the constructor: a reward read from JSON has none.
-    std::string ViewId() const override { return _viewId; }
+    /// The icon given to the constructor; a reward read from JSON has none of its own and shows the
+    /// lives icon.
+    std::string ViewId() const override { return _viewId.empty() ? std::string(DefaultViewId) : _viewId; }
     /// "PlayerLivesReward_<amount>".
     std::string AnalyticsId() const override;
     /// A new reward of both amounts and no view id. Any other operand (null too) is an

@@ -5,6 +5,7 @@
 #include "game/shell/api/logic_config.hpp"
 #include "game/shell/game_data.hpp"
 #include "game/shell/startup/loader_controller.hpp"
+#include "game/shell/startup/table_checks.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 
@@ -30,7 +31,9 @@ void GameDataInstaller::Bind(runtime::di::Container& container) {
 }
 
 runtime::Task<> GameDataInitializer::InitializeAsync() {
-    _data.Context = co_await _builder.BuildAsync(this);
+    auto built = co_await _builder.BuildAsync(this);
+    TableChecks::Check(*built);
+    _data.Context = std::move(built);
 }
 
 runtime::Task<> GameDataInitializer::ShutdownAsync() {

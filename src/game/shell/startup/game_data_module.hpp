@@ -3,7 +3,8 @@
 // builder over the asset provider. The initializer builds the database from every table labelled
 // "DbConfigs" and moves the loader's bar from 0 to 0.3 while it does; each step then waits the bar's
 // animation period in real time. A broken table ends the initialization with the builder's failure,
-// which names the table, and the database stays unbuilt.
+// which names the table, and so does a value the game cannot play with (`TableChecks`); the database
+// then stays unbuilt.
 #pragma once
 
 #include "app/modules/module_contracts.hpp"

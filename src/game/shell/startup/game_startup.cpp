@@ -78,9 +78,13 @@ struct GameStartup::Impl {
         languageChanged = texts.LanguageChanged.Subscribe(
             [this](const std::string&) { GameTexts::StoreLanguage(texts, *preferences); });
         engine::World& world = app.GetWorld();
-        // Inline pictures of rich texts: the currencies by their short names, others as "atlas/name".
+        // Inline pictures of rich texts: the currencies and the video sign of video prices by their
+        // short names, others as "atlas/name".
         text.spriteLookup = [this](std::string_view name) {
-            const std::string_view key = name == "soft" ? "ui/coin" : name == "hard" ? "ui/gem" : name;
+            const std::string_view key = name == "soft"   ? "ui/coin"
+                                         : name == "hard" ? "ui/gem"
+                                         : name == "ads"  ? "icons/Icon_Video"
+                                                          : name;
             return std::static_pointer_cast<const engine::Sprite>(sceneAssets.ResolveSprite(key));
         };
         text.Install(world);

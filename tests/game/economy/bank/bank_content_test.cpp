@@ -6,6 +6,7 @@
 #include "game/economy/api/prices.hpp"
 #include "game/economy/api/rewards.hpp"
 #include "game/monetization/api/monetization_prices.hpp"
+#include "game/shell/lives/lives_module.hpp"
 
 #include <fstream>
 #include <sstream>
@@ -38,7 +39,15 @@ bool HasTerm(const std::string& texts, const std::string& term) {
     return true;
 }
 
-TEST_F(BankTest, TheShippedBankItemsObeyTheRules) {
+/// Bank rows grant lives, so the table reads with the lives rewards known.
+class BankContentTest : public economy_test::EconomyTest {
+protected:
+    BankContentTest()
+        : EconomyTest(
+              [](runtime::TypeRegistry&, runtime::ModuleBuilder& game) { game::RegisterLivesTypes(game); }) {}
+};
+
+TEST_F(BankContentTest, TheShippedBankItemsObeyTheRules) {
     const std::string root = PETAL_SOURCE_DIR;
     engine::MemoryFileAccess files;
     files.Add("bank.json", ReadFile(root + "/content/tables/db/bank_items.json"));
@@ -68,6 +77,7 @@ TEST_F(BankTest, TheShippedBankItemsObeyTheRules) {
         EXPECT_FALSE(reward->ViewId().empty());
         ASSERT_FALSE(reward->Rewards.empty());
         for (const auto& part : reward->Rewards) {
+            ASSERT_TRUE(part) << "a reward of a known kind";
             EXPECT_EQ(dynamic_cast<const game::ChestReward*>(part.get()), nullptr);
             EXPECT_FALSE(part->ViewId().empty());
         }

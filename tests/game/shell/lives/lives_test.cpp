@@ -206,7 +206,7 @@ TEST_F(LivesTest, RecordsReadFromTheEnvelopeAndTheirTexts) {
     auto lives = json.Deserialize<std::shared_ptr<IReward>>(
         R"({"t": "Models.PlayerLivesReward", "v": {"_amount": 3}})");
     ASSERT_TRUE(std::dynamic_pointer_cast<PlayerLivesReward>(lives));
-    EXPECT_EQ(lives->ViewId(), "");
+    EXPECT_EQ(lives->ViewId(), "Icon_Lives") << "a reward read from a table shows the lives icon";
     EXPECT_EQ(lives->ToString(), "PlayerLivesReward 3");
     auto unlimited = json.Deserialize<std::shared_ptr<IReward>>(
         R"({"t": "Models.PlayerInfinityLivesReward", "v": {"_viewId": "Icon_Lives_Infinity", "_timeoutSec": 1.5}})");
@@ -220,7 +220,7 @@ TEST_F(LivesTest, RecordsReadFromTheEnvelopeAndTheirTexts) {
     EXPECT_EQ(two.AnalyticsId(), "PlayerLivesReward_2");
     auto sum = two.GetAddition(lives.get());
     EXPECT_EQ(sum->ToString(), "PlayerLivesReward 5");
-    EXPECT_EQ(sum->ViewId(), "");
+    EXPECT_EQ(sum->ViewId(), "Icon_Lives") << "a sum carries no icon of its own";
     try {
         two.GetAddition(unlimited.get());
         ADD_FAILURE() << "adding unlimited lives to lives";

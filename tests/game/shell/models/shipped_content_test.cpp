@@ -285,7 +285,7 @@ Faults BankItems(const Shipped& c) {
 Faults RewardViews(const Shipped& c) {
     Faults faults;
     EachReward(c, [&](const IReward& reward, const std::string& where) {
-        if (reward.ViewId().empty() && !dynamic_cast<const PlayerLivesReward*>(&reward))
+        if (reward.ViewId().empty())
             faults.push_back(where + " has no view id");
     });
     return faults;
