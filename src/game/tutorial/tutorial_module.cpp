@@ -1,7 +1,6 @@
 #include "game/tutorial/tutorial_module.hpp"
 
 #include "app/assets/asset_provider.hpp"
-#include "app/modules/module_marks.hpp"
 #include "app/persistence/profile_type_keys.hpp"
 #include "ecs/context_info.hpp"
 #include "engine/scene/world.hpp"
@@ -27,12 +26,12 @@
 
 namespace game {
 
-void TutorialModuleInstaller::Bind(runtime::di::Container& container) {
+void TutorialInstaller::Bind(runtime::di::Container& container) {
     container.Bind<TutorialProgressController, ITutorialProgressController>().AsSingle();
     container.Bind<TutorialGlobalSerializer, app::IProfileSegmentSerializer>().AsSingle();
 }
 
-void TutorialLocationInstaller::Bind(runtime::di::Container& container) {
+void TutorialDynamicInstaller::Bind(runtime::di::Container& container) {
     auto views = container.Resolve<engine::World>()->FindObjectsOfType<LockScreenView>(true);
     if (views.empty())
         throw runtime::InvalidOperationException("No lock screen among the loaded scene objects");
@@ -146,17 +145,6 @@ void RegisterTutorialTypes(runtime::ModuleBuilder& m) {
 
     m.Class<TutorialEventTrigger>("Game.Tutorial.TutorialEventTrigger").Base<engine::Behaviour>();
     m.Class<LockScreenView>("Game.Tutorial.LockScreenView").Base<engine::Behaviour>();
-
-    m.Class<TutorialModuleInstaller>("Game.Tutorial.TutorialModuleInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
-    m.Class<TutorialLocationInstaller>("Game.Tutorial.TutorialLocationInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
-    m.Class<TutorialDynamicInitializer>("Game.Tutorial.TutorialDynamicInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<TutorialDynamicInitializer>());
 }
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "game/location/module/play_location_module.hpp"
 
 #include "app/modules/ecs_systems.hpp"
-#include "app/modules/module_marks.hpp"
 #include "app/native/rate_us_service.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "engine/app/application.hpp"
@@ -21,7 +20,6 @@
 #include "game/location/play/play_location_controller.hpp"
 #include "game/location/play/rate_us_controller.hpp"
 #include "game/location/screens/install_location_screens.hpp"
-#include "game/location/service/locations_module.hpp"
 #include "game/location/service/locations_service.hpp"
 #include "game/location/skins/install_skin_bindings.hpp"
 #include "game/location/skins/visual_skin_system.hpp"
@@ -32,8 +30,6 @@
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission_view/api/visual_components.hpp"
 #include "game/mission_view/stations/station_marks.hpp"
-#include "game/monetization/offers/offers_module.hpp"
-#include "game/monetization/progress_rewards/progress_reward_module.hpp"
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
@@ -48,17 +44,13 @@
 #include "game/shell/camera/location_camera_settings.hpp"
 #include "game/shell/global_systems.hpp"
 #include "game/shell/startup/client_config.hpp"
-#include "game/shell/startup/game_data_module.hpp"
-#include "game/shell/startup/save_profile_module.hpp"
 #include "game/shell/states/location_scope.hpp"
 #include "game/tutorial/api/install_tutorial_views.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
-#include "game/tutorial/api/tutorial_initializer.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
-#include "runtime/types/type_registry.hpp"
 #include "ui/controls/ui_tweens.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -246,11 +238,10 @@ void PlayLocationModuleEcsRegistrator::RegisterEcsSystems(di::Container& c, app:
     systems.Register(FeatureIds::LocationGlobal, {System<GlobalCleanupSystem>(c), System<GlobalTickSystem>(c),
                                                   System<GlobalTimerSystem>(c)});
     systems.Register(FeatureIds::LocationLogic,
-                     {System<UnlockLocationsSystem>(c), System<LocationTimerSystem>(c),
-                      System<UpgradeInitializeSystem>(c), System<UpgradeUnlockSystem>(c),
-                      System<UpgradeDeliveryTimeFixSystem>(c), System<UpgradeDeliverySystem>(c),
-                      System<UpgradeAutoBuySystem>(c), System<HelperUnlockSystem>(c),
-                      System<LocationAnimationSystem>(c)});
+                     {System<LocationTimerSystem>(c), System<UpgradeInitializeSystem>(c),
+                      System<UpgradeUnlockSystem>(c), System<UpgradeDeliveryTimeFixSystem>(c),
+                      System<UpgradeDeliverySystem>(c), System<UpgradeAutoBuySystem>(c),
+                      System<HelperUnlockSystem>(c), System<LocationAnimationSystem>(c)});
     systems.Register(FeatureIds::LocationVisual, {System<VisualSkinSystem>(c)});
 }
 
@@ -262,37 +253,6 @@ runtime::Task<> PlayLocationModuleInitializer::InitializeAsync() {
 runtime::Task<> PlayLocationModuleInitializer::ShutdownAsync() {
     _notices.ClearQueue();
     return runtime::Task<>::CompletedTask();
-}
-
-void InstallPlayLocationAppBindings(di::Container& c) {
-    InstallLocationStateBindings(c);
-}
-
-void RegisterPlayLocationModule(runtime::ModuleBuilder& m) {
-    m.Class<LocationsModuleInitializer>("Game.Locations.LocationsModuleInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::StaticModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<LocationsModuleInitializer>())
-        .Attr<app::ExecuteAfter>(typeid(SaveProfileModuleInitializer))
-        .Attr<app::ExecuteAfter>(typeid(GameDataInitializer));
-    // Within "Location.Logic" the location's systems follow the gifts' and the offers' systems.
-    m.Class<PlayLocationModuleEcsRegistrator>("Game.Locations.PlayLocationModuleEcsRegistrator")
-        .Implements<app::IEcsModuleRegistrator>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ExecuteAfter>(typeid(ProgressRewardEcsRegistrator))
-        .Attr<app::ExecuteAfter>(typeid(OffersEcsRegistrator));
-    m.Class<PlayLocationModuleInstaller>("Game.Locations.PlayLocationModuleInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
-    m.Class<PlayLocationModuleInitializer>("Game.Locations.PlayLocationModuleInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<PlayLocationModuleInitializer>())
-        .Attr<app::ExecuteAfter>(typeid(TutorialDynamicInitializer));
-    m.Class<LocationsDynamicModuleInitializer>("Game.Locations.LocationsDynamicModuleInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<LocationsDynamicModuleInitializer>());
 }
 
 } // namespace game

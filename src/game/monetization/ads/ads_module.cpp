@@ -1,6 +1,5 @@
 #include "game/monetization/ads/ads_module.hpp"
 
-#include "app/modules/module_marks.hpp"
 #include "engine/app/application.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
@@ -63,19 +62,12 @@ runtime::Task<> VideoPanelBinder::ShutdownAsync() {
     return runtime::Task<>::CompletedTask();
 }
 
-void RegisterAdsModules(runtime::ModuleBuilder& m) {
+void RegisterVideoPanelTypes(runtime::ModuleBuilder& m) {
     m.Class<VideoPanel>("Game.Monetization.Ads.VideoPanel")
         .Base<engine::Behaviour>()
         .Field("_panel", &VideoPanel::_panel)
         .Field("_countdown", &VideoPanel::_countdown)
         .Field("_closeButton", &VideoPanel::_closeButton);
-    m.Class<VideoPanelBinder>("Game.Monetization.Ads.VideoPanelBinder")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<VideoPanelBinder>());
-    m.Class<RewardedAdsModuleInstaller>("Game.Monetization.Ads.RewardedAdsModuleInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
 }
 
 } // namespace game

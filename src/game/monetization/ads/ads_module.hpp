@@ -37,6 +37,7 @@ private:
     std::shared_ptr<IRewardedVideoService> _service;
 };
 
-void RegisterAdsModules(runtime::ModuleBuilder& module);
+/// The desktop video service's panel.
+void RegisterVideoPanelTypes(runtime::ModuleBuilder& module);
 
 } // namespace game

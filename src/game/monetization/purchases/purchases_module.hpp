@@ -69,6 +69,7 @@ private:
     std::shared_ptr<StorePurchaseScreen> _question;
 };
 
-void RegisterPurchaseModules(runtime::ModuleBuilder& module);
+/// The desktop store's purchase question: its panel and screen.
+void RegisterStorePanelTypes(runtime::ModuleBuilder& module);
 
 } // namespace game
