@@ -3,7 +3,6 @@
 #include "app/modules/ecs_systems.hpp"
 #include "app/native/rate_us_service.hpp"
 #include "app/persistence/serialization_service.hpp"
-#include "engine/app/application.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
@@ -29,20 +28,17 @@
 #include "game/location/windows/install_location_windows.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission_view/api/visual_components.hpp"
-#include "game/mission_view/stations/station_marks.hpp"
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
+#include "game/shell/api/global_systems.hpp"
+#include "game/shell/api/location_camera.hpp"
 #include "game/shell/api/logic_config.hpp"
 #include "game/shell/api/scene_binding.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/api/timer_system.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "game/shell/api/visual_ecs_binder.hpp"
-#include "game/shell/camera/game_layout_mode.hpp"
-#include "game/shell/camera/location_camera_controller.hpp"
-#include "game/shell/camera/location_camera_settings.hpp"
-#include "game/shell/global_systems.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "game/shell/states/location_scope.hpp"
 #include "game/tutorial/api/install_tutorial_views.hpp"
@@ -51,7 +47,6 @@
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
-#include "ui/controls/ui_tweens.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace game {
@@ -64,8 +59,7 @@ namespace {
 class PlayerPlanSkins final : public IPlayerPlanSkins {
 public:
     void SetGroupSplit(const VPlayerPlan& plan, bool isGroupSplit) override {
-        if (PlayerPlanEcsComponent* view = plan.GetValue())
-            view->SetGroupSplit(isGroupSplit);
+        SetPlanGroupSplit(plan, isGroupSplit);
     }
 };
 
@@ -143,31 +137,6 @@ private:
     std::vector<di::WeakRef<engine::Camera>> _filled;
 };
 
-/// The camera rig of a location whose scene gives camera settings: the framing of the whole location
-/// on entry and of the mission area when a mission starts. Without settings the camera stays as the
-/// scene places it.
-void BindLocationCamera(di::Container& c) {
-    auto& world = *c.Resolve<engine::World>();
-    LocationCameraSettings* settings = nullptr;
-    for (LocationCameraSettings* found : world.FindObjectsOfType<LocationCameraSettings>(true)) {
-        settings = found;
-        break;
-    }
-    engine::Camera* camera = engine::Camera::Main(world);
-    if (!settings || !camera)
-        return;
-    auto application = c.Resolve<engine::Application>();
-    c.Bind<LayoutModeDetector>().FromInstance(std::make_shared<LayoutModeDetector>(
-        [application] { return application->GetWindow().SizeInPixels(); }));
-    c.Bind<LocationCameraController>()
-        .FromMethod([settings, camera](di::Container& k) {
-            return std::make_shared<LocationCameraController>(
-                *settings, *camera, *k.Resolve<LayoutModeDetector>(),
-                ui::UiTweens::Of(*k.Resolve<engine::World>()), *k.Resolve<runtime::FrameScheduler>());
-        })
-        .AsSingle();
-}
-
 ISceneView* FindLocationSceneView(di::Container& c) {
     for (SceneView* view : c.Resolve<engine::World>()->FindObjectsOfType<SceneView>(true))
         return view;
@@ -187,7 +156,7 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
     c.Bind<ActiveMissionController, IActiveMissionController>().AsSingle();
     c.Bind<RateUsController, IRateUsController>().AsSingle();
     c.Bind<LocationAnimationController, ILocationAnimationController>().AsSingle();
-    BindLocationCamera(c);
+    InstallLocationCameraBindings(c);
     c.Bind<PlayLocationController, IPlayLocationController>()
         .FromMethod([](di::Container& k) {
             return std::make_shared<PlayLocationController>(PlayLocationController::Services{
@@ -210,7 +179,7 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
                 .Locations = *k.Resolve<ILocationsService>(),
                 .Config = *k.Resolve<ClientConfig>(),
                 .Tasks = *k.Resolve<runtime::TaskScope>(),
-                .Camera = k.TryResolve<LocationCameraController>().get(),
+                .Camera = k.TryResolve<ILocationCameraController>().get(),
                 .SceneView = FindLocationSceneView(k),
             });
         })
