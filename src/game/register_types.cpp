@@ -1,13 +1,9 @@
 #include "game/register_types.hpp"
 
 #include "app/assets/asset_provider.hpp"
-#include "app/assets/assets_module.hpp"
 #include "app/configdb/context_builder.hpp"
 #include "app/configdb/db_types.hpp"
-#include "app/modules/module_marks.hpp"
-#include "app/native/native_modules.hpp"
 #include "app/persistence/player_profile_service.hpp"
-#include "app/persistence/serialization_module.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "ecs/context_info.hpp"
 #include "engine/input/input_source.hpp"
@@ -16,37 +12,31 @@
 #include "game/economy/api/finance_contracts.hpp"
 #include "game/economy/api/register_economy_types.hpp"
 #include "game/economy/bank_screen/register_bank_screen_types.hpp"
-#include "game/economy/economy_modules.hpp"
 #include "game/economy/popups/reward_popups_module.hpp"
 #include "game/location/api/locations_service.hpp"
-#include "game/location/module/play_location_module.hpp"
 #include "game/location/register_location_types.hpp"
 #include "game/location/screens/register_location_screen_types.hpp"
 #include "game/location/windows/register_location_window_types.hpp"
 #include "game/mission/api/register_mission_types.hpp"
-#include "game/mission/module/mission_module.hpp"
 #include "game/mission_view/api/register_mission_view_types.hpp"
 #include "game/mission_view/booster_purchase/booster_purchase_window.hpp"
 #include "game/mission_view/continuation/continuation_screens.hpp"
 #include "game/mission_view/screens/mission_screens_module.hpp"
 #include "game/monetization/register_monetization_types.hpp"
+#include "game/register_modules.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/register_types.hpp"
 #include "game/shell/api/shell_model_types.hpp"
 #include "game/shell/camera/camera_spec.hpp"
 #include "game/shell/camera/location_camera_settings.hpp"
-#include "game/shell/ecs_core_installers.hpp"
 #include "game/shell/game_data.hpp"
 #include "game/shell/lives/lives_module.hpp"
 #include "game/shell/quality/quality_components.hpp"
 #include "game/shell/save/save_module.hpp"
 #include "game/shell/sound/sounds_module.hpp"
 #include "game/shell/startup/developer_tools.hpp"
-#include "game/shell/startup/game_data_module.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
-#include "game/shell/startup/save_profile_module.hpp"
-#include "game/shell/startup/ui_module.hpp"
 #include "game/shell/states/game_start_time.hpp"
 #include "game/shell/states/game_states.hpp"
 #include "game/shell/widgets/widget_types.hpp"
@@ -55,24 +45,6 @@
 #include "runtime/types/type_registry.hpp"
 
 namespace game {
-
-namespace {
-
-template <typename T>
-runtime::ClassBuilder<T> StaticInitializer(runtime::ModuleBuilder& m, std::string name) {
-    auto c = m.Class<T>(std::move(name));
-    c.template Implements<app::IModuleInitializer>()
-        .template Attr<app::StaticModule>()
-        .template Attr<app::ContainerFactory>(app::ContainerFactory::Of<T>());
-    return c;
-}
-
-template <typename T, typename Scope>
-void Installer(runtime::ModuleBuilder& m, std::string name) {
-    m.Class<T>(std::move(name)).template Implements<app::IModuleInstaller>().template Attr<Scope>();
-}
-
-} // namespace
 
 void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterShellTypes(registry);
@@ -118,20 +90,7 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterQualityComponents(m);
     RegisterWidgetTypes(m);
 
-    // The modules, in catalogue order.
-    app::RegisterAssetsModules(m);
-    StaticInitializer<SaveProfileModuleInitializer>(m, "Game.SaveProfileModuleInitializer");
-    app::RegisterNativeModules(m);
-    StaticInitializer<UIModuleInitializer>(m, "Game.UI.UIModuleInitializer")
-        .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
-    Installer<UIModuleInstaller, app::StaticModule>(m, "Game.UI.UIModuleInstaller");
     RegisterSoundTypes(m);
-    RegisterPlayLocationModule(m);
-    StaticInitializer<GameDataInitializer>(m, "Game.Data.GameDataInitializer")
-        .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
-    Installer<GameDataInstaller, app::StaticModule>(m, "Game.Data.GameDataInstaller");
-    Installer<EcsCoreDynamicInstaller, app::DynamicModule>(m, "Game.Ecs.EcsCoreDynamicInstaller");
-    Installer<EcsCoreInstaller, app::StaticModule>(m, "Game.Ecs.EcsCoreInstaller");
     RegisterTutorialTypes(m);
     RegisterLivesTypes(m);
     RegisterSaveTypes(m);
@@ -143,10 +102,9 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterContinuationTypes(m);
     RegisterLocationTypes(m);
     RegisterLocationWindowTypes(m);
-    RegisterMissionModule(m);
     RegisterMonetizationTypes(m);
-    RegisterEconomyInitializer(m);
     RegisterDeveloperToolTypes(m);
+    RegisterModules(m);
 }
 
 } // namespace game

@@ -1,5 +1,5 @@
-// The game's entries in the type registry: the game states, the loading screen's components and the
-// game's module classes, in catalogue order.
+// The game's entries in the type registry: the game states, the loading screen's components, every
+// feature's types and, last, the module classes in catalogue order (register_modules.hpp).
 #pragma once
 
 namespace runtime {

@@ -86,37 +86,28 @@ TEST_F(GiftsPlayTest, KilledBetweenGrantSaveAndPopupEachRewardIsStillGrantedExac
     ASSERT_TRUE(Autosaved());
     const double base = Base();
 
-    // 1. The gift is credited and recorded in one frame; killed before the next save, neither stays.
+    // 1. The gift is credited and recorded in one frame, and the autosave, which follows the gifts in
+    //    that frame, keeps both: killed at once, before its popup, it stays granted and does not come
+    //    back.
     ReachMissionThree();
     ASSERT_TRUE(Until([&] { return GiftRecorded(); }, 60));
     EXPECT_EQ(Base(), base);
     ASSERT_TRUE(Restart({.drawing = true}));
-    ASSERT_TRUE(InShop()) << startup->Failure().value_or("");
-    EXPECT_FALSE(GiftRecorded());
-    EXPECT_EQ(Soft(), base);
 
-    // 2. Killed with the gift's popup open after the autosave: it stays granted and does not come back.
-    ReachMissionThree();
-    ASSERT_TRUE(Until([&] { return Shown<game::GetRewardsScreen>() && GiftRecorded(); }, 240))
-        << startup->Failure().value_or("");
-    ASSERT_TRUE(Autosaved());
-    Watch(base, 5);
-    ASSERT_TRUE(Restart({.drawing = true}));
-
-    // 3. The next entry offers the daily bonus; killed while it is open, it comes again.
+    // 2. The next entry offers the daily bonus; killed while it is open, it comes again.
     ASSERT_TRUE(DailyBonusOpen()) << startup->Failure().value_or("");
     EXPECT_TRUE(GiftRecorded());
     EXPECT_EQ(Soft(), base + GiftCoins);
     ASSERT_TRUE(Restart({.drawing = true}));
 
-    // 4. Killed in the frames after the day was credited, before any save: that run never happened.
+    // 3. Killed in the frames after the day was credited, before any save: that run never happened.
     ASSERT_TRUE(DailyBonusOpen()) << startup->Failure().value_or("");
     host->Tap("UiRoot/DailyBonus/Window/Collect");
     ASSERT_TRUE(Until([&] { return DayClaimed(); }, 120));
     Watch(base, 3);
     ASSERT_TRUE(Restart({.drawing = true}));
 
-    // 5. Killed with the day's reward popup open. The entry does not save before it ends, so the claim
+    // 4. Killed with the day's reward popup open. The entry does not save before it ends, so the claim
     //    and the coins are lost together and the day is offered again.
     ASSERT_TRUE(DailyBonusOpen()) << startup->Failure().value_or("");
     EXPECT_FALSE(DayClaimed());
@@ -126,7 +117,7 @@ TEST_F(GiftsPlayTest, KilledBetweenGrantSaveAndPopupEachRewardIsStillGrantedExac
     Watch(base, 5);
     ASSERT_TRUE(Restart({.drawing = true}));
 
-    // 6. Collected and closed, then saved: after a restart nothing comes again.
+    // 5. Collected and closed, then saved: after a restart nothing comes again.
     ASSERT_TRUE(DailyBonusOpen()) << startup->Failure().value_or("");
     EXPECT_FALSE(DayClaimed());
     host->Tap("UiRoot/DailyBonus/Window/Collect");

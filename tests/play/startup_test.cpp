@@ -148,6 +148,11 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
     auto& runner = *App().Resolve<game::LocationScope>()->Container().Resolve<game::EcsRunner>();
     EXPECT_FALSE(runner.IsPaused());
     EXPECT_TRUE(runner.IsStarted(game::FeatureIds::LocationGlobal));
+    // The features in the order the modules first register them, which is the order they run in.
+    namespace Ids = game::FeatureIds;
+    EXPECT_EQ(runner.Features(),
+              (std::vector<app::FeatureId>{Ids::LocationLogic, Ids::MissionLogic, Ids::MissionVisual,
+                                           Ids::LocationGlobal, Ids::LocationVisual}));
     host->Step(2);
     EXPECT_TRUE(context.Has<game::CTick>()) << "the frame tick reached the game context";
     // The loader goes a second of real time after the location is entered.

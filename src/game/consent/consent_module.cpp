@@ -1,10 +1,10 @@
 #include "game/consent/consent_module.hpp"
 
-#include "app/modules/module_marks.hpp"
 #include "engine/app/application.hpp"
 #include "engine/device/links.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/widgets/button.hpp"
+#include "game/consent/api/install_consent_screen.hpp"
 #include "game/consent/gdpr_controller.hpp"
 #include "game/consent/gdpr_screen.hpp"
 #include "game/consent/gdpr_view.hpp"
@@ -36,7 +36,7 @@ private:
 };
 } // namespace
 
-void GDPRScreenInstaller::Bind(runtime::di::Container& container) {
+void InstallConsentScreenBindings(runtime::di::Container& container) {
     container.Bind<GDPRMediator>()
         .FromMethod([](runtime::di::Container& c) {
             auto views = c.Resolve<engine::World>()->FindObjectsOfType<GDPRView>(true);
@@ -64,9 +64,6 @@ void RegisterConsentTypes(runtime::ModuleBuilder& m) {
         .Field("_privacyPolicyButton", &GDPRView::_privacyPolicyButton)
         .Field("_licenseAgreementButton", &GDPRView::_licenseAgreementButton);
     m.Class<GDPRScreen>("Game.Consent.GDPRScreen");
-    m.Class<GDPRScreenInstaller>("Game.Consent.GDPRScreenInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
 }
 
 } // namespace game

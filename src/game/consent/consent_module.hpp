@@ -1,10 +1,7 @@
 // The consent feature's place in the application. `InstallConsentBindings` binds the consent gate and
-// the tracking step in the application container; `GDPRScreenInstaller` (dynamic) gives each location
-// container the screen over the `GDPRView` of the loaded interface scene (an `InvalidOperationException`
-// when there is none) and lists it with the screen manager for the container's life.
+// the tracking step in the application container; each location's container gets the screen through
+// `InstallConsentScreenBindings` (api/install_consent_screen.hpp).
 #pragma once
-
-#include "app/modules/module_contracts.hpp"
 
 namespace runtime {
 class ModuleBuilder;
@@ -15,14 +12,9 @@ class Container;
 
 namespace game {
 
-class GDPRScreenInstaller final : public app::IModuleInstaller {
-public:
-    void Bind(runtime::di::Container& container) override;
-};
-
 void InstallConsentBindings(runtime::di::Container& container);
 
-/// The view, the screen and the installer.
+/// The view and the screen.
 void RegisterConsentTypes(runtime::ModuleBuilder& module);
 
 } // namespace game

@@ -1,11 +1,11 @@
 #include "game/economy/economy_modules.hpp"
 
 #include "app/modules/ecs_systems.hpp"
-#include "app/modules/module_marks.hpp"
 #include "app/persistence/serialization_types.hpp"
 #include "engine/text/localization.hpp"
 #include "game/economy/api/register_economy_types.hpp"
 #include "game/economy/bank/bank_modules.hpp"
+#include "game/economy/bank_screen/register_bank_screen_types.hpp"
 #include "game/economy/currency_processors.hpp"
 #include "game/economy/finance_global_serializer.hpp"
 #include "game/economy/finance_processor_impl.hpp"
@@ -15,18 +15,14 @@
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/game_data.hpp"
-#include "runtime/types/type_registry.hpp"
 
 namespace game {
 
 namespace di = runtime::di;
 
-void InstallEconomyBindings(di::Container& container) {
-    container.Bind<FinanceProcessor, IFinanceProcessor>().AsSingle();
-    InstallBankBindings(container);
-}
-
 void FinanceInstaller::Bind(di::Container& c) {
+    c.Bind<FinanceProcessor, IFinanceProcessor>().AsSingle();
+    InstallBankBindings(c);
     c.Bind<FinanceGlobalSerializer, app::IProfileSegmentSerializer>().AsSingle();
     c.Bind<FreePriceProcessor, IPriceProcessor>().AsSingle();
     c.Bind<HardCurrencyPriceProcessor, IPriceProcessor>().AsSingle();
@@ -84,25 +80,7 @@ void FinanceDynamicInstaller::Bind(di::Container& c) {
     c.Bind<PlayerInitializeSystem>().AsSingle();
     InstallRewardPopupBindings(c);
     InstallBankLocationBindings(c);
-}
-
-void RegisterEconomyModules(runtime::ModuleBuilder& m) {
-    m.Class<FinanceInstaller>("Game.Finance.FinanceInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
-    m.Class<FinanceEcsRegistrator>("Game.Finance.FinanceEcsRegistrator")
-        .Implements<app::IEcsModuleRegistrator>()
-        .Attr<app::StaticModule>();
-    m.Class<FinanceDynamicInstaller>("Game.Finance.FinanceDynamicInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
-}
-
-void RegisterEconomyInitializer(runtime::ModuleBuilder& m) {
-    m.Class<FinanceInitializer>("Game.Finance.FinanceInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::StaticModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<FinanceInitializer>());
+    InstallBankScreenBindings(c);
 }
 
 } // namespace game

@@ -9,15 +9,12 @@
 
 #include <memory>
 
-namespace runtime {
-class ModuleBuilder;
-}
-
 namespace game {
 
 class FinanceProcessor;
 
-/// Static: the finance processor, the save serializer and the eight currency and resource processors.
+/// Static: the finance processor, the purchase tracker, the save serializer and the eight currency and
+/// resource processors.
 class FinanceInstaller final : public app::IModuleInstaller {
 public:
     void Bind(runtime::di::Container& container) override;
@@ -42,16 +39,12 @@ public:
     void RegisterEcsSystems(runtime::di::Container& container, app::IEcsSystems& systems) override;
 };
 
-/// Dynamic: the location's popup queue and controller; fills the application's notice holder once
-/// the location's container is finished and empties it when that container is disposed.
+/// Dynamic: the location's popup queue and controller, the bank's items and the bank and item info
+/// screens; fills the application's notice holder once the location's container is finished and
+/// empties it when that container is disposed.
 class FinanceDynamicInstaller final : public app::IModuleInstaller {
 public:
     void Bind(runtime::di::Container& container) override;
 };
-
-/// The installers and the registrator, in catalogue order.
-void RegisterEconomyModules(runtime::ModuleBuilder& module);
-/// The initializer, registered after every other static initializer so that the economy starts last.
-void RegisterEconomyInitializer(runtime::ModuleBuilder& module);
 
 } // namespace game

@@ -185,7 +185,6 @@ void RegisterEconomyTypes(runtime::ModuleBuilder& module) {
     RegisterBankItem(module);
     RegisterComponentsAndRecord(module);
     RegisterBankTypes(module);
-    RegisterEconomyModules(module);
 }
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "game/location/register_location_types.hpp"
 
 #include "game/location/api/upgrades_controller.hpp"
-#include "game/location/module/cheats_game_installer.hpp"
 #include "game/location/save/location_records.hpp"
 #include "runtime/types/type_registry.hpp"
 
@@ -13,7 +12,6 @@ void RegisterLocationTypes(runtime::ModuleBuilder& m) {
         .Implements<IReward>()
         .Field("UpgradeId", &UpgradeReward::UpgradeId)
         .Field("Level", &UpgradeReward::Level);
-    RegisterCheatsGameInstaller(m);
 }
 
 } // namespace game

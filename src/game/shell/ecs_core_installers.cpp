@@ -4,9 +4,9 @@
 #include "engine/device/trusted_clock.hpp"
 #include "engine/scene/world.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
+#include "game/shell/api/global_systems.hpp"
 #include "game/shell/api/timer_system.hpp"
 #include "game/shell/ecs_runner.hpp"
-#include "game/shell/global_systems.hpp"
 #include "game/shell/visual_ecs_binder.hpp"
 #include "runtime/di/container.hpp"
 

@@ -15,11 +15,6 @@ const app::FeatureId LocationVisual{"Location.Visual"};
 const app::FeatureId MissionLogic{"Mission.Logic"};
 const app::FeatureId MissionVisual{"Mission.Visual"};
 
-void RegisterInRunOrder(app::IEcsSystems& systems) {
-    for (const app::FeatureId* id :
-         {&LocationLogic, &MissionLogic, &MissionVisual, &LocationGlobal, &LocationVisual})
-        systems.Register(*id, {});
-}
 } // namespace FeatureIds
 
 struct EcsRunner::Feature {

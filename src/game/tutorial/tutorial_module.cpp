@@ -29,7 +29,7 @@
 
 namespace game {
 
-void TutorialModuleInstaller::Bind(runtime::di::Container& container) {
+void TutorialInstaller::Bind(runtime::di::Container& container) {
     container.Bind<TutorialProgressController, ITutorialProgressController>().AsSingle();
     container.Bind<TutorialGlobalSerializer, app::IProfileSegmentSerializer>().AsSingle();
     // With the developer console: a watcher of the running steps and actions, and "tutorial" to ask it.
@@ -52,7 +52,7 @@ void TutorialModuleInstaller::Bind(runtime::di::Container& container) {
                             });
 }
 
-void TutorialLocationInstaller::Bind(runtime::di::Container& container) {
+void TutorialDynamicInstaller::Bind(runtime::di::Container& container) {
     auto views = container.Resolve<engine::World>()->FindObjectsOfType<LockScreenView>(true);
     if (views.empty())
         throw runtime::InvalidOperationException("No lock screen among the loaded scene objects");
@@ -166,17 +166,6 @@ void RegisterTutorialTypes(runtime::ModuleBuilder& m) {
 
     m.Class<TutorialEventTrigger>("Game.Tutorial.TutorialEventTrigger").Base<engine::Behaviour>();
     m.Class<LockScreenView>("Game.Tutorial.LockScreenView").Base<engine::Behaviour>();
-
-    m.Class<TutorialModuleInstaller>("Game.Tutorial.TutorialModuleInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
-    m.Class<TutorialLocationInstaller>("Game.Tutorial.TutorialLocationInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
-    m.Class<TutorialDynamicInitializer>("Game.Tutorial.TutorialDynamicInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<TutorialDynamicInitializer>());
 }
 
 } // namespace game

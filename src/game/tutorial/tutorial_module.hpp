@@ -1,5 +1,5 @@
 // The tutorial's place in the game: its registered types (components, the saved record, the overlay's
-// scene behaviours and its two module installers) and what those installers bind.
+// scene behaviours) and what its two module installers bind.
 //
 // The static installer binds, in the application container, the passed-step bookkeeping and the
 // serializer of the tutorial's global record. The dynamic installer binds, in each location's
@@ -16,12 +16,12 @@ class ModuleBuilder;
 
 namespace game {
 
-class TutorialModuleInstaller final : public app::IModuleInstaller {
+class TutorialInstaller final : public app::IModuleInstaller {
 public:
     void Bind(runtime::di::Container& container) override;
 };
 
-class TutorialLocationInstaller final : public app::IModuleInstaller {
+class TutorialDynamicInstaller final : public app::IModuleInstaller {
 public:
     void Bind(runtime::di::Container& container) override;
 };

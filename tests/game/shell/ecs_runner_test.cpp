@@ -74,24 +74,6 @@ TEST_F(RunnerTest, RunsStartedFeaturesInFirstRegistrationOrderExecuteThenCleanup
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Info, "[EcsRunner] Start Mission.Logic"));
 }
 
-TEST_F(RunnerTest, TheFixedFeatureOrderHoldsWhateverOrderTheModulesRegisterIn) {
-    Ids::RegisterInRunOrder(runner);
-    // The modules' own order: the global features first, the mission's after the location's.
-    for (const auto* id : {&Ids::LocationGlobal, &Ids::LocationLogic, &Ids::LocationVisual,
-                           &Ids::MissionLogic, &Ids::MissionVisual})
-        runner.Register(*id, {Make(id->ToString())});
-    EXPECT_EQ(runner.Features(),
-              (std::vector<app::FeatureId>{Ids::LocationLogic, Ids::MissionLogic, Ids::MissionVisual,
-                                           Ids::LocationGlobal, Ids::LocationVisual}));
-    runner.Start(Ids::LocationGlobal);
-    runner.Start(Ids::MissionLogic);
-    runner.IsPaused(false);
-    Take();
-    runner.Tick();
-    EXPECT_EQ(Take(), (Trace{"Mission.Logic.exec", "Mission.Logic.clean", "Location.Global.exec",
-                             "Location.Global.clean"}));
-}
-
 TEST_F(RunnerTest, StartAndStopRunTheirStepsOnceAndForceUpdateIgnoresPauseAndState) {
     auto a = Make("a");
     runner.Register(Ids::LocationLogic, {a});

@@ -1,9 +1,9 @@
 #include "engine/device/trusted_clock.hpp"
 #include "engine/scene/time.hpp"
+#include "game/shell/api/global_systems.hpp"
 #include "game/shell/api/timer_extensions.hpp"
 #include "game/shell/api/timer_system.hpp"
 #include "game/shell/ecs_runner.hpp"
-#include "game/shell/global_systems.hpp"
 #include "shell_fixture.hpp"
 
 using namespace game;

@@ -1,7 +1,6 @@
 #include "game/economy/bank_screen/register_bank_screen_types.hpp"
 
 #include "app/assets/asset_provider.hpp"
-#include "app/modules/module_marks.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/world.hpp"
@@ -72,7 +71,7 @@ private:
 
 } // namespace
 
-void BankScreenInstaller::Bind(di::Container& c) {
+void InstallBankScreenBindings(di::Container& c) {
     c.Bind<BankView>().FromMethod([](di::Container& k) { return LoadedView<BankView>(k); }).AsSingle();
     c.Bind<ItemInfoView>()
         .FromMethod([](di::Container& k) { return LoadedView<ItemInfoView>(k); })
@@ -171,9 +170,6 @@ void RegisterBankScreenTypes(runtime::ModuleBuilder& m) {
     m.Class<BankScreen>("Game.Bank.BankScreen");
     m.Class<ItemInfoScreenArgs>("Game.Finance.ItemInfoScreen.Args");
     m.Class<ItemInfoScreen>("Game.Finance.ItemInfoScreen");
-    m.Class<BankScreenInstaller>("Game.Bank.BankScreenInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
 }
 
 } // namespace game

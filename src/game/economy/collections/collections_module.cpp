@@ -1,6 +1,5 @@
 #include "game/economy/collections/collections_module.hpp"
 
-#include "app/modules/module_marks.hpp"
 #include "app/persistence/profile_type_keys.hpp"
 #include "ecs/context_info.hpp"
 #include "game/economy/collections/collection_processors.hpp"
@@ -80,10 +79,6 @@ void RegisterCollectionsTypes(runtime::ModuleBuilder& m) {
     m.Class<CollectionItemSlotView>("Game.Collections.CollectionItemSlotView").Base<engine::Behaviour>();
     m.Class<CollectionListView>("Game.Collections.CollectionListView").Base<engine::Behaviour>();
     m.Class<CollectionItemShopView>("Game.Collections.CollectionItemShopView").Base<ui::UIView>();
-
-    m.Class<CollectionsInstaller>("Game.Collections.CollectionsInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
 }
 
 } // namespace game

@@ -1,8 +1,6 @@
 #include "game/location/module/cheats_game_installer.hpp"
 
-#include "app/modules/module_marks.hpp"
 #include "runtime/di/container.hpp"
-#include "runtime/types/type_registry.hpp"
 
 #include <algorithm>
 
@@ -39,12 +37,6 @@ std::string CheatsGameInstaller::Id() const {
 
 std::string CheatsGameInstaller::Amount() const {
     return _console ? _console->Variable(AmountVariable) : std::string(DefaultAmount);
-}
-
-void RegisterCheatsGameInstaller(runtime::ModuleBuilder& m) {
-    m.Class<CheatsGameInstaller>("Game.Cheats.CheatsGameInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
 }
 
 } // namespace game

@@ -4,7 +4,6 @@
 // its own. Without a developer console it binds itself and nothing else.
 #pragma once
 
-#include "app/modules/module_contracts.hpp"
 #include "app/native/debug_console.hpp"
 #include "runtime/di/lifecycle.hpp"
 
@@ -12,19 +11,19 @@
 #include <string>
 #include <vector>
 
-namespace runtime {
-class ModuleBuilder;
+namespace runtime::di {
+class Container;
 }
 
 namespace game {
 
-class CheatsGameInstaller final : public app::IModuleInstaller, public runtime::di::IDisposable {
+class CheatsGameInstaller final : public runtime::di::IDisposable {
 public:
     static constexpr const char* IdVariable = "#ID";
     static constexpr const char* AmountVariable = "#Amount";
     static constexpr const char* DefaultAmount = "10000";
 
-    void Bind(runtime::di::Container& container) override;
+    void Bind(runtime::di::Container& container);
     void Dispose() override { UnregisterAll(); }
 
     /// Registers the action with the console and keeps its name; nothing without a console.
@@ -42,7 +41,5 @@ private:
     std::vector<std::string> _actions;
 };
 
-/// A dynamic module.
-void RegisterCheatsGameInstaller(runtime::ModuleBuilder& module);
 
 } // namespace game

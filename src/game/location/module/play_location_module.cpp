@@ -1,10 +1,8 @@
 #include "game/location/module/play_location_module.hpp"
 
 #include "app/modules/ecs_systems.hpp"
-#include "app/modules/module_marks.hpp"
 #include "app/native/rate_us_service.hpp"
 #include "app/persistence/serialization_service.hpp"
-#include "engine/app/application.hpp"
 #include "engine/device/trusted_clock.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
@@ -21,7 +19,6 @@
 #include "game/location/play/play_location_controller.hpp"
 #include "game/location/play/rate_us_controller.hpp"
 #include "game/location/screens/install_location_screens.hpp"
-#include "game/location/service/locations_module.hpp"
 #include "game/location/service/locations_service.hpp"
 #include "game/location/skins/install_skin_bindings.hpp"
 #include "game/location/skins/visual_skin_system.hpp"
@@ -31,36 +28,25 @@
 #include "game/location/windows/install_location_windows.hpp"
 #include "game/mission/api/mission_runtime_model.hpp"
 #include "game/mission_view/api/visual_components.hpp"
-#include "game/mission_view/stations/station_marks.hpp"
-#include "game/monetization/offers/offers_module.hpp"
-#include "game/monetization/progress_rewards/progress_reward_module.hpp"
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
+#include "game/shell/api/global_systems.hpp"
+#include "game/shell/api/location_camera.hpp"
 #include "game/shell/api/logic_config.hpp"
 #include "game/shell/api/scene_binding.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/api/timer_system.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "game/shell/api/visual_ecs_binder.hpp"
-#include "game/shell/camera/camera_controllers.hpp"
-#include "game/shell/camera/game_layout_mode.hpp"
-#include "game/shell/camera/location_camera_controller.hpp"
-#include "game/shell/camera/location_camera_settings.hpp"
-#include "game/shell/global_systems.hpp"
 #include "game/shell/startup/client_config.hpp"
-#include "game/shell/startup/game_data_module.hpp"
-#include "game/shell/startup/save_profile_module.hpp"
 #include "game/shell/states/location_scope.hpp"
 #include "game/tutorial/api/install_tutorial_views.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
-#include "game/tutorial/api/tutorial_initializer.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
-#include "runtime/types/type_registry.hpp"
-#include "ui/controls/ui_tweens.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace game {
@@ -73,8 +59,7 @@ namespace {
 class PlayerPlanSkins final : public IPlayerPlanSkins {
 public:
     void SetGroupSplit(const VPlayerPlan& plan, bool isGroupSplit) override {
-        if (PlayerPlanEcsComponent* view = plan.GetValue())
-            view->SetGroupSplit(isGroupSplit);
+        SetPlanGroupSplit(plan, isGroupSplit);
     }
 };
 
@@ -152,31 +137,6 @@ private:
     std::vector<di::WeakRef<engine::Camera>> _filled;
 };
 
-/// The camera rig of a location whose scene gives camera settings: the framing of the whole location
-/// on entry and of the mission area when a mission starts. Without settings the camera stays as the
-/// scene places it.
-void BindLocationCamera(di::Container& c) {
-    auto& world = *c.Resolve<engine::World>();
-    LocationCameraSettings* settings = nullptr;
-    for (LocationCameraSettings* found : world.FindObjectsOfType<LocationCameraSettings>(true)) {
-        settings = found;
-        break;
-    }
-    engine::Camera* camera = engine::Camera::Main(world);
-    if (!settings || !camera)
-        return;
-    auto application = c.Resolve<engine::Application>();
-    c.Bind<LayoutModeDetector>().FromInstance(std::make_shared<LayoutModeDetector>(
-        [application] { return application->GetWindow().SizeInPixels(); }));
-    c.Bind<LocationCameraController>()
-        .FromMethod([settings, camera](di::Container& k) {
-            return std::make_shared<LocationCameraController>(
-                *settings, *camera, *k.Resolve<LayoutModeDetector>(),
-                ui::UiTweens::Of(*k.Resolve<engine::World>()), *k.Resolve<runtime::FrameScheduler>());
-        })
-        .AsSingle();
-}
-
 ISceneView* FindLocationSceneView(di::Container& c) {
     for (SceneView* view : c.Resolve<engine::World>()->FindObjectsOfType<SceneView>(true))
         return view;
@@ -196,8 +156,8 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
     c.Bind<ActiveMissionController, IActiveMissionController>().AsSingle();
     c.Bind<RateUsController, IRateUsController>().AsSingle();
     c.Bind<LocationAnimationController, ILocationAnimationController>().AsSingle();
-    BindLocationCamera(c);
-    BindCameraControllers(c);
+    InstallLocationCameraBindings(c);
+    _cheats.Bind(c);
     c.Bind<PlayLocationController, IPlayLocationController>()
         .FromMethod([](di::Container& k) {
             return std::make_shared<PlayLocationController>(PlayLocationController::Services{
@@ -220,7 +180,7 @@ void PlayLocationModuleInstaller::Bind(di::Container& c) {
                 .Locations = *k.Resolve<ILocationsService>(),
                 .Config = *k.Resolve<ClientConfig>(),
                 .Tasks = *k.Resolve<runtime::TaskScope>(),
-                .Camera = k.TryResolve<LocationCameraController>().get(),
+                .Camera = k.TryResolve<ILocationCameraController>().get(),
                 .SceneView = FindLocationSceneView(k),
             });
         })
@@ -248,11 +208,10 @@ void PlayLocationModuleEcsRegistrator::RegisterEcsSystems(di::Container& c, app:
     systems.Register(FeatureIds::LocationGlobal, {System<GlobalCleanupSystem>(c), System<GlobalTickSystem>(c),
                                                   System<GlobalTimerSystem>(c)});
     systems.Register(FeatureIds::LocationLogic,
-                     {System<UnlockLocationsSystem>(c), System<LocationTimerSystem>(c),
-                      System<UpgradeInitializeSystem>(c), System<UpgradeUnlockSystem>(c),
-                      System<UpgradeDeliveryTimeFixSystem>(c), System<UpgradeDeliverySystem>(c),
-                      System<UpgradeAutoBuySystem>(c), System<HelperUnlockSystem>(c),
-                      System<LocationAnimationSystem>(c)});
+                     {System<LocationTimerSystem>(c), System<UpgradeInitializeSystem>(c),
+                      System<UpgradeUnlockSystem>(c), System<UpgradeDeliveryTimeFixSystem>(c),
+                      System<UpgradeDeliverySystem>(c), System<UpgradeAutoBuySystem>(c),
+                      System<HelperUnlockSystem>(c), System<LocationAnimationSystem>(c)});
     systems.Register(FeatureIds::LocationVisual, {System<VisualSkinSystem>(c)});
 }
 
@@ -264,37 +223,6 @@ runtime::Task<> PlayLocationModuleInitializer::InitializeAsync() {
 runtime::Task<> PlayLocationModuleInitializer::ShutdownAsync() {
     _notices.ClearQueue();
     return runtime::Task<>::CompletedTask();
-}
-
-void InstallPlayLocationAppBindings(di::Container& c) {
-    InstallLocationStateBindings(c);
-}
-
-void RegisterPlayLocationModule(runtime::ModuleBuilder& m) {
-    m.Class<LocationsModuleInitializer>("Game.Locations.LocationsModuleInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::StaticModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<LocationsModuleInitializer>())
-        .Attr<app::ExecuteAfter>(typeid(SaveProfileModuleInitializer))
-        .Attr<app::ExecuteAfter>(typeid(GameDataInitializer));
-    // Within "Location.Logic" the location's systems follow the gifts' and the offers' systems.
-    m.Class<PlayLocationModuleEcsRegistrator>("Game.Locations.PlayLocationModuleEcsRegistrator")
-        .Implements<app::IEcsModuleRegistrator>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ExecuteAfter>(typeid(ProgressRewardEcsRegistrator))
-        .Attr<app::ExecuteAfter>(typeid(OffersEcsRegistrator));
-    m.Class<PlayLocationModuleInstaller>("Game.Locations.PlayLocationModuleInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
-    m.Class<PlayLocationModuleInitializer>("Game.Locations.PlayLocationModuleInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<PlayLocationModuleInitializer>())
-        .Attr<app::ExecuteAfter>(typeid(TutorialDynamicInitializer));
-    m.Class<LocationsDynamicModuleInitializer>("Game.Locations.LocationsDynamicModuleInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<LocationsDynamicModuleInitializer>());
 }
 
 } // namespace game

@@ -8,12 +8,10 @@
 // mission builder (emptied again when the container goes). The mission module is ordered after it.
 #pragma once
 
+#include "game/location/module/cheats_game_installer.hpp"
+
 #include "app/modules/module_contracts.hpp"
 #include "runtime/di/inject.hpp"
-
-namespace runtime {
-class ModuleBuilder;
-}
 
 namespace game {
 
@@ -23,11 +21,14 @@ class ITutorialController;
 class PlayLocationModuleInstaller final : public app::IModuleInstaller {
 public:
     void Bind(runtime::di::Container& container) override;
+
+private:
+    /// The location's part of the developer console; binds itself into every location container.
+    CheatsGameInstaller _cheats;
 };
 
-/// "Location.Global": the core's cleanup, tick and wall-clock timers. "Location.Logic", after the
-/// locations' unlock rule: the countdowns, the five upgrade systems, the helpers and the cat.
-/// "Location.Visual": the skins.
+/// "Location.Global": the core's cleanup, tick and wall-clock timers. "Location.Logic": the
+/// countdowns, the five upgrade systems, the helpers and the cat. "Location.Visual": the skins.
 class PlayLocationModuleEcsRegistrator final : public app::IEcsModuleRegistrator {
 public:
     void RegisterEcsSystems(runtime::di::Container& container, app::IEcsSystems& systems) override;
@@ -47,13 +48,5 @@ private:
     ITutorialController& _tutorial;
     IRewardNoticeController& _notices;
 };
-
-/// The application container's part: the locations service and its start, the global location record,
-/// and the rate dialog when nothing else binds one.
-void InstallPlayLocationAppBindings(runtime::di::Container& container);
-
-/// Registers the locations' start (after the profile and the configuration are loaded), the module
-/// above and the locations' per-location start, in this order.
-void RegisterPlayLocationModule(runtime::ModuleBuilder& module);
 
 } // namespace game

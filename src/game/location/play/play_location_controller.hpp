@@ -37,7 +37,7 @@ class ISoundService;
 class ITutorialController;
 class IUpgradesController;
 class IVisualEcsBinder;
-class LocationCameraController;
+class ILocationCameraController;
 class LockScreenView;
 class VisualContext;
 struct ClientConfig;
@@ -67,7 +67,7 @@ public:
         const ClientConfig& Config;
         /// The location's task scope; each stay is a child of it.
         runtime::TaskScope& Tasks;
-        LocationCameraController* Camera = nullptr;
+        ILocationCameraController* Camera = nullptr;
         /// The shop's stations: shown (without customers or input) while the hub is on.
         ISceneView* SceneView = nullptr;
     };

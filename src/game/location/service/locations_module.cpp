@@ -1,11 +1,24 @@
 #include "game/location/service/locations_module.hpp"
 
+#include "app/modules/ecs_systems.hpp"
 #include "ecs/collector.hpp"
 #include "game/location/api/location_components.hpp"
+#include "game/location/location_state_bindings.hpp"
 #include "game/location/service/locations_service.hpp"
+#include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/game_contexts.hpp"
+#include "runtime/di/container.hpp"
 
 namespace game {
+
+void LocationsModuleInstaller::Bind(runtime::di::Container& container) {
+    InstallLocationStateBindings(container);
+}
+
+void LocationsModuleEcsRegistrator::RegisterEcsSystems(runtime::di::Container& container,
+                                                       app::IEcsSystems& systems) {
+    systems.Register(FeatureIds::LocationLogic, {container.Resolve<UnlockLocationsSystem>()});
+}
 
 runtime::Task<> LocationsModuleInitializer::InitializeAsync() {
     _locations.Initialize();

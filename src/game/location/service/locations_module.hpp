@@ -1,4 +1,5 @@
-// The locations service's start, its level-load flag and its system.
+// The locations' modules: the application's bindings of the locations service (and of the global
+// location record and the profile migration), its start, its level-load flag and its unlock rule.
 #pragma once
 
 #include "app/modules/module_contracts.hpp"
@@ -10,6 +11,18 @@ namespace game {
 class GameContext;
 class ILocationsService;
 class LocationsService;
+
+/// Static: `InstallLocationStateBindings` (location_state_bindings.hpp).
+class LocationsModuleInstaller final : public app::IModuleInstaller {
+public:
+    void Bind(runtime::di::Container& container) override;
+};
+
+/// Static, so it comes before every location module: `UnlockLocationsSystem` into "Location.Logic".
+class LocationsModuleEcsRegistrator final : public app::IEcsModuleRegistrator {
+public:
+    void RegisterEcsSystems(runtime::di::Container& container, app::IEcsSystems& systems) override;
+};
 
 /// At application start, after the configuration is built: `LocationsService::Initialize`.
 class LocationsModuleInitializer final : public app::IModuleInitializer {

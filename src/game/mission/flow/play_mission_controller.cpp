@@ -22,8 +22,6 @@
 #include "game/mission_view/api/mission_view_binding.hpp"
 #include "game/mission_view/api/view_contracts.hpp"
 #include "game/mission_view/api/visual_components.hpp"
-#include "game/mission_view/customers/customer_view.hpp"
-#include "game/mission_view/items/item_views.hpp"
 #include "game/shell/api/binding_components.hpp"
 #include "game/shell/api/booster_models.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
@@ -31,13 +29,13 @@
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/api/goal_triggers.hpp"
+#include "game/shell/api/location_camera.hpp"
 #include "game/shell/api/logic_config.hpp"
 #include "game/shell/api/price_placement.hpp"
 #include "game/shell/api/scene_binding.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/api/visual_context.hpp"
 #include "game/shell/api/visual_ecs_binder.hpp"
-#include "game/shell/camera/location_camera_controller.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "game/shell/states/game_states.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
@@ -151,23 +149,7 @@ runtime::Task<> PlayMissionController::CreateVisualEntitiesAsync() {
     for (ItemRuntimeModel* item : _s.MissionData.Rows<ItemRuntimeModel>())
         if (item->CanOrder())
             orderable.push_back(item);
-    for (ecs::Entity* visual : visuals) {
-        const VCustomer* customer = visual->Get<VCustomer>();
-        if (!customer || !customer->GetValue())
-            continue;
-        engine::Ref<CustomerEcsComponent> view(customer->GetValue());
-        std::vector<runtime::Task<DynamicItemEcsComponent*>> loads;
-        loads.reserve(orderable.size());
-        for (const ItemRuntimeModel* item : orderable)
-            loads.push_back(_s.Factory.CreateItemViewAsync(*item, false, false));
-        std::vector<std::pair<app::DbEntityId, engine::SceneObject*>> icons;
-        for (std::size_t i = 0; i < loads.size(); ++i) {
-            DynamicItemEcsComponent* icon = co_await std::move(loads[i]);
-            icons.emplace_back(orderable[i]->Id(), icon ? &icon->Owner() : nullptr);
-        }
-        if (auto* alive = view.Get())
-            alive->SetValues(icons);
-    }
+    co_await MissionViewBinding::FillOrderIconsAsync(visuals, std::move(orderable), _s.Factory);
 }
 
 void PlayMissionController::CreateLogicEntities() {
@@ -546,7 +528,7 @@ void BindPlayMissionController(runtime::di::Container& container) {
                 scene.Screens = k.TryResolve<IMissionScreens>().get();
                 scene.Continuations = k.TryResolve<IMissionContinuationScreens>().get();
                 scene.Bookkeeping = k.TryResolve<IActiveMissionController>().get();
-                if (auto camera = k.TryResolve<LocationCameraController>())
+                if (auto camera = k.TryResolve<ILocationCameraController>())
                     scene.FrameMissionCamera = [camera] { return camera->SetupCameraForMissionAsync(false); };
                 return scene;
             };

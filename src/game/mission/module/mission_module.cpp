@@ -2,7 +2,6 @@
 
 #include "app/assets/asset_provider.hpp"
 #include "app/modules/ecs_systems.hpp"
-#include "app/modules/module_marks.hpp"
 #include "engine/navigation/nav_grid.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_loader.hpp"
@@ -10,7 +9,6 @@
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "game/economy/api/price_processor.hpp"
-#include "game/location/module/play_location_module.hpp"
 #include "game/mission/api/command_processor.hpp"
 #include "game/mission/api/mission_signals.hpp"
 #include "game/mission/boosters/booster_systems.hpp"
@@ -68,7 +66,6 @@
 #include "runtime/di/lifecycle.hpp"
 #include "runtime/di/signal_bus.hpp"
 #include "runtime/errors.hpp"
-#include "runtime/types/type_registry.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace game {
@@ -111,9 +108,25 @@ std::shared_ptr<ecs::ISystem> Sys(di::Container& c) {
     return c.Resolve<T>();
 }
 
+/// The location scene's mission area, looked up on first use.
+void BindMissionArea(di::Container& c) {
+    c.Bind<ISceneView>()
+        .FromMethod([](di::Container& k) -> std::shared_ptr<ISceneView> {
+            const std::string_view name = MissionModuleInstaller::MissionAreaName;
+            for (SceneView* view : k.Resolve<engine::World>()->FindObjectsOfType<SceneView>(true))
+                if (view->Owner().Name() == name && !view->GetTransform().Parent())
+                    return std::shared_ptr<ISceneView>(std::shared_ptr<ISceneView>{}, view);
+            throw runtime::InvalidOperationException("No " + std::string(name) +
+                                                     " with a scene view in the loaded scenes");
+        })
+        .AsSingle();
+}
+
 } // namespace
 
 void MissionModuleInstaller::Bind(di::Container& c) {
+    if (!GivenAbove<ISceneView>(c))
+        BindMissionArea(c);
     BindPlayMissionController(c);
     c.Bind<MissionSoftCurrencyRewardProcessor, IRewardProcessor>().AsSingle();
     c.Bind<MissionData, IMissionData>().AsSingle();
@@ -231,36 +244,6 @@ runtime::Task<> MissionModuleInitializer::ShutdownAsync() {
     _controllerHolder.Clear();
     _dispatcherHolder.Clear();
     return runtime::Task<>::CompletedTask();
-}
-
-void MissionSceneInstaller::Bind(di::Container& c) {
-    c.Bind<ISceneView>()
-        .FromMethod([](di::Container& k) -> std::shared_ptr<ISceneView> {
-            for (SceneView* view : k.Resolve<engine::World>()->FindObjectsOfType<SceneView>(true))
-                if (view->Owner().Name() == MissionAreaName && !view->GetTransform().Parent())
-                    return std::shared_ptr<ISceneView>(std::shared_ptr<ISceneView>{}, view);
-            throw runtime::InvalidOperationException(std::string("No ") + MissionAreaName +
-                                                     " with a scene view in the loaded scenes");
-        })
-        .AsSingle();
-}
-
-void RegisterMissionModule(runtime::ModuleBuilder& m) {
-    m.Class<MissionModuleInstaller>("Game.Mission.MissionModuleInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ExecuteAfter>(typeid(PlayLocationModuleInstaller));
-    m.Class<MissionSceneInstaller>("Game.Mission.MissionSceneInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
-    m.Class<MissionModuleEcsRegistrator>("Game.Mission.MissionModuleEcsRegistrator")
-        .Implements<app::IEcsModuleRegistrator>()
-        .Attr<app::DynamicModule>();
-    m.Class<MissionModuleInitializer>("Game.Mission.MissionModuleInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ExecuteAfter>(typeid(PlayLocationModuleInitializer))
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<MissionModuleInitializer>());
 }
 
 } // namespace game

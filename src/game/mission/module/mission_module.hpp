@@ -1,18 +1,14 @@
-// The mission as a module of the location: the installer binds every service, processor, system,
-// signal handler and window of a mission into the location's container; the registrator puts the
-// systems into "Mission.Logic" and "Mission.Visual" in their fixed order; the initializer publishes the
-// mission controller and the command dispatcher to the application while the location is loaded.
-// `MissionSceneInstaller` binds the scene's mission area (the root object "MissionArea" with its
-// `SceneView`) as `ISceneView`, looked up on first use.
+// The mission as a module of the location: the installer binds the scene's mission area (the root
+// object "MissionArea" with its `SceneView`, looked up on first use) as `ISceneView` and every service,
+// processor, system, signal handler and window of a mission into the location's container; the
+// registrator puts the systems into "Mission.Logic" and "Mission.Visual" in their fixed order; the
+// initializer publishes the mission controller and the command dispatcher to the application while
+// the location is loaded.
 #pragma once
 
 #include "app/modules/module_contracts.hpp"
 #include "runtime/di/inject.hpp"
 #include "runtime/di/weak_ref.hpp"
-
-namespace runtime {
-class ModuleBuilder;
-}
 
 namespace game {
 
@@ -21,6 +17,8 @@ class IPlayMissionController;
 
 class MissionModuleInstaller final : public app::IModuleInstaller {
 public:
+    /// The name of the scene's root object that holds the mission area.
+    static constexpr const char* MissionAreaName = "MissionArea";
     void Bind(runtime::di::Container& container) override;
 };
 
@@ -50,15 +48,5 @@ private:
     std::shared_ptr<ICommandDispatcher> _dispatcher;
     runtime::di::WeakRef<ICommandDispatcher> _dispatcherHolder;
 };
-
-class MissionSceneInstaller final : public app::IModuleInstaller {
-public:
-    /// The name of the scene's root object that holds the mission area.
-    static constexpr const char* MissionAreaName = "MissionArea";
-    void Bind(runtime::di::Container& container) override;
-};
-
-/// The module classes with their names (dynamic scope), for the game's ordered list.
-void RegisterMissionModule(runtime::ModuleBuilder& module);
 
 } // namespace game

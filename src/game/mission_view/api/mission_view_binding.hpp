@@ -6,6 +6,7 @@
 #include "app/configdb/db_entity_id.hpp"
 #include "game/shell/api/binding_components.hpp"
 #include "game/shell/api/visual_context.hpp"
+#include "runtime/tasks/task.hpp"
 
 #include <vector>
 
@@ -16,6 +17,8 @@ class Entity;
 namespace game {
 
 class ISceneView;
+class IMissionEcsFactory;
+class ItemRuntimeModel;
 class IVisualEcsBinder;
 class SceneEcsEntity;
 
@@ -24,6 +27,11 @@ namespace MissionViewBinding {
 /// A visual entity, without logic link, for every auto-bound object of the view that has a view of
 /// the mission's lifetime; views of the location's lifetime alone are left out.
 std::vector<ecs::Entity*> ConvertMissionScene(IVisualEcsBinder& binder, const ISceneView& sceneView);
+
+/// Gives every customer view among `visuals` one icon of each item it may be asked for, made by
+/// `factory` in the order of `items`; a customer view gone meanwhile is left out.
+runtime::Task<> FillOrderIconsAsync(std::vector<ecs::Entity*> visuals,
+                                    std::vector<const ItemRuntimeModel*> items, IMissionEcsFactory& factory);
 
 /// The player shows through every visual of type `Player`.
 void LinkPlayer(VisualContext& visual, ecs::Entity& player);

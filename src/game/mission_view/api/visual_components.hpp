@@ -87,4 +87,8 @@ struct VQuestParticleTarget final : ecs::IComponent {
     QuestViewType QuestType{};
 };
 
+/// Whether the florist's plan marks over that station count on a split group (without one, a finished
+/// product takes the first queued mark); nothing when the view is gone.
+void SetPlanGroupSplit(const VPlayerPlan& plan, bool isGroupSplit);
+
 } // namespace game

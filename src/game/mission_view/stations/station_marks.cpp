@@ -50,6 +50,11 @@ void FitoLampEcsComponent::Show(bool isOn) {
     ShowMark(Glow, isOn);
 }
 
+void SetPlanGroupSplit(const VPlayerPlan& plan, bool isGroupSplit) {
+    if (PlayerPlanEcsComponent* view = plan.GetValue())
+        view->SetGroupSplit(isGroupSplit);
+}
+
 void PlayerPlanEcsComponent::AddToEntity(ecs::Entity& entity) {
     entity.Set<VPlayerPlan>(this);
 }

@@ -62,66 +62,41 @@ void RewardedAdsModuleInstaller::Bind(di::Container& c) {
     c.Bind<RewardedVideoPriceProcessor, IPriceProcessor>().AsSingle();
 }
 
-VideoPanelBinder::VideoPanelBinder(engine::World& world, std::shared_ptr<IRewardedVideoService> service)
-    : _world(world)
-    , _service(std::move(service)) {}
-
 runtime::Task<> VideoPanelBinder::InitializeAsync() {
-    if (auto* desktop = dynamic_cast<DesktopVideoService*>(_service.get())) {
-        auto panels = _world.FindObjectsOfType<VideoPanel>(true);
+    if (auto lent = _container.TryResolve<LentEditorAdsView>()) {
+        engine::SceneObject& panel = _container.Resolve<engine::SceneLoader>()->Instantiate("ui/dev_video");
+        _panel = panel;
+        lent->Lend(panel.GetComponent<EditorAdsView>());
+    } else if (auto* desktop = dynamic_cast<DesktopVideoService*>(_container.Resolve<IRewardedVideoService>().get())) {
+        auto panels = _container.Resolve<engine::World>()->FindObjectsOfType<VideoPanel>(true);
         desktop->SetPanel(panels.empty() ? nullptr : panels.front());
     }
     return runtime::Task<>::CompletedTask();
 }
 
 runtime::Task<> VideoPanelBinder::ShutdownAsync() {
-    if (auto* desktop = dynamic_cast<DesktopVideoService*>(_service.get()))
-        desktop->SetPanel(nullptr);
-    return runtime::Task<>::CompletedTask();
-}
-
-runtime::Task<> EditorAdsViewBinder::InitializeAsync() {
-    auto lent = _container.TryResolve<LentEditorAdsView>();
-    auto scenes = _container.TryResolve<engine::SceneLoader>();
-    if (!lent || !scenes)
-        return runtime::Task<>::CompletedTask();
-    engine::SceneObject& panel = scenes->Instantiate("ui/dev_video");
-    _panel = panel;
-    lent->Lend(panel.GetComponent<EditorAdsView>());
-    return runtime::Task<>::CompletedTask();
-}
-
-runtime::Task<> EditorAdsViewBinder::ShutdownAsync() {
-    if (auto lent = _container.TryResolve<LentEditorAdsView>())
+    if (auto lent = _container.TryResolve<LentEditorAdsView>()) {
         lent->Lend(nullptr);
-    if (engine::SceneObject* panel = _panel.Get())
-        panel->GetWorld().Destroy(*panel);
-    _panel = {};
+        if (engine::SceneObject* panel = _panel.Get())
+            panel->GetWorld().Destroy(*panel);
+        _panel = {};
+    } else if (auto* desktop = dynamic_cast<DesktopVideoService*>(_container.Resolve<IRewardedVideoService>().get())) {
+        desktop->SetPanel(nullptr);
+    }
     return runtime::Task<>::CompletedTask();
 }
 
-void RegisterAdsModules(runtime::ModuleBuilder& m) {
+void RegisterVideoPanelTypes(runtime::ModuleBuilder& m) {
     m.Class<VideoPanel>("Game.Monetization.Ads.VideoPanel")
         .Base<engine::Behaviour>()
         .Field("_panel", &VideoPanel::_panel)
         .Field("_countdown", &VideoPanel::_countdown)
         .Field("_closeButton", &VideoPanel::_closeButton);
-    m.Class<VideoPanelBinder>("Game.Monetization.Ads.VideoPanelBinder")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<VideoPanelBinder>());
     m.Class<EditorAdsView>("Game.Monetization.Ads.EditorAdsView")
         .Base<engine::Behaviour>()
         .Field("_content", &EditorAdsView::_content)
         .Field("_okButton", &EditorAdsView::_okButton)
         .Field("_cancelButton", &EditorAdsView::_cancelButton);
-    m.Class<EditorAdsViewBinder>("Game.Monetization.Ads.EditorAdsViewBinder")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<EditorAdsViewBinder>());
-    m.Class<RewardedAdsModuleInstaller>("Game.Monetization.Ads.RewardedAdsModuleInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
 }
 
 } // namespace game

@@ -27,34 +27,23 @@ public:
     void Bind(runtime::di::Container& container) override;
 };
 
-/// Lends the location's video panel to the desktop video service while the location is loaded.
+/// Lends the location's video panel to the desktop video service while the location is loaded; with
+/// the development videos, puts their panel ("ui/dev_video") into the location and lends it to their
+/// controller instead.
 class VideoPanelBinder final : public app::IModuleInitializer {
 public:
-    using Inject = runtime::di::Inject<engine::World&, std::shared_ptr<IRewardedVideoService>>;
-    VideoPanelBinder(engine::World& world, std::shared_ptr<IRewardedVideoService> service);
-    runtime::Task<> InitializeAsync() override;
-    runtime::Task<> ShutdownAsync() override;
-
-private:
-    engine::World& _world;
-    std::shared_ptr<IRewardedVideoService> _service;
-};
-
-/// With the development videos: puts their panel ("ui/dev_video") into the loaded location and lends
-/// it to the controller until the location is unloaded. Nothing otherwise.
-class EditorAdsViewBinder final : public app::IModuleInitializer {
-public:
     using Inject = runtime::di::Inject<runtime::di::Container&>;
-    explicit EditorAdsViewBinder(runtime::di::Container& container)
+    explicit VideoPanelBinder(runtime::di::Container& container)
         : _container(container) {}
     runtime::Task<> InitializeAsync() override;
     runtime::Task<> ShutdownAsync() override;
 
 private:
     runtime::di::Container& _container;
-    engine::Ref<engine::SceneObject> _panel;
+    engine::Ref<engine::SceneObject> _panel; ///< the development videos' panel, while it is lent
 };
 
-void RegisterAdsModules(runtime::ModuleBuilder& module);
+/// The desktop video service's panel.
+void RegisterVideoPanelTypes(runtime::ModuleBuilder& module);
 
 } // namespace game

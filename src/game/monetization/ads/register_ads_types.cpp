@@ -23,7 +23,7 @@ void RegisterAdsTypes(runtime::ModuleBuilder& m) {
         .Field("NoAdsPurchased", &D::NoAdsPurchased)
         .Field("ShowedAdsCount", &D::ShowedAdsCount)
         .Field("QuestAdsCount", &D::QuestAdsCount);
-    RegisterAdsModules(m);
+    RegisterVideoPanelTypes(m);
 }
 
 } // namespace game

@@ -1,5 +1,4 @@
 #include "app/configdb/db_marks.hpp"
-#include "app/modules/module_marks.hpp"
 #include "app/persistence/profile_type_keys.hpp"
 #include "ecs/context_info.hpp"
 #include "engine/scene/rect_transform.hpp"
@@ -9,7 +8,6 @@
 #include "game/economy/api/finance_contracts.hpp"
 #include "game/location/api/currency_panel_widget.hpp"
 #include "game/monetization/daily_bonus/daily_bonus_data.hpp"
-#include "game/monetization/daily_bonus/daily_bonus_module.hpp"
 #include "game/monetization/daily_bonus/daily_bonus_screen.hpp"
 #include "game/monetization/register_monetization_types.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
@@ -63,13 +61,6 @@ void RegisterDailyBonusTypes(runtime::ModuleBuilder& m) {
         .Field("_items", &DailyBonusView::_items)
         .Field("_currencySoft", &DailyBonusView::_currencySoft)
         .Field("_currencyHard", &DailyBonusView::_currencyHard);
-
-    m.Class<DailyBonusInstaller>("Game.Monetization.DailyBonusInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
-    m.Class<DailyBonusDynamicInstaller>("Game.Monetization.DailyBonusDynamicInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
 }
 
 } // namespace game

@@ -1,4 +1,3 @@
-#include "app/modules/module_marks.hpp"
 #include "ecs/context_info.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -10,8 +9,6 @@
 #include "game/monetization/offers/offer_badges.hpp"
 #include "game/monetization/offers/offer_configs.hpp"
 #include "game/monetization/offers/offer_window.hpp"
-#include "game/monetization/offers/offers_module.hpp"
-#include "game/monetization/progress_rewards/progress_reward_module.hpp"
 #include "game/monetization/register_monetization_types.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -80,14 +77,6 @@ void RegisterOfferTypes(runtime::ModuleBuilder& m) {
         .Field("_confirm", &ConfirmationView::_confirm)
         .Field("_deny", &ConfirmationView::_deny);
     m.Class<OfferLastChanceView>("Game.Monetization.OfferLastChanceView").Base<ConfirmationView>();
-
-    m.Class<OffersInstaller>("Game.Monetization.OffersInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
-    m.Class<OffersEcsRegistrator>("Game.Monetization.OffersEcsRegistrator")
-        .Implements<app::IEcsModuleRegistrator>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ExecuteAfter>(typeid(ProgressRewardEcsRegistrator));
 }
 
 } // namespace game

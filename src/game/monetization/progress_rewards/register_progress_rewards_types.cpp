@@ -1,11 +1,9 @@
 #include "app/configdb/db_marks.hpp"
-#include "app/modules/module_marks.hpp"
 #include "app/persistence/profile_type_keys.hpp"
 #include "ecs/context_info.hpp"
 #include "game/economy/api/finance_contracts.hpp"
 #include "game/monetization/progress_rewards/progress_reward_data.hpp"
 #include "game/monetization/progress_rewards/progress_reward_model.hpp"
-#include "game/monetization/progress_rewards/progress_reward_module.hpp"
 #include "game/monetization/register_monetization_types.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -34,13 +32,6 @@ void RegisterProgressRewardData(runtime::ModuleBuilder& m) {
 
 void RegisterProgressRewardTypes(runtime::ModuleBuilder& m) {
     RegisterProgressRewardData(m);
-
-    m.Class<ProgressRewardInstaller>("Game.Monetization.ProgressRewardInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
-    m.Class<ProgressRewardEcsRegistrator>("Game.Monetization.ProgressRewardEcsRegistrator")
-        .Implements<app::IEcsModuleRegistrator>()
-        .Attr<app::DynamicModule>();
 }
 
 } // namespace game

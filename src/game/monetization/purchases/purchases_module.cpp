@@ -163,7 +163,7 @@ runtime::Task<> StorePanelBinder::ShutdownAsync() {
     return runtime::Task<>::CompletedTask();
 }
 
-void RegisterPurchaseModules(runtime::ModuleBuilder& m) {
+void RegisterStorePanelTypes(runtime::ModuleBuilder& m) {
     m.Class<StorePurchasePanel>("Game.Monetization.Purchases.StorePurchasePanel")
         .Base<engine::Behaviour>()
         .Field("_panel", &StorePurchasePanel::_panel)
@@ -172,18 +172,6 @@ void RegisterPurchaseModules(runtime::ModuleBuilder& m) {
         .Field("_buyButton", &StorePurchasePanel::_buyButton)
         .Field("_cancelButton", &StorePurchasePanel::_cancelButton);
     m.Class<StorePurchaseScreen>("Game.Monetization.Purchases.StorePurchaseScreen");
-    m.Class<StorePanelBinder>("Game.Monetization.Purchases.StorePanelBinder")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<StorePanelBinder>());
-    m.Class<InAppPurchasesModuleInstaller>("Game.Monetization.Purchases.InAppPurchasesModuleInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
-    m.Class<InAppPurchasesDynamicModuleInitializer>(
-         "Game.Monetization.Purchases.InAppPurchasesDynamicModuleInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::DynamicModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<InAppPurchasesDynamicModuleInitializer>());
 }
 
 } // namespace game

@@ -82,6 +82,7 @@ private:
 void DefineDevelopmentStoreVariables(app::DebugConsole* console,
                                      const std::shared_ptr<EditorInappController>& controller);
 
-void RegisterPurchaseModules(runtime::ModuleBuilder& module);
+/// The desktop store's purchase question: its panel and screen.
+void RegisterStorePanelTypes(runtime::ModuleBuilder& module);
 
 } // namespace game

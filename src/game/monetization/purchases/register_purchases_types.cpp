@@ -12,7 +12,7 @@ void RegisterPurchaseTypes(runtime::ModuleBuilder& m) {
     using D = InappPurchasesData;
     app::RegisterProfileRecord<D>(m, "Serialization.InappPurchasesData")
         .Field("GrantedTransactions", &D::GrantedTransactions);
-    RegisterPurchaseModules(m);
+    RegisterStorePanelTypes(m);
 }
 
 } // namespace game

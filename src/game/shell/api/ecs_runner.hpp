@@ -18,13 +18,6 @@ extern const app::FeatureId LocationLogic;  // "Location.Logic"
 extern const app::FeatureId LocationVisual; // "Location.Visual"
 extern const app::FeatureId MissionLogic;   // "Mission.Logic"
 extern const app::FeatureId MissionVisual;  // "Mission.Visual"
-
-/// Makes the five features, still empty, in the order a frame runs them: "Location.Logic",
-/// "Mission.Logic", "Mission.Visual", "Location.Global", "Location.Visual". Called on a new location's
-/// runner before the modules register their systems, so the order does not depend on which module
-/// registers first: the logic features read the tick of the previous frame, and the global cleanup
-/// runs after them and before the location's views.
-void RegisterInRunOrder(app::IEcsSystems& systems);
 } // namespace FeatureIds
 
 class IEcsRunner {

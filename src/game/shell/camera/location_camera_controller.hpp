@@ -9,7 +9,8 @@
 #pragma once
 
 #include "engine/tween/tween.hpp"
-#include "game/shell/camera/game_layout_mode.hpp"
+#include "game/shell/api/game_layout_mode.hpp"
+#include "game/shell/api/location_camera.hpp"
 #include "runtime/tasks/task.hpp"
 
 #include <array>
@@ -32,7 +33,7 @@ struct CameraFraming {
     float OrthographicSize = 0;
 };
 
-class LocationCameraController {
+class LocationCameraController final : public ILocationCameraController {
 public:
     static constexpr float FramingDuration = 0.618f;
     static constexpr float MissionTweenDelay = 0.01f;
@@ -45,11 +46,11 @@ public:
 
     /// Frames the whole location height, the view's right edge past the mission area by half the spare
     /// width (at most the location's right edge). Animated unless `instant`; nothing waits for it.
-    void SetupCameraForLocation(bool instant = false);
+    void SetupCameraForLocation(bool instant = false) override;
     /// Frames the mission area. Animated on unscaled time unless `instant`; completes after 0.638 s of
     /// real time (at once when instant or skipped). A layout mode other than Wide or Tall is an
     /// `ArgumentOutOfRangeException`.
-    runtime::Task<> SetupCameraForMissionAsync(bool instant = false);
+    runtime::Task<> SetupCameraForMissionAsync(bool instant = false) override;
 
     /// The framing for a screen of `screenSize` pixels, from the camera's current z; none for a screen
     /// without width or height.

@@ -1,10 +1,10 @@
 #include "game/shell/save/save_module.hpp"
 
 #include "app/modules/ecs_systems.hpp"
-#include "app/modules/module_marks.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "ecs/context_info.hpp"
 #include "engine/device/trusted_clock.hpp"
+#include "game/consent/api/install_consent_screen.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "game/shell/api/ecs_runner.hpp"
 #include "game/shell/api/lives_components.hpp"
@@ -20,6 +20,7 @@ namespace game {
 void GameCoreInstaller::Bind(runtime::di::Container& container) {
     container.Bind<GlobalDataSerializer, app::IProfileSegmentSerializer>().AsSingle();
     container.Bind<GameSerializationEcsSystem>().AsSingle();
+    InstallConsentScreenBindings(container);
 }
 
 void GameCoreEcsRegistrator::RegisterEcsSystems(runtime::di::Container& container,
@@ -47,12 +48,6 @@ void RegisterSaveComponents(runtime::ModuleBuilder& m) {
 void RegisterSaveTypes(runtime::ModuleBuilder& m) {
     RegisterSaveComponents(m);
     RegisterGlobalRecords(m);
-    m.Class<GameCoreEcsRegistrator>("Game.GameCoreEcsRegistrator")
-        .Implements<app::IEcsModuleRegistrator>()
-        .Attr<app::DynamicModule>();
-    m.Class<GameCoreInstaller>("Game.GameCoreInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::DynamicModule>();
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
-// The game-wide save's place in the module system. `InstallSaveBindings` gives the application
-// container the System record's serializer; `GameCoreInstaller` (dynamic) gives each location
-// container the Global record's serializer and the autosave system, and `GameCoreEcsRegistrator` puts
-// the autosave into "Location.Logic".
+// The game's core in the module system. `InstallSaveBindings` gives the application container the
+// System record's serializer; `GameCoreInstaller` (dynamic) gives each location container the Global
+// record's serializer, the autosave system and the consent screen, and `GameCoreEcsRegistrator` puts
+// the autosave and then the lives' systems into "Location.Logic".
 #pragma once
 
 #include "app/modules/module_contracts.hpp"
@@ -27,7 +27,7 @@ public:
 
 void InstallSaveBindings(runtime::di::Container& container);
 
-/// The game-wide components, both records, the installer and the registrator, in that order.
+/// The game-wide components and both records, in that order.
 void RegisterSaveTypes(runtime::ModuleBuilder& module);
 
 } // namespace game

@@ -1,8 +1,6 @@
 #include "game/shell/sound/sounds_module.hpp"
 
 #include "app/assets/asset_provider.hpp"
-#include "app/assets/assets_module.hpp"
-#include "app/modules/module_marks.hpp"
 #include "engine/app/application.hpp"
 #include "engine/device/device_info.hpp"
 #include "engine/device/preferences.hpp"
@@ -67,15 +65,6 @@ void RegisterSoundTypes(runtime::ModuleBuilder& m) {
         .Base<engine::Behaviour>()
         .Field("MusicPlayer", &SceneSoundManager::MusicPlayer)
         .Field("SoundPlayer", &SceneSoundManager::SoundPlayer);
-
-    m.Class<SoundsInstaller>("Game.Sound.SoundsInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
-    m.Class<SoundsInitializer>("Game.Sound.SoundsInitializer")
-        .Implements<app::IModuleInitializer>()
-        .Attr<app::StaticModule>()
-        .Attr<app::ContainerFactory>(app::ContainerFactory::Of<SoundsInitializer>())
-        .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
 }
 
 } // namespace game

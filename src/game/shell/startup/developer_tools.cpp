@@ -1,6 +1,5 @@
 #include "game/shell/startup/developer_tools.hpp"
 
-#include "app/modules/module_marks.hpp"
 #include "app/native/debug_console.hpp"
 #include "engine/app/application.hpp"
 #include "engine/input/input.hpp"
@@ -31,9 +30,6 @@ void RegisterDeveloperToolTypes(runtime::ModuleBuilder& m) {
         .Field("_panel", &DeveloperConsoleView::_panel)
         .Field("_transcript", &DeveloperConsoleView::_transcript)
         .Field("_line", &DeveloperConsoleView::_line);
-    m.Class<CheatsInstaller>("Game.Cheats.CheatsInstaller")
-        .Implements<app::IModuleInstaller>()
-        .Attr<app::StaticModule>();
 }
 
 } // namespace game

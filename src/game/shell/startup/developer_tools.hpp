@@ -1,9 +1,8 @@
-// The development tools of the start-up: `CheatsInstaller`, an application installer that binds nothing
-// (the tools live behind the developer flags, not in a module), and the developer console's window,
-// made only when the console is on.
+// The development tools of the start-up: `CheatsInstaller`, an installer of the application container
+// that binds nothing (the tools live behind the developer flags; it is not one of the game's modules),
+// and the developer console's window, made only when the console is on.
 #pragma once
 
-#include "app/modules/module_contracts.hpp"
 
 namespace engine {
 class Application;
@@ -11,13 +10,16 @@ class SceneLoader;
 } // namespace engine
 namespace runtime {
 class ModuleBuilder;
+namespace di {
+class Container;
 }
+} // namespace runtime
 
 namespace game {
 
-class CheatsInstaller final : public app::IModuleInstaller {
+class CheatsInstaller final {
 public:
-    void Bind(runtime::di::Container&) override {}
+    void InstallBindings(runtime::di::Container&) {}
 };
 
 /// When the container has a developer console: its window ("ui/dev_console"), kept across scene loads
@@ -25,7 +27,7 @@ public:
 void OpenDeveloperConsoleWindow(runtime::di::Container& container, engine::Application& application,
                                 engine::SceneLoader& scenes);
 
-/// The console's window and `CheatsInstaller` (a static module).
+/// The console's window.
 void RegisterDeveloperToolTypes(runtime::ModuleBuilder& module);
 
 } // namespace game

@@ -7,7 +7,6 @@
 #include "app/persistence/file_storage_location.hpp"
 #include "app/persistence/json_globals.hpp"
 #include "app/persistence/json_storage_format.hpp"
-#include "app/persistence/player_profile_service.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "engine/app/application.hpp"
 #include "engine/assets/asset_system.hpp"
@@ -27,14 +26,13 @@
 #include "game/consent/api/consent.hpp"
 #include "game/consent/consent_module.hpp"
 #include "game/economy/api/finance_processor.hpp"
-#include "game/economy/api/register_economy_types.hpp"
-#include "game/location/module/play_location_module.hpp"
 #include "game/location/service/locations_service.hpp"
 #include "game/shell/lives/lives_module.hpp"
 #include "game/shell/notifications/come_back_notifications_controller.hpp"
 #include "game/shell/quality/graphics_quality.hpp"
 #include "game/shell/quality/quality_settings_service.hpp"
 #include "game/shell/save/save_module.hpp"
+#include "game/shell/startup/developer_tools.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
 #include "game/shell/startup/system_environment.hpp"
@@ -86,8 +84,10 @@ void RootInstaller::InstallBindings(di::Container& c) {
         c.Bind<engine::SystemDeviceClock, engine::IDeviceClock>().AsSingle();
     c.Bind<app::DeveloperOptions>().FromInstance(
         std::make_shared<app::DeveloperOptions>(_services.developer));
-    if (_services.developer.console)
+    if (_services.developer.console) {
         c.Bind<app::DebugConsole>().AsSingle();
+        CheatsInstaller().InstallBindings(c);
+    }
     c.Bind<SystemEnvironment>().FromInstance(std::make_shared<SystemEnvironment>(
         _services.content, _services.keepInfoLines, &ui::UiTweens::Of(application.GetWorld())));
 
@@ -110,7 +110,7 @@ void RootInstaller::InstallBindings(di::Container& c) {
         })
         .AsSingle();
 
-    // The save profile.
+    // Where and how the profile is stored; its services come with the serialization module.
     c.Bind<app::JsonGlobals>().AsSingle();
     c.Bind<app::JsonStorageFormat, app::IStorageFormat>()
         .FromMethod([](di::Container& k) {
@@ -124,19 +124,6 @@ void RootInstaller::InstallBindings(di::Container& c) {
             return std::make_shared<app::FileStorageLocation>(
                 app::ReleaseStorageOptions(dataFolder, app::LoadCipherSettings(*content)),
                 app::VersionService::VersionCode());
-        })
-        .AsSingle();
-    c.Bind<app::PlayerProfileService, app::IPlayerProfileService>()
-        .FromMethod([](di::Container& k) {
-            return std::make_shared<app::PlayerProfileService>(k.ResolveAll<app::IStorageLocation>(),
-                                                               k.Resolve<app::IStorageFormat>(),
-                                                               app::VersionService::VersionCode());
-        })
-        .AsSingle();
-    c.Bind<app::SerializationService, app::ISerializationService>()
-        .FromMethod([](di::Container& k) {
-            return std::make_shared<app::SerializationService>(*k.Resolve<app::IStorageFormat>(),
-                                                               *k.Resolve<app::PlayerProfileService>());
         })
         .AsSingle();
 
@@ -175,10 +162,6 @@ void RootInstaller::InstallBindings(di::Container& c) {
     InstallSaveBindings(c);
     InstallConsentBindings(c);
     InstallNotificationBindings(c);
-
-    // The features' application-wide bindings.
-    InstallPlayLocationAppBindings(c);
-    InstallEconomyBindings(c);
     InstallLivesBindings(c);
 
     modules->Bind(app::ModuleScope::Static, c);

@@ -121,8 +121,9 @@ runtime::Task<> LoadLocationGameState::OnEnterAsync() {
     modules->Bind(ModuleScope::Dynamic, location);
     serialization->Resolve(location);
     location.Finish();
+    // The registrators' order is the order of the features: "Location.Logic", "Mission.Logic",
+    // "Mission.Visual", "Location.Global", "Location.Visual".
     auto& systems = *location.Resolve<app::IEcsSystems>();
-    FeatureIds::RegisterInRunOrder(systems);
     modules->RegisterEcsSystems(ModuleScope::Static, location, systems);
     modules->RegisterEcsSystems(ModuleScope::Dynamic, location, systems);
     // No ticks of its own: the application's container steps its children, this one among them.

@@ -1,5 +1,5 @@
-// The location module step that loads the tutorial document and builds its steps. Modules that start the
-// tutorial run after it (`ExecuteAfter(typeid(TutorialDynamicInitializer))`).
+// The location module step that loads the tutorial document and builds its steps. It is the first of
+// the location's initializers, so those that start the tutorial run after it.
 #pragma once
 
 #include "app/modules/module_contracts.hpp"

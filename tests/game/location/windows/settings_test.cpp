@@ -6,9 +6,9 @@
 #include "engine/device/preferences.hpp"
 #include "engine/widgets/label.hpp"
 #include "game/location/windows/settings_window.hpp"
+#include "game/shell/api/game_texts.hpp"
 #include "game/shell/api/sound_service.hpp"
 #include "game/shell/startup/client_config.hpp"
-#include "game/shell/startup/game_texts.hpp"
 #include "ui/controls/ui_toggle_button.hpp"
 #include "windows_fixture.hpp"
 

@@ -2,7 +2,7 @@
 #include "engine/assets/file_access.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/text/localization.hpp"
-#include "game/shell/startup/game_texts.hpp"
+#include "game/shell/api/game_texts.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,58 +1,69 @@
-// The game's own module classes as the module service finds and orders them: every module the start-up
-// needs is found, and the orders the modules rely on hold.
+// The game's own module classes as the module service finds and orders them: the six lists, each in the
+// order it runs. The order is behaviour: it decides what each container holds when the next module
+// binds, which start-up step sees which service ready, and in which order the location's features and
+// their systems first run (the registrators') and the profile's records are written (the installers').
 #include "app/modules/game_modules_service.hpp"
 #include "main/catalogue.hpp"
 #include "runtime/types/type_registry.hpp"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> Names(const std::vector<app::ModuleDesc*>& modules) {
-    std::vector<std::string> names;
+using Names = std::vector<std::string>;
+
+Names Of(const std::vector<app::ModuleDesc*>& modules) {
+    Names names;
     for (const app::ModuleDesc* m : modules)
         names.push_back(m->ToString());
     return names;
 }
 
-/// Where `name` stands in `names`; fails the test when it is missing.
-std::ptrdiff_t At(const std::vector<std::string>& names, const std::string& name) {
-    const auto it = std::find(names.begin(), names.end(), name);
-    EXPECT_NE(it, names.end()) << name << " is missing";
-    return it - names.begin();
-}
-
-TEST(ModuleCatalogue, FindsEveryModuleAndKeepsTheOrdersTheGameReliesOn) {
+TEST(ModuleCatalogue, TheSixListsRunInTheirFixedOrder) {
     runtime::ScopedTypeRegistry registry;
     petal::RegisterAllTypes(*registry);
     app::GameModulesService service;
     const auto& statics = service.Scope(app::ModuleScope::Static);
     const auto& dynamics = service.Scope(app::ModuleScope::Dynamic);
 
-    // The device services come from their own installers.
-    const auto installers = Names(statics.Installers);
-    At(installers, "[Static/NativeNotificationsInstaller]");
-    At(installers, "[Static/NativeRateUsInstaller]");
+    EXPECT_EQ(Of(statics.Installers),
+              (Names{"[Static/Assets]", "[Static/Serialization]", "[Static/NativeNotificationsInstaller]",
+                     "[Static/NativeRateUsInstaller]", "[Static/UI]", "[Static/TutorialInstaller]",
+                     "[Static/SoundsInstaller]", "[Static/RewardedAds]", "[Static/Locations]",
+                     "[Static/InAppPurchases]", "[Static/GameDataInstaller]", "[Static/GameAnalytics]",
+                     "[Static/FinanceInstaller]", "[Static/EcsCoreInstaller]", "[Static/DailyBonusInstaller]",
+                     "[Static/CollectionsInstaller]"}));
+    EXPECT_EQ(Of(statics.EcsRegistrators),
+              (Names{"[Static/LocationsModuleEcsRegistrator]", "[Static/FinanceEcsRegistrator]"}));
+    // The profile before the screens, the tables before the locations, the economy last.
+    EXPECT_EQ(Of(statics.Initializers),
+              (Names{"[Static/Assets]", "[Static/Serialization]", "[Static/UI]", "[Static/SoundsInitializer]",
+                     "[Static/GameDataInitializer]", "[Static/Locations]", "[Static/GameAnalytics]",
+                     "[Static/FinanceInitializer]"}));
 
-    // The profile is read before anything that reads saved state, the tables before the locations.
-    const auto initializers = Names(statics.Initializers);
-    EXPECT_LT(At(initializers, "[Static/Assets]"), At(initializers, "[Static/SaveProfile]"));
-    EXPECT_LT(At(initializers, "[Static/Assets]"), At(initializers, "[Static/UI]"));
-    EXPECT_LT(At(initializers, "[Static/SaveProfile]"), At(initializers, "[Static/Locations]"));
-    EXPECT_LT(At(initializers, "[Static/GameDataInitializer]"), At(initializers, "[Static/Locations]"));
-    EXPECT_EQ(initializers.back(), "[Static/FinanceInitializer]") << "the economy starts last";
-
-    // A location starts its tutorial before the play and the mission modules, and binds the play
-    // module before the mission module.
-    const auto perLocation = Names(dynamics.Initializers);
-    EXPECT_LT(At(perLocation, "[Dynamic/TutorialDynamicInitializer]"),
-              At(perLocation, "[Dynamic/PlayLocation]"));
-    EXPECT_LT(At(perLocation, "[Dynamic/PlayLocation]"), At(perLocation, "[Dynamic/Mission]"));
-    const auto locationInstallers = Names(dynamics.Installers);
-    EXPECT_LT(At(locationInstallers, "[Dynamic/PlayLocation]"), At(locationInstallers, "[Dynamic/Mission]"));
+    // The mission's installer and initializer are marked to follow the play module's.
+    EXPECT_EQ(Of(dynamics.Installers),
+              (Names{"[Dynamic/TutorialDynamicInstaller]", "[Dynamic/ProgressRewardInstaller]",
+                     "[Dynamic/OffersInstaller]", "[Dynamic/PlayLocation]", "[Dynamic/Mission]",
+                     "[Dynamic/GameCoreInstaller]", "[Dynamic/GameAnalyticsDynamic]",
+                     "[Dynamic/FinanceDynamicInstaller]", "[Dynamic/EcsCoreDynamicInstaller]",
+                     "[Dynamic/DailyBonusDynamicInstaller]"}));
+    // First registered, first run: "Location.Logic" (by the static registrators), "Mission.Logic",
+    // "Mission.Visual", "Location.Global", "Location.Visual".
+    EXPECT_EQ(Of(dynamics.EcsRegistrators),
+              (Names{"[Dynamic/ProgressRewardEcsRegistrator]", "[Dynamic/OffersEcsRegistrator]",
+                     "[Dynamic/MissionModuleEcsRegistrator]", "[Dynamic/PlayLocationModuleEcsRegistrator]",
+                     "[Dynamic/GameCoreEcsRegistrator]"}));
+    // The tutorial's steps are built before the location's initializer starts it. The desktop's
+    // stand-ins for the device's video and store windows find their panels beside the modules of their
+    // code module.
+    EXPECT_EQ(Of(dynamics.Initializers),
+              (Names{"[Dynamic/TutorialDynamicInitializer]", "[Dynamic/VideoPanelBinder]",
+                     "[Dynamic/LocationsDynamic]", "[Dynamic/PlayLocation]", "[Dynamic/Mission]",
+                     "[Dynamic/InAppPurchasesDynamic]", "[Dynamic/StorePanelBinder]",
+                     "[Dynamic/EcsCoreDynamicInitializer]"}));
 }
 
 } // namespace

@@ -1,13 +1,10 @@
 // The tutorial controller: which steps start, how they queue for the one action lock, what the game sees
 // meanwhile (the active flag, the back key, the active-step wait) and what ending it early or for good
 // leaves behind.
-#include "app/modules/module_marks.hpp"
 #include "engine_fixture.hpp"
 #include "game/economy/api/finance_components.hpp"
-#include "game/location/module/play_location_module.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/save_components.hpp"
-#include "game/tutorial/api/tutorial_initializer.hpp"
 #include "ui/layout/layout_controls.hpp"
 
 namespace tutorial_test {
@@ -250,17 +247,6 @@ TEST_F(TutorialEngineTest, AnInstalledGraphWatcherSeesTheRunningStepAndActionAnd
         game::TutorialGraphDebug::Install(&replaced);
     }
     EXPECT_EQ(game::TutorialGraphDebug::S(), nullptr) << "a watcher that goes uninstalls itself";
-}
-
-// The location's initializer starts the tutorial as soon as it runs, and a later start during the
-// enter sequence would hide a wrong order: the steps must be built before it.
-TEST_F(TutorialEngineTest, TheTutorialIsBuiltBeforeTheLocationStartsIt) {
-    const runtime::TypeInfo* location = registry->Find(typeid(game::PlayLocationModuleInitializer));
-    ASSERT_NE(location, nullptr);
-    bool after = false;
-    for (const app::ExecuteAfter* mark : location->GetAttributes<app::ExecuteAfter>())
-        after = after || mark->Module == std::type_index(typeid(game::TutorialDynamicInitializer));
-    EXPECT_TRUE(after);
 }
 
 } // namespace

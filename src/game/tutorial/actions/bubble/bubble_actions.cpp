@@ -6,8 +6,6 @@
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/label.hpp"
 #include "foundation/async/async_event.hpp"
-#include "game/shell/camera/camera_move.hpp"
-#include "game/shell/camera/camera_zoom.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
 #include "game/tutorial/api/tutorial_controller.hpp"
 #include "runtime/di/container.hpp"
@@ -183,8 +181,7 @@ runtime::Task<> HideText::ExecuteAsync() {
 
 void LockScreen::Inject(runtime::di::Container& container) {
     _lockScreenView = ViewOf<LockScreenView>(container);
-    _cameraZoom = container.TryResolve<CameraZoom>();
-    _cameraMove = container.TryResolve<CameraMove>();
+    _cameraGestures = CameraGestures(container);
 }
 
 runtime::Task<> LockScreen::ExecuteAsync() {
@@ -193,10 +190,7 @@ runtime::Task<> LockScreen::ExecuteAsync() {
         lock.Lock(ITutorialController::LockHandle());
     else
         lock.Unlock(ITutorialController::LockHandle());
-    if (_cameraZoom)
-        _cameraZoom->SetActive(!_lock);
-    if (_cameraMove)
-        _cameraMove->SetActive(!_lock);
+    _cameraGestures.SetActive(!_lock);
     return runtime::Task<>::CompletedTask();
 }
 

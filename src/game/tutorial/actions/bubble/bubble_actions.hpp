@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/tween/tween.hpp"
+#include "game/shell/api/camera_gestures.hpp"
 #include "game/tutorial/api/screen_locker_id.hpp"
 #include "game/tutorial/api/tutorial_bubble_view.hpp"
 #include "game/tutorial/api/tutorial_step_contracts.hpp"
@@ -29,8 +30,6 @@ class AsyncEvent;
 
 namespace game {
 
-class CameraMove;
-class CameraZoom;
 class LockScreenView;
 
 namespace Tutorial {
@@ -96,8 +95,7 @@ public:
 private:
     bool _lock;
     engine::Ref<LockScreenView> _lockScreenView;
-    std::shared_ptr<CameraZoom> _cameraZoom;
-    std::shared_ptr<CameraMove> _cameraMove;
+    CameraGestures _cameraGestures;
 };
 
 class HideShadingTutorialAction final : public ITutorialAction {

@@ -1,4 +1,4 @@
-#include "game/shell/global_systems.hpp"
+#include "game/shell/api/global_systems.hpp"
 
 #include "engine/device/trusted_clock.hpp"
 #include "engine/scene/time.hpp"

@@ -1,4 +1,4 @@
-#include "game/shell/startup/game_texts.hpp"
+#include "game/shell/api/game_texts.hpp"
 
 #include "engine/assets/asset_system.hpp"
 #include "engine/device/preferences.hpp"

@@ -1,4 +1,4 @@
-#include "game/shell/camera/game_layout_mode.hpp"
+#include "game/shell/api/game_layout_mode.hpp"
 
 #include "runtime/errors.hpp"
 #include "toolkit/math/math_extensions.hpp"
