@@ -58,6 +58,8 @@ runtime::Task<> TutorialActionInstance::ExecuteAsync() const {
     if (failure) {
         try {
             std::rethrow_exception(failure);
+        } catch (const runtime::OperationCanceledException&) {
+            // Ended with its step, its location or the game: nothing failed.
         } catch (const runtime::Exception& e) {
             runtime::Log::Error(e.Describe());
         } catch (const std::exception& e) {
