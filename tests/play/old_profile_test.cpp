@@ -59,11 +59,20 @@ std::vector<std::string> Keys(const json::Value* list) {
 }
 
 /// What differs between a record as it was read and as it is written again, member by member; empty
-/// when they are the same. The time of the writing differs by nature, and a list the old file left out
-/// because it was empty may now be written empty.
+/// when they are the same. The time of the writing differs by nature, a list the old file left out
+/// because it was empty may now be written empty, and a list may gain entries behind the ones it held.
 std::string Differences(const json::Value& was, const json::Value& now) {
     std::string differences;
     auto emptyList = [](const json::Value* v) { return v && v->IsArray() && v->Size() == 0; };
+    // Content added since the old build (a new bank row, say) may join a list behind what it held.
+    auto grewOnly = [](const json::Value& a, const json::Value& b) {
+        if (!a.IsArray() || !b.IsArray() || b.Size() < a.Size())
+            return false;
+        for (std::size_t i = 0; i < a.Size(); ++i)
+            if (!(a.Items()[i] == b.Items()[i]))
+                return false;
+        return true;
+    };
     std::vector<std::string> names;
     for (const json::Value* record : {&was, &now})
         for (std::size_t i = 0; i < record->Size(); ++i)
@@ -72,7 +81,8 @@ std::string Differences(const json::Value& was, const json::Value& now) {
     for (const std::string& name : names) {
         const json::Value* a = was.Find(name);
         const json::Value* b = now.Find(name);
-        if (name == "SerializationTime" || (!a && emptyList(b)) || (a && b && *a == *b))
+        if (name == "SerializationTime" || (!a && emptyList(b)) || (a && b && *a == *b) ||
+            (a && b && grewOnly(*a, *b)))
             continue;
         differences +=
             " " + name + ": " + (a ? json::Write(*a) : "(none)") + " -> " + (b ? json::Write(*b) : "(none)");
