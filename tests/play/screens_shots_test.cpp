@@ -164,8 +164,14 @@ protected:
         if (!BackToHub() || !TapTo("UiRoot/LocationMain/Play", "BeforeMissionBriefingScreen"))
             return false;
         host->Tap("UiRoot/Briefing/Window/Play");
-        return Until([&] { return Active("UiRoot/TutorialArrow") && Active("UiRoot/TutorialBubble"); },
-                     60 * 60);
+        // Past the goals a customer comes, and the tutorial shows the lamps.
+        return Until(
+            [&] {
+                if (EndsWith(Stack(), "MissionGoalsScreen") && Settled())
+                    host->Tap("UiRoot/MissionGoals");
+                return Active("UiRoot/TutorialBubble/Bubble/Card");
+            },
+            90 * 60);
     }
     bool Active(const std::string& path) {
         auto* object = host->GetWorld().Find(path);
@@ -282,8 +288,7 @@ TEST_F(ScreensShotsTest, EveryWindowAndItsCloseButtonLieOnTheScreenAtEachShape) 
     for (const auto [width, height] : Shapes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         screen = {static_cast<float>(width), static_cast<float>(height)};
-        // Drawn all along: the currency panel's buttons are laid out only in drawn frames.
-        if (!InHub({.width = width, .height = height, .drawing = true}))
+        if (!InHub({.width = width, .height = height}))
             GTEST_SKIP() << "no off-screen GLES context";
         std::vector<Road> windows;
         for (auto& road : Roads())
@@ -301,10 +306,13 @@ TEST_F(ScreensShotsTest, EveryWindowAndItsCloseButtonLieOnTheScreenAtEachShape) 
             }
             const bool inMission = road.name == "buy_booster";
             if (inMission || road.name == "delivered" || road.name == "boosters_info")
-                continue;   // below: they need a mission, a bought delivery or the briefing under them
+                continue; // below: they need a mission, a bought delivery or the briefing under them
+            // The currency panel's buttons are laid out only in drawn frames.
+            host->SetDrawing(road.open.starts_with("UiRoot/CurrencyPanel"));
             host->Step(30); // buttons stay deaf for a moment after the tap before
             ASSERT_TRUE(road.Reach(*this)) << Stack() << " " << startup->Failure().value_or("");
             host->Step(30);
+            host->SetDrawing(false);
             const std::string window = road.close.substr(0, road.close.rfind('/'));
             EXPECT_TRUE(Inside(OnScreen(window))) << window << " " << Text(OnScreen(window));
             EXPECT_TRUE(Inside(OnScreen(road.close))) << road.close << " " << Text(OnScreen(road.close));

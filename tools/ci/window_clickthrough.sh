@@ -139,11 +139,11 @@ await "consent" "$dimmed_consent" 520,545,5DBB63
 click 640 545
 
 await "opening dialog" "${bars[@]}"
-press_until "play pointed at" 640 650 "$shade" 960,600,5DBB63
-click 980 640
+press_until "play pointed at" 640 650 "$shade" 1075,232,5DBB63
+click 1155 232
 
-await "first customer hint" "$shade" 640,320,FFF6E5 110,63,5C4332
-press_until "roses pointed at" 640 320 "$shade" 240,690,DDA476
+await "first customer hint" "$shade" 900,140,FFF6E5 110,63,5C4332
+press_until "roses pointed at" 640 200 "$shade" 240,690,DDA476
 click 240 640
 await "counter pointed at" "$shade" 300,410,C98D5E
 click 295 395
