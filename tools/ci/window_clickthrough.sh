@@ -139,7 +139,7 @@ await "consent" "$dimmed_consent" 520,545,5DBB63
 click 640 545
 
 await "opening dialog" "${bars[@]}"
-press_until "play pointed at" 640 650 "$shade" 1075,232,5DBB63
+press_until "play pointed at" 640 650 "$shade" 1100,240,5DBB63
 click 1155 232
 
 await "first customer hint" "$shade" 900,140,FFF6E5 110,63,5C4332
