@@ -156,6 +156,11 @@ cmp -s "$work/running-later.png" "$work/$(printf %02d "$shot")-mission-running.p
   fail "the picture stands still in the mission"
 events="$data/Analytics/metrics.log"
 grep -qP "\tMission\tStart='1001'" "$events" || fail "no start of the first mission in $events"
+# The step ends a few seconds after the serving, once it has said how the coins are collected.
+for _ in $(seq 1 40); do
+  grep -qP "\tTutorial\tComplete='0002'" "$events" && break
+  sleep 0.5
+done
 grep -qP "\tTutorial\tComplete='0002'" "$events" || fail "the first order is not recorded in $events"
 
 # Closed as a window manager closes a window: the close request of the window's protocol.
