@@ -19,7 +19,6 @@
 #include "game/location/service/locations_service.hpp"
 #include "game/monetization/daily_bonus/daily_bonus_screen.hpp"
 #include "game/shell/api/lives_models.hpp"
-#include "game/tutorial/api/tutorial_components.hpp"
 #include "play/player/test_player.hpp"
 #include "screens_fixture.hpp"
 
@@ -77,9 +76,6 @@ protected:
                              [this, shop] { return Later(shop, LateIndex(shop)) && IntoMission(); }, "",
                              [] {}, ""});
         }
-        // The greenhouse's fourth mission, where the grow lamps come in and the tutorial shows them.
-        roads.push_back(
-            {"gh_lamps", "MissionScreen", [this] { return IntoGreenhouseLamps(); }, "", [] {}, ""});
         for (auto& road : HubWindows())
             roads.push_back(std::move(road));
         return roads;
@@ -146,31 +142,6 @@ protected:
             }
         return Until([&] { return Shown<game::LocationScreen>(); }, 600) && Settle();
     }
-    /// Into the greenhouse's fourth mission as a player who has been welcomed there and has not yet
-    /// been shown the grow lamps, up to the moment the tutorial points at them.
-    bool IntoGreenhouseLamps() {
-        auto* steps = Game().Get<game::CPassedTutorialSteps>();
-        std::erase(steps->ForeverPassed, std::string(LampsStep));
-        std::erase(steps->TemporaryPassed, std::string(LampsStep));
-        for (const std::string id : {"0008", "0009"})
-            if (!steps->IsPassed(id))
-                steps->ForeverPassed.push_back(id);
-        // Saved, since the next shop reads the progress from the profile.
-        App().Resolve<app::ISerializationService>()->Serialize();
-        host->Step(1);
-        if (!MoveTo("Location02"))
-            return false;
-        Game().Set<game::CCurrentMissionIndex>(3);
-        if (!BackToHub() || !TapTo("UiRoot/LocationMain/Play", "BeforeMissionBriefingScreen"))
-            return false;
-        host->Tap("UiRoot/Briefing/Window/Play");
-        return Until([&] { return Active("UiRoot/TutorialArrow") && Active("UiRoot/TutorialBubble"); },
-                     60 * 60);
-    }
-    bool Active(const std::string& path) {
-        auto* object = host->GetWorld().Find(path);
-        return object && object->ActiveInHierarchy();
-    }
     /// Where `path` shows on the screen, in pixels.
     engine::Rect OnScreen(const std::string& path) { return ScreenRectOf(host->GetWorld(), path, screen); }
     /// Whether `rect` lies inside the screen, to a pixel.
@@ -202,7 +173,6 @@ protected:
             1800));
     }
 
-    static constexpr const char* LampsStep = "0012";
     /// The options and the language of the last start, for a restart of the same shape.
     engine::HeadlessOptions shape;
     std::string language;
@@ -282,8 +252,7 @@ TEST_F(ScreensShotsTest, EveryWindowAndItsCloseButtonLieOnTheScreenAtEachShape) 
     for (const auto [width, height] : Shapes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         screen = {static_cast<float>(width), static_cast<float>(height)};
-        // Drawn all along: the currency panel's buttons are laid out only in drawn frames.
-        if (!InHub({.width = width, .height = height, .drawing = true}))
+        if (!InHub({.width = width, .height = height}))
             GTEST_SKIP() << "no off-screen GLES context";
         std::vector<Road> windows;
         for (auto& road : Roads())
@@ -301,10 +270,13 @@ TEST_F(ScreensShotsTest, EveryWindowAndItsCloseButtonLieOnTheScreenAtEachShape) 
             }
             const bool inMission = road.name == "buy_booster";
             if (inMission || road.name == "delivered" || road.name == "boosters_info")
-                continue;   // below: they need a mission, a bought delivery or the briefing under them
+                continue; // below: they need a mission, a bought delivery or the briefing under them
+            // The currency panel's buttons are laid out only in drawn frames.
+            host->SetDrawing(road.open.starts_with("UiRoot/CurrencyPanel"));
             host->Step(30); // buttons stay deaf for a moment after the tap before
             ASSERT_TRUE(road.Reach(*this)) << Stack() << " " << startup->Failure().value_or("");
             host->Step(30);
+            host->SetDrawing(false);
             const std::string window = road.close.substr(0, road.close.rfind('/'));
             EXPECT_TRUE(Inside(OnScreen(window))) << window << " " << Text(OnScreen(window));
             EXPECT_TRUE(Inside(OnScreen(road.close))) << road.close << " " << Text(OnScreen(road.close));

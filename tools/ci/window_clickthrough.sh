@@ -139,11 +139,11 @@ await "consent" "$dimmed_consent" 520,545,5DBB63
 click 640 545
 
 await "opening dialog" "${bars[@]}"
-press_until "play pointed at" 640 650 "$shade" 960,600,5DBB63
-click 980 640
+press_until "play pointed at" 640 650 "$shade" 1100,240,5DBB63
+click 1155 232
 
-await "first customer hint" "$shade" 640,320,FFF6E5 320,63,5C4332
-press_until "roses pointed at" 640 320 "$shade" 240,690,DDA476
+await "first customer hint" "$shade" 900,140,FFF6E5 320,63,5C4332
+press_until "roses pointed at" 640 200 "$shade" 240,690,DDA476
 click 240 640
 await "counter pointed at" "$shade" 300,410,C98D5E
 click 295 395
@@ -156,6 +156,11 @@ cmp -s "$work/running-later.png" "$work/$(printf %02d "$shot")-mission-running.p
   fail "the picture stands still in the mission"
 events="$data/Analytics/metrics.log"
 grep -qP "\tMission\tStart='1001'" "$events" || fail "no start of the first mission in $events"
+# The step ends a few seconds after the serving, once it has said how the coins are collected.
+for _ in $(seq 1 40); do
+  grep -qP "\tTutorial\tComplete='0002'" "$events" && break
+  sleep 0.5
+done
 grep -qP "\tTutorial\tComplete='0002'" "$events" || fail "the first order is not recorded in $events"
 
 # Closed as a window manager closes a window: the close request of the window's protocol.
