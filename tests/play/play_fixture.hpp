@@ -65,12 +65,12 @@ protected:
         } catch (const std::exception& e) {
             return false;
         }
-        startup = std::make_unique<game::GameStartup>(
-            host->App(), game::StartupOptions{.contentFolder = content,
-                                              .dataFolder = data.string(),
-                                              .deviceClock = host->DeviceClock(),
-                                              .steadyClock = host->DeviceClock(),
-                                              .developer = developer});
+        startup = std::make_unique<game::GameStartup>(host->App(),
+                                                      game::StartupOptions{.contentFolder = content,
+                                                                           .dataFolder = data.string(),
+                                                                           .deviceClock = host->DeviceClock(),
+                                                                           .steadyClock = host->DeviceClock(),
+                                                                           .developer = developer});
         return true;
     }
     /// Ends the process's game: the startup, the host and the entity contexts go.

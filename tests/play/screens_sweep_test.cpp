@@ -94,8 +94,10 @@ TEST_F(ScreensSweepTest, DoubleTapsAndTheBackKeyNeverPayTwiceOpenTwiceOrLockTheG
         // Back on the hub once, where the briefing of the next try opens by itself.
         {"lose", "UiRoot/MissionLose/Retry", briefing, 0, 0, 0, "UiRoot/Briefing/Window/Close", hub, 30,
          false, true},
-        // And after a win the upgrade shop does.
-        {"win", "UiRoot/MissionWin/Buttons/Continue", shop, 0, 0, 0, "UiRoot/UpgradeShop/Window/Close", hub},
+        // And after a win the upgrade shop does. Drawn, so that the hub's buttons are laid out where a
+        // tap on Continue cannot reach them.
+        {"win", "UiRoot/MissionWin/Buttons/Continue", shop, 0, 0, 0, "UiRoot/UpgradeShop/Window/Close", hub,
+         30, true},
         // Going on costs 10 of the first 30 gems.
         {"paid_continuation", "UiRoot/MissionPaidContinuation/Buy", inMission, 0, -10, 0,
          "UiRoot/MissionHud/Main/Pause", inMission + ",MissionPauseScreen"},

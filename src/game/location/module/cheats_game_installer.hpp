@@ -41,5 +41,4 @@ private:
     std::vector<std::string> _actions;
 };
 
-
 } // namespace game

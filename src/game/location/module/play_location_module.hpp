@@ -8,9 +8,8 @@
 // mission builder (emptied again when the container goes). The mission module is ordered after it.
 #pragma once
 
-#include "game/location/module/cheats_game_installer.hpp"
-
 #include "app/modules/module_contracts.hpp"
+#include "game/location/module/cheats_game_installer.hpp"
 #include "runtime/di/inject.hpp"
 
 namespace game {

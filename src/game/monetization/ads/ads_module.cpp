@@ -67,7 +67,8 @@ runtime::Task<> VideoPanelBinder::InitializeAsync() {
         engine::SceneObject& panel = _container.Resolve<engine::SceneLoader>()->Instantiate("ui/dev_video");
         _panel = panel;
         lent->Lend(panel.GetComponent<EditorAdsView>());
-    } else if (auto* desktop = dynamic_cast<DesktopVideoService*>(_container.Resolve<IRewardedVideoService>().get())) {
+    } else if (auto* desktop =
+                   dynamic_cast<DesktopVideoService*>(_container.Resolve<IRewardedVideoService>().get())) {
         auto panels = _container.Resolve<engine::World>()->FindObjectsOfType<VideoPanel>(true);
         desktop->SetPanel(panels.empty() ? nullptr : panels.front());
     }
@@ -80,7 +81,8 @@ runtime::Task<> VideoPanelBinder::ShutdownAsync() {
         if (engine::SceneObject* panel = _panel.Get())
             panel->GetWorld().Destroy(*panel);
         _panel = {};
-    } else if (auto* desktop = dynamic_cast<DesktopVideoService*>(_container.Resolve<IRewardedVideoService>().get())) {
+    } else if (auto* desktop =
+                   dynamic_cast<DesktopVideoService*>(_container.Resolve<IRewardedVideoService>().get())) {
         desktop->SetPanel(nullptr);
     }
     return runtime::Task<>::CompletedTask();

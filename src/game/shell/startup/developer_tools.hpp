@@ -3,7 +3,6 @@
 // and the developer console's window, made only when the console is on.
 #pragma once
 
-
 namespace engine {
 class Application;
 class SceneLoader;
