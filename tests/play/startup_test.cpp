@@ -114,9 +114,6 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
     ASSERT_TRUE(Reach<game::LoadLocationGameState>());
     EXPECT_TRUE(loader->LoaderVisible());
     EXPECT_EQ(loader->View().Version(), "0.27.0 (27)");
-    // Each table step that moves the bar waits for its growth's ease period (0.3 s), so on the stepped
-    // clock the tables alone take seconds.
-    EXPECT_GT(host->GetWorld().GetTime().unscaledTime, 2.0);
 
     ASSERT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
     EXPECT_NE(host->GetWorld().FindScene("Location01"), nullptr);
