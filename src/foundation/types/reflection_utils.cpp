@@ -1,13 +1,14 @@
 #include "foundation/types/reflection_utils.hpp"
 
+#include "foundation/enums/enum_extensions.hpp"
 #include "foundation/types/reflection_extensions.hpp"
 
 namespace foundation {
 
 bool Matches(const runtime::MemberInfo& member, BindingFlags bindings) {
-    const bool visibility =
-        HasFlag(bindings, BindingFlags::Public) || HasFlag(bindings, BindingFlags::NonPublic);
-    return visibility && HasFlag(bindings, member.IsStatic() ? BindingFlags::Static : BindingFlags::Instance);
+    using EnumExtensions::Has;
+    const bool visibility = Has(bindings, BindingFlags::Public) || Has(bindings, BindingFlags::NonPublic);
+    return visibility && Has(bindings, member.IsStatic() ? BindingFlags::Static : BindingFlags::Instance);
 }
 
 namespace {

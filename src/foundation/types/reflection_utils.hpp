@@ -24,10 +24,6 @@ enum class BindingFlags : std::int32_t {
 constexpr BindingFlags operator|(BindingFlags a, BindingFlags b) {
     return static_cast<BindingFlags>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
 }
-constexpr bool HasFlag(BindingFlags set, BindingFlags flag) {
-    return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(flag)) ==
-           static_cast<std::int32_t>(flag);
-}
 /// Every instance member.
 inline constexpr BindingFlags DefaultBindings =
     BindingFlags::Public | BindingFlags::NonPublic | BindingFlags::Instance;
