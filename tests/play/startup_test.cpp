@@ -5,6 +5,7 @@
 #include "ecs/contexts.hpp"
 #include "engine/app/headless_host.hpp"
 #include "engine/device/device_info.hpp"
+#include "engine/input/pointer/event_system.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/widgets/label.hpp"
@@ -114,6 +115,9 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
     ASSERT_TRUE(Reach<game::LoadLocationGameState>());
     EXPECT_TRUE(loader->LoaderVisible());
     EXPECT_EQ(loader->View().Version(), "0.27.0 (27)");
+    // Each table step that moves the bar waits for its growth's ease period (0.3 s), so on the stepped
+    // clock the tables alone take seconds.
+    EXPECT_GT(host->GetWorld().GetTime().unscaledTime, 2.0);
 
     ASSERT_TRUE(Reach<game::PlayLocationGameState>()) << startup->Failure().value_or("");
     EXPECT_NE(host->GetWorld().FindScene("Location01"), nullptr);
@@ -181,7 +185,7 @@ TEST_F(StartupTest, TheLoaderSpeaksTheCurrentLanguage) {
 
 // A first start stops on the consent screen over the loader; a tap on its accept button lets the
 // chain go on. Once saving is allowed the consent reaches the profile, and the next start goes
-// straight into the location.
+// straight into the location, its hub under the loader taking no taps until the loader has gone.
 TEST_F(StartupTest, TheConsentScreenAsksOnceAndAnAcceptedConsentIsKept) {
     Start();
     if (!host)
@@ -216,6 +220,18 @@ TEST_F(StartupTest, TheConsentScreenAsksOnceAndAnAcceptedConsentIsKept) {
     ASSERT_TRUE(Reach<game::PlayLocationGameState>(600, false)) << startup->Failure().value_or("");
     EXPECT_FALSE(ConsentShown());
     EXPECT_TRUE(App().Resolve<game::GameContext>()->Has<game::CGDPRApplied>());
+    auto loader = App().Resolve<game::LoaderController>();
+    // While the loader still covers the hub, a tap lands on the loader and not on the hub under it.
+    ASSERT_TRUE(loader->LoaderVisible());
+    const auto* events = engine::EventSystem::Current(host->GetWorld());
+    ASSERT_NE(events, nullptr);
+    for (const engine::Vector2 at :
+         {engine::Vector2{640, 360}, engine::Vector2{1200, 60}, engine::Vector2{640, 40}}) {
+        const auto hits = events->RaycastAll({.position = at});
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits[0].object.Get()->GetTransform().IsChildOf(loader->View().GetTransform()))
+            << hits[0].object.Get()->Name() << " at " << at.x << "," << at.y;
+    }
     EXPECT_FALSE(startup->Failure());
 }
 

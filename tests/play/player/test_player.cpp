@@ -266,7 +266,10 @@ bool TestPlayer::Step(int frames) {
 
 void TestPlayer::TapObject(const engine::SceneObject& object) {
     if (Tracing())
-        std::cerr << "[player " << _frame / FramesPerSecond << "s] tap " << object.Name() << "\n";
+        std::cerr << "[player " << _frame / FramesPerSecond << "s] tap " << object.Name()
+                  << (object.GetTransform().Parent() ? " in " + object.GetTransform().Parent()->Owner().Name()
+                                                     : std::string())
+                  << (_guiding ? " (guided)" : "") << "\n";
     if (_frame - _lastTap < TapPause)
         Step(static_cast<int>(TapPause - (_frame - _lastTap)));
     if (!_guiding && TutorialLocked())
@@ -328,19 +331,30 @@ bool TestPlayer::FollowTutorialUntil(const std::function<bool()>& done, double s
     const std::uint64_t start = _frame;
     std::uint64_t pointedAt = _frame; // when the tutorial last showed where to tap
     bool inMission = false;
+    bool wasLoading = false, wasLocked = false;
     // Nothing has been pointed at for a while: the player goes on by itself (after a restart the
     // tutorial may wait for the next mission to start).
     auto onItsOwn = [&] { return !TutorialLocked() && _frame - pointedAt > 3 * FramesPerSecond; };
     while (_frame - start < frames) {
         if (done())
             return true;
+        if (Tracing()) {
+            const bool loading = Active("LoaderCanvas/LoaderView"), locked = TutorialLocked();
+            if (loading != wasLoading || locked != wasLocked)
+                std::cerr << "[player " << _frame / FramesPerSecond << "s] "
+                          << (loading ? "loader" : "no loader") << ", " << (locked ? "locked" : "unlocked")
+                          << "\n";
+            wasLoading = loading;
+            wasLocked = locked;
+        }
         if (Tracing() && (_frame - start) % (30 * FramesPerSecond) < 6)
             _host.SaveScreenshot(ShotPath("tutorial_" + std::to_string((_frame - start) / FramesPerSecond)));
         if (FollowTutorial()) {
             pointedAt = _frame;
             continue;
         }
-        if (TutorialLocked())
+        // A person waits for the screen under the loader before doing anything of their own.
+        if (TutorialLocked() || Active("LoaderCanvas/LoaderView"))
             pointedAt = _frame;
         if (Active("UiRoot/GDPR/Popup/Accept")) {
             TapWhenThere("UiRoot/GDPR/Popup/Accept");

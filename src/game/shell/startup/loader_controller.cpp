@@ -31,9 +31,7 @@ void LoaderController::SetVersion(const std::string& text) {
 }
 
 float LoaderController::AnimationDuration() const {
-    // The loading steps do not wait for the bar yet: with the bar's ease period here, a game killed and
-    // started again inside the tutorial's booster step could no longer be led through it.
-    return 0;
+    return _view.AnimationDuration();
 }
 
 } // namespace game
