@@ -19,6 +19,7 @@
 #include "game/location/service/locations_service.hpp"
 #include "game/monetization/daily_bonus/daily_bonus_screen.hpp"
 #include "game/shell/api/lives_models.hpp"
+#include "game/tutorial/api/tutorial_components.hpp"
 #include "play/player/test_player.hpp"
 #include "screens_fixture.hpp"
 
@@ -76,6 +77,9 @@ protected:
                              [this, shop] { return Later(shop, LateIndex(shop)) && IntoMission(); }, "",
                              [] {}, ""});
         }
+        // The greenhouse's fourth mission, where the grow lamps come in and the tutorial shows them.
+        roads.push_back(
+            {"gh_lamps", "MissionScreen", [this] { return IntoGreenhouseLamps(); }, "", [] {}, ""});
         for (auto& road : HubWindows())
             roads.push_back(std::move(road));
         return roads;
@@ -142,6 +146,37 @@ protected:
             }
         return Until([&] { return Shown<game::LocationScreen>(); }, 600) && Settle();
     }
+    /// Into the greenhouse's fourth mission as a player who has been welcomed there and has not yet
+    /// been shown the grow lamps, up to the moment the tutorial points at them.
+    bool IntoGreenhouseLamps() {
+        auto* steps = Game().Get<game::CPassedTutorialSteps>();
+        std::erase(steps->ForeverPassed, std::string(LampsStep));
+        std::erase(steps->TemporaryPassed, std::string(LampsStep));
+        for (const std::string id : {"0008", "0009"})
+            if (!steps->IsPassed(id))
+                steps->ForeverPassed.push_back(id);
+        // Saved, since the next shop reads the progress from the profile.
+        App().Resolve<app::ISerializationService>()->Serialize();
+        host->Step(1);
+        if (!MoveTo("Location02"))
+            return false;
+        Game().Set<game::CCurrentMissionIndex>(3);
+        if (!BackToHub() || !TapTo("UiRoot/LocationMain/Play", "BeforeMissionBriefingScreen"))
+            return false;
+        host->Tap("UiRoot/Briefing/Window/Play");
+        // Past the goals a customer comes, and the tutorial shows the lamps.
+        return Until(
+            [&] {
+                if (EndsWith(Stack(), "MissionGoalsScreen") && Settled())
+                    host->Tap("UiRoot/MissionGoals");
+                return Active("UiRoot/TutorialBubble/Bubble/Card");
+            },
+            90 * 60);
+    }
+    bool Active(const std::string& path) {
+        auto* object = host->GetWorld().Find(path);
+        return object && object->ActiveInHierarchy();
+    }
     /// Where `path` shows on the screen, in pixels.
     engine::Rect OnScreen(const std::string& path) { return ScreenRectOf(host->GetWorld(), path, screen); }
     /// Whether `rect` lies inside the screen, to a pixel.
@@ -173,6 +208,7 @@ protected:
             1800));
     }
 
+    static constexpr const char* LampsStep = "0012";
     /// The options and the language of the last start, for a restart of the same shape.
     engine::HeadlessOptions shape;
     std::string language;
@@ -227,8 +263,9 @@ TEST_F(ScreensShotsTest, EveryScreenInBothLanguagesAtThreeScreenShapes) {
                 if (!want(road.name))
                     continue;
                 SCOPED_TRACE(road.name + suffix);
-                // The currency panel's buttons are laid out only in drawn frames.
-                const bool drawn = road.open.starts_with("UiRoot/CurrencyPanel");
+                // The currency panel's buttons are laid out only in drawn frames, and the tutorial's
+                // bubble is placed on the canvas's size, which only drawn frames give.
+                const bool drawn = road.open.starts_with("UiRoot/CurrencyPanel") || road.name == "gh_lamps";
                 shape = {.width = width, .height = height, .drawing = drawn};
                 if (!InHub(shape))
                     GTEST_SKIP() << "no off-screen GLES context";

@@ -266,9 +266,9 @@ TEST_F(WholeGameTest, DISABLED_FromAnEmptyDataFolderThroughEveryMissionOfEverySh
     }
     EXPECT_EQ(finished.size(), shops.size());
     // Each shop after the first was first reached through the tutorial's visit, its letter and its
-    // welcome shown once each.
+    // welcome shown once each; the greenhouse's grow lamps were shown when a customer first wanted a fern.
     EXPECT_EQ(guided.size(), shops.size() - 1) << testing::PrintToString(guided);
-    for (const std::string id : {"0008", "0009", "0010", "0011"})
+    for (const std::string id : {"0008", "0009", "0010", "0011", "0012"})
         EXPECT_TRUE(StepPassed(id)) << id;
     EXPECT_EQ(dialogs, 2 * static_cast<int>(shops.size() - 1));
     EXPECT_EQ(Errors(), "");

@@ -330,7 +330,7 @@ TEST_F(ShippedTutorialTest, EveryStationItPointsAtStandsInTheMissionWhereItPoint
                 << "it stands in the shop only from mission " << *found->second.second;
         }
     }
-    EXPECT_GE(pointed, 4);
+    EXPECT_GE(pointed, 5);
 }
 
 } // namespace
