@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/modules/feature_id.hpp"
+#include "game/mission_view/api/entity_handle.hpp"
 
 namespace ecs {
 class Entity;
@@ -32,8 +33,9 @@ app::FeatureId Logic();
 app::FeatureId Visual();
 } // namespace MissionFeature
 
-/// What a waiting entity waits for: `Target` reaching `TargetState`. The target is a plain pointer:
-/// whoever reads it checks that the entity is still enabled.
+/// What a waiting entity waits for: `Target` reaching `TargetState`. The target is held by a handle,
+/// so a wait that outlives its station reads null rather than another entity in its place; a reader
+/// still checks that the target is enabled.
 class StationAwaitInfo {
 public:
     StationAwaitInfo() = default;
@@ -41,11 +43,12 @@ public:
         : _target(target)
         , _targetState(targetState) {}
 
-    ecs::Entity* Target() const { return _target; }
+    /// Null once the awaited entity is destroyed, whatever its entity object holds afterwards.
+    ecs::Entity* Target() const { return _target.Get(); }
     State TargetState() const { return _targetState; }
 
 private:
-    ecs::Entity* _target = nullptr;
+    EntityHandle _target;
     State _targetState = State::None;
 };
 

@@ -81,6 +81,29 @@ TEST_F(CommandsTest, InteractionStepsRunWhileThePlayerDoesNotWaitAndTheEndFreesI
     EXPECT_FALSE(player.Has<CInteracting>());
 }
 
+// A wait outlives its group when the group is destroyed mid-production. A newcomer that takes the
+// freed entity object is not the awaited group: the player goes on instead of waiting for the newcomer
+// to reach the state, which it may never do.
+TEST_F(CommandsTest, AWaitWhoseGroupWasDestroyedAndReusedReleasesThePlayer) {
+    ecs::Entity& player = Player();
+    ecs::Entity& station = Station("oven_1", "Ovens");
+    ecs::Entity& group = Group("Ovens", station);
+    ecs::Entity& tray = Station("tray_1", "Trays");
+    group.Set<CState>(State::Busy);
+    player.Set<CInteracting>(&station);
+    Steps(player).Add(std::make_shared<AwaitStateCommand>(&station, &group, State::Ready));
+    Step();
+    ASSERT_TRUE(player.Has<CAwaitingStation>());
+
+    group.Destroy();
+    ecs::Entity& newcomer = Group("Trays", tray); // Idle
+    ASSERT_EQ(&newcomer, &group) << "the context hands out the freed entity object again";
+    Step();
+    EXPECT_FALSE(player.Has<CAwaitingStation>());
+    EXPECT_EQ(player.Get<CState>(State::None), State::Busy);
+    EXPECT_EQ(newcomer.Get<CState>(State::None), State::Idle);
+}
+
 TEST_F(CommandsTest, AWaitForAStateTheGroupHasEndsInTheFrameItStarts) {
     ecs::Entity& player = Player();
     ecs::Entity& station = Station("tray_1", "Trays");
