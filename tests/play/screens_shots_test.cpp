@@ -92,8 +92,7 @@ protected:
         return {
             {"bank_soft", "BankScreen", hub, panel + "/Soft/Add", {}, "UiRoot/Bank/Window/Close"},
             {"bank_hard", "BankScreen", hub, panel + "/Hard/Add", {}, "UiRoot/Bank/Window/Close"},
-            // The daily bonus's screen has no registered name, and the stack lists it so.
-            {"daily_bonus", "(unregistered type)", hub, "",
+            {"daily_bonus", "DailyBonusScreen", hub, "",
              [this] {
                  raised.push_back(ui::ScreenManagerExtensions::ShowAsync<game::DailyBonusScreen>(
                      Screens(), std::make_shared<game::DailyBonusScreenArgs>(0)));

@@ -61,6 +61,7 @@ void RegisterDailyBonusTypes(runtime::ModuleBuilder& m) {
         .Field("_items", &DailyBonusView::_items)
         .Field("_currencySoft", &DailyBonusView::_currencySoft)
         .Field("_currencyHard", &DailyBonusView::_currencyHard);
+    m.Class<DailyBonusScreen>("Game.Monetization.DailyBonusScreen");
 }
 
 } // namespace game

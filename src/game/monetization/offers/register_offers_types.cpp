@@ -6,6 +6,7 @@
 #include "game/economy/bank_screen/bank_badge_widgets.hpp"
 #include "game/economy/bank_screen/bank_item_widgets.hpp"
 #include "game/location/api/currency_panel_widget.hpp"
+#include "game/monetization/api/offer_screen.hpp"
 #include "game/monetization/offers/offer_badges.hpp"
 #include "game/monetization/offers/offer_configs.hpp"
 #include "game/monetization/offers/offer_window.hpp"
@@ -77,6 +78,8 @@ void RegisterOfferTypes(runtime::ModuleBuilder& m) {
         .Field("_confirm", &ConfirmationView::_confirm)
         .Field("_deny", &ConfirmationView::_deny);
     m.Class<OfferLastChanceView>("Game.Monetization.OfferLastChanceView").Base<ConfirmationView>();
+    m.Class<OfferScreen>("Game.Monetization.OfferScreen");
+    m.Class<LastChanceScreen>("Game.Monetization.LastChanceScreen");
 }
 
 } // namespace game
