@@ -2,6 +2,7 @@
 
 #include "app/persistence/serialization_service.hpp"
 #include "game/economy/api/finance_components.hpp"
+#include "game/shell/api/core_components.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/save_components.hpp"
 #include "game/shell/api/timer_extensions.hpp"
@@ -17,6 +18,12 @@ void GameSerializationEcsSystem::Initialize() {
     auto& passed = _game.AllOf<CPassedTutorialSteps>();
     _stepsPassed = passed.OnEntityUpdated.Subscribe(markDirty);
     _stepsAdded = passed.OnEntityAdded.Subscribe(markDirty);
+    // So is a timer started, shortened or ended: a delivery hurried along by a video changes no
+    // balance, and a stop before the next countdown would give the video's time back.
+    auto& timers = _game.AllOf<CGlobalTimer>();
+    _timersChanged += timers.OnEntityAdded.Subscribe(markDirty);
+    _timersChanged += timers.OnEntityUpdated.Subscribe(markDirty);
+    _timersChanged += timers.OnEntityRemoved.Subscribe(markDirty);
     // The first frame writes: what came before the location played (a consent given) is kept too.
     _dirty = true;
     ResetTimer();

@@ -3,8 +3,9 @@
 // it stands still at time scale 0); without the flag nothing is written and the "Global.Tutorial"
 // write block is set. A flag added while the location plays has no countdown yet, so the next frame
 // lifts the block and writes at once. A change of the player's balances (a purchase paid, a payout, a
-// heart spent) or a tutorial step passed is written on the next frame, and so is the first frame the
-// location plays, so a game that stops right after loses none of it. A write costs a full profile
+// heart spent), a tutorial step passed or a game-wide timer started, shortened or ended (a delivery
+// hurried along by a video) is written on the next frame, and so is the first frame the location
+// plays, so a game that stops right after loses none of it. A write costs a full profile
 // build and a synchronous file write.
 #pragma once
 
@@ -31,8 +32,8 @@ public:
 
     /// Sets or lifts the write block by the flag and, with the flag, starts the countdown.
     void Initialize() override;
-    /// Writes when the flag's carrier has no countdown left or the balances or passed tutorial steps
-    /// changed since the last frame, then starts the next countdown.
+    /// Writes when the flag's carrier has no countdown left or the balances, passed tutorial steps or
+    /// game-wide timers changed since the last frame, then starts the next countdown.
     void Execute() override;
     void ResetTimer();
 
@@ -42,6 +43,7 @@ private:
     runtime::Connection _balancesChanged;
     runtime::Connection _stepsPassed;
     runtime::Connection _stepsAdded;
+    runtime::ConnectionSet _timersChanged;
     /// Something to keep changed since the last write.
     bool _dirty = false;
 };

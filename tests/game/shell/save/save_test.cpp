@@ -6,9 +6,11 @@
 #include "engine/scene/time.hpp"
 #include "game/economy/api/finance_components.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
+#include "game/shell/api/core_components.hpp"
 #include "game/shell/api/global_systems.hpp"
 #include "game/shell/api/lives_components.hpp"
 #include "game/shell/api/save_components.hpp"
+#include "game/shell/api/timer_extensions.hpp"
 #include "game/shell/api/timer_system.hpp"
 #include "game/shell/ecs_runner.hpp"
 #include "game/shell/save/game_serialization_system.hpp"
@@ -17,6 +19,7 @@
 #include "game/shell/states/game_start_time.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,18 +153,38 @@ TEST_F(SaveTest, AChangeOfTheBalancesIsWrittenOnTheNextFrame) {
     EXPECT_EQ(serialization.writes.size(), 3u) << "no flag, no write";
 }
 
-// A stop right after what a tutorial step asked for (a purchase) must not replay the step.
-TEST_F(SaveTest, ATutorialStepPassedIsWrittenOnTheNextFrame) {
-    contexts->Game().SetFlag<CEcsSerialization>(true);
+// What changes no balance but must survive a stop right after it is written on the next frame too: a
+// tutorial step passed (a stop after what it asked for must not replay it), and a delivery's timer
+// started, hurried along by a video and ended.
+TEST_F(SaveTest, AStepPassedOrATimerChangedIsWrittenOnTheNextFrame) {
+    GameContext& game = contexts->Game();
+    game.SetFlag<CEcsSerialization>(true);
     StartLocation();
     Run(1.0);
     ASSERT_EQ(serialization.writes.size(), 1u);
-    for (const char* step : {"0003", "0004"}) {
-        contexts->Game().Add<CPassedTutorialSteps>(true).ForeverPassed.push_back(step);
-        contexts->Game().CommitChanges<CPassedTutorialSteps>();
+    ecs::Entity& delivery = game.CreateEntity();
+    // Far ahead of the stepped clock, so that no timer runs out by itself here.
+    const runtime::DateTime now(2100, 1, 1, 0, 0, 0, runtime::DateTimeKind::Utc);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"step 0003",
+         [&] {
+             game.Add<CPassedTutorialSteps>(true).ForeverPassed.push_back("0003");
+             game.CommitChanges<CPassedTutorialSteps>();
+         }},
+        {"step 0004",
+         [&] {
+             game.Add<CPassedTutorialSteps>(true).ForeverPassed.push_back("0004");
+             game.CommitChanges<CPassedTutorialSteps>();
+         }},
+        {"timer started", [&] { EntityEx::Set<CGlobalTimer>(delivery, now, now.AddSeconds(60)); }},
+        {"timer shortened", [&] { delivery.Change<CGlobalTimer>()->End = now.AddSeconds(5); }},
+        {"timer ended", [&] { delivery.Remove<CGlobalTimer>(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
         const auto before = serialization.writes.size();
         Run(0.1);
-        EXPECT_EQ(serialization.writes.size(), before + 1) << step;
+        EXPECT_EQ(serialization.writes.size(), before + 1) << what;
     }
 }
 
