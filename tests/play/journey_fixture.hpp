@@ -119,6 +119,12 @@ protected:
             auto* widget = row.GetComponent<game::UpgradeListItemWidget>();
             if (!row.ActiveSelf() || !widget || !widget->_name.Get() || widget->_name.Get()->Term() != term)
                 continue;
+            // A row below the list's visible part (the journeys' 1280x720, y up) is slid into view
+            // first, as a finger would.
+            for (int slides = 0; slides < 6 && host->ScreenPositionOf(row).y < 80; ++slides) {
+                host->Drag({250, 180}, {250, 430});
+                host->Step(30);
+            }
             row.SetName("Row " + upgradeId);
             host->Tap(std::string(Shop) + "/Window/List/Viewport/Content/Row " + upgradeId);
             row.SetName("RowTemplate");

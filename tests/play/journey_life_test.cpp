@@ -19,6 +19,34 @@ protected:
         return TapWhenThere(std::string(Shop) + "/Window/Close") &&
                Until([&] { return Gone(Shop) && Shown<game::LocationScreen>(); });
     }
+    /// Back at the bare hub after a mission: the gifts it brought are collected and the upgrade shop
+    /// that a win opens by itself is closed.
+    bool BackAtHub() {
+        if (!Reach<game::PlayLocationGameState>(900))
+            return false;
+        for (int round = 0; round < 6; ++round) {
+            if (!Until(
+                    [&] {
+                        return (Shown<game::LocationScreen>() || Shown<game::UpgradeScreen>() ||
+                                Visible("UiRoot/GetRewards/Collect")) &&
+                               !LoaderVisible();
+                    },
+                    900))
+                return false;
+            host->Step(30);
+            if (Visible("UiRoot/GetRewards/Collect")) {
+                if (!TapWhenThere("UiRoot/GetRewards/Collect") ||
+                    !Until([&] { return Gone("UiRoot/GetRewards"); }))
+                    return false;
+            } else if (Shown<game::UpgradeScreen>()) {
+                if (!CloseShop())
+                    return false;
+            } else if (Shown<game::LocationScreen>()) {
+                return AtHub();
+            }
+        }
+        return false;
+    }
     /// Buys the next levels of `upgradeId` in the open shop up to `level`, a delivery started counting as
     /// bought; false when the level does not come.
     bool Buy(const std::string& upgradeId, int level) {
@@ -67,15 +95,21 @@ TEST_F(JourneyLifeTest, DISABLED_APlayersFirstDaysByTapsAreAllThereAfterARestart
     const std::string noBalloons = Look("MissionArea/Balloons");
     const play::MissionRecord first = player.PlayMission();
     ASSERT_TRUE(first.won) << "in " << first.seconds << " s";
-    ASSERT_TRUE(AtHub()) << Why();
+    ASSERT_TRUE(BackAtHub()) << Why() << " on " << Stack();
     const play::Profile won = Snapshot();
     EXPECT_GT(won.soft, fresh.soft);
     EXPECT_EQ(won.missionIndex, fresh.missionIndex + 1);
 
-    // The balloon cart, the one thing the shop offers after the first win: the next mission has it.
+    // The balloon cart, bought once two wins have paid for it: the mission after has it.
+    ASSERT_TRUE(player.PlayFromHub()) << Why();
+    const play::MissionRecord again = player.PlayMission();
+    ASSERT_TRUE(again.won) << "in " << again.seconds << " s";
+    ASSERT_TRUE(BackAtHub()) << Why() << " on " << Stack();
+    const play::Profile paid = Snapshot();
+    ASSERT_GE(paid.soft, 50) << paid;
     ASSERT_TRUE(OpenShop()) << Why();
     ASSERT_TRUE(Buy("balloons_time", 1)) << Snapshot();
-    EXPECT_EQ(Snapshot().soft, won.soft - 50);
+    EXPECT_EQ(Snapshot().soft, paid.soft - 50);
     host->Step(30);
     Shot("life_shop_bought");
     ASSERT_TRUE(CloseShop());
@@ -85,14 +119,14 @@ TEST_F(JourneyLifeTest, DISABLED_APlayersFirstDaysByTapsAreAllThereAfterARestart
     Shot("life_balloons");
     const play::MissionRecord second = player.PlayMission();
     ASSERT_TRUE(second.won) << "in " << second.seconds << " s";
-    ASSERT_TRUE(AtHub()) << Why();
+    ASSERT_TRUE(BackAtHub()) << Why() << " on " << Stack();
     const play::Profile twice = Snapshot();
 
     // A mission lost by doing nothing costs a heart.
     ASSERT_TRUE(player.PlayFromHub()) << Why();
     const play::MissionRecord lost = player.PlayMission({.idle = true});
     ASSERT_TRUE(lost.ended && !lost.won);
-    ASSERT_TRUE(AtHub()) << Why();
+    ASSERT_TRUE(BackAtHub()) << Why() << " on " << Stack();
     EXPECT_EQ(Snapshot().lives, twice.lives - 1);
     EXPECT_EQ(Snapshot().missionIndex, twice.missionIndex);
 

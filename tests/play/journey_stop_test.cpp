@@ -118,9 +118,13 @@ TEST_F(JourneyStopTest, DISABLED_NothingBoughtOrWonIsLostWhenTheGameStopsOnAnySc
     play::Profile winner = StopAndStart();
     EXPECT_GT(winner.soft, delivered.soft) << winner;
     EXPECT_EQ(winner.missionIndex, delivered.missionIndex + 1) << winner;
-    delivered.soft = winner.soft;
-    delivered.missionIndex = winner.missionIndex;
-    ExpectSameBut(delivered, winner);
+    // Every level held before is kept; the next mission's station comes with its free first level.
+    for (const auto& [id, level] : delivered.levels)
+        EXPECT_GE(winner.levels[id], level) << id << " " << winner;
+    EXPECT_EQ(winner.hard, delivered.hard) << winner;
+    EXPECT_EQ(winner.lives, delivered.lives) << winner;
+    EXPECT_EQ(winner.deliveries, delivered.deliveries) << winner;
+    delivered = winner;
 
     // The settings, the language just switched.
     ASSERT_TRUE(TapWhenThere(std::string(Panel) + "/Settings"));

@@ -147,6 +147,10 @@ protected:
         if (!InLocation() && !mission)
             return std::nullopt;
         auto locations = App().TryResolve<game::ILocationsService>();
+        // A switch names the next shop before the shop on screen has gone (saving is off meanwhile):
+        // what is on screen is not yet the named shop's progress.
+        if (locations && !host->GetWorld().FindScene(locations->GetSceneName()))
+            return std::nullopt;
         return Progress{locations ? locations->LocationId() : std::string(), Snapshot(), mission};
     }
 
