@@ -15,6 +15,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace game {
 
@@ -81,9 +82,18 @@ void CustomersVisitCounterWidget::UpdateCounterValue(int count) {
 void TimeLimitQuestWidget::UpdateValues(const IQuest& quest, bool) {
     if (auto* fill = _timerProgress.Get())
         fill->SetFillAmount(quest.Progress());
-    if (auto* timer = _timer.Get())
-        timer->SetText(quest.Max() >= 0 ? TimeExtensions::SecondsToMinutesNoZeroMin(quest.Current())
-                                        : std::string());
+    auto* timer = _timer.Get();
+    if (!timer)
+        return;
+    // The clock shows whole seconds: its text is made again only when they change, not every frame.
+    const float current = static_cast<float>(quest.Current());
+    const std::optional<int> whole =
+        quest.Max() >= 0 ? std::optional<int>(static_cast<int>(current)) : std::nullopt;
+    if (whole == _shownSeconds && timer->Text() == _shownText)
+        return;
+    _shownSeconds = whole;
+    _shownText = whole ? TimeExtensions::SecondsToMinutesNoZeroMin(current) : std::string();
+    timer->SetText(_shownText);
 }
 
 void ProgressQuestWidget::UpdateValues(const IQuest& quest, bool) {

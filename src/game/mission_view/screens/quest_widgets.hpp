@@ -9,6 +9,7 @@
 #include "engine/tween/tween.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -71,6 +72,11 @@ public:
     engine::Ref<engine::UiImage> _timerProgress;
     engine::Ref<engine::Label> _timer;
     engine::Ref<CustomersVisitCounterWidget> _customersVisitCounter;
+
+private:
+    /// What the clock shows now: its whole seconds (none without a limit) and their text.
+    std::optional<int> _shownSeconds;
+    std::string _shownText;
 };
 
 class ProgressbarQuestWidget final : public QuestWidget<ProgressbarQuestWidget> {

@@ -189,6 +189,13 @@ TEST_F(GoalsPanelTest, TheTimeLimitComesFirstWithTheCustomersStillToComeAndTheCu
     EXPECT_EQ(timeWidget->_customersVisitCounter->_txtCounter->Text(), "11");
     time->Report(65);
     EXPECT_EQ(timeWidget->_timer->Text(), "1:05");
+    // The text follows the whole seconds, also when a frame's report stays within one.
+    time->Report(64.7);
+    EXPECT_EQ(timeWidget->_timer->Text(), "1:04");
+    time->Report(64.1);
+    EXPECT_EQ(timeWidget->_timer->Text(), "1:04");
+    time->Report(59.9);
+    EXPECT_EQ(timeWidget->_timer->Text(), "0:59");
     EXPECT_EQ(Visual().AllOf<VQuestParticleTarget>().count(), 1) << "earnings give a particle target";
 }
 
