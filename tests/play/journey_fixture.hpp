@@ -67,11 +67,6 @@ protected:
 
     game::GameContext& Game() { return *App().Resolve<game::GameContext>(); }
 
-    /// The object at `path` is there and active.
-    bool Visible(const std::string& path) {
-        auto* object = host->GetWorld().Find(path);
-        return object && object->ActiveInHierarchy();
-    }
     bool AwaitVisible(const std::string& path, int frames = 600) {
         return Until([&] { return Visible(path); }, frames);
     }

@@ -37,10 +37,6 @@ protected:
 
     game::MissionContext& Mission() { return App().Resolve<game::IEcsContexts>()->Mission(); }
     game::VisualContext& Visual() { return App().Resolve<game::IEcsContexts>()->Visual(); }
-    bool Visible(const std::string& path) {
-        const auto* object = host->GetWorld().Find(path);
-        return object && object->ActiveInHierarchy();
-    }
     game::IPlayMissionController* Controller() {
         return App().Resolve<runtime::di::WeakRef<game::IPlayMissionController>>()->Get();
     }

@@ -180,6 +180,11 @@ protected:
             8 * 60);
     }
 
+    /// The object at `path` is there and active.
+    bool Visible(const std::string& path) {
+        auto* object = host->GetWorld().Find(path);
+        return object && object->ActiveInHierarchy();
+    }
     /// The object at `path` is inactive (a hidden view, its hide played).
     bool Gone(const std::string& path) {
         auto* object = host->GetWorld().Find(path);

@@ -168,13 +168,9 @@ protected:
             [&] {
                 if (EndsWith(Stack(), "MissionGoalsScreen") && Settled())
                     host->Tap("UiRoot/MissionGoals");
-                return Active("UiRoot/TutorialBubble/Bubble/Card");
+                return Visible("UiRoot/TutorialBubble/Bubble/Card");
             },
             90 * 60);
-    }
-    bool Active(const std::string& path) {
-        auto* object = host->GetWorld().Find(path);
-        return object && object->ActiveInHierarchy();
     }
     /// Where `path` shows on the screen, in pixels.
     engine::Rect OnScreen(const std::string& path) { return ScreenRectOf(host->GetWorld(), path, screen); }

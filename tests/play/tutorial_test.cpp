@@ -43,10 +43,6 @@ protected:
         const auto steps = PassedSteps();
         return std::find(steps.begin(), steps.end(), id) != steps.end();
     }
-    bool Active(const std::string& path) {
-        auto* object = host->GetWorld().Find(path);
-        return object && object->ActiveInHierarchy();
-    }
 
     /// A profile past the opening days that has just won `won` missions of the corner shop (the shops
     /// those open unlocked), and the game started again over it: the player comes back to the hub.
@@ -232,8 +228,8 @@ TEST_F(TutorialPlayTest, AShopThatOpensIsVisitedAsTheLetterLeadsEvenWhenKilledOn
             GTEST_SKIP() << "no off-screen GLES context";
         auto locations = [&] { return App().Resolve<game::ILocationsService>(); };
         const std::vector<std::function<bool()>> killWhen{
-            [&] { return Active("UiRoot/TutorialDialog/Next"); },
-            [&] { return Active("UiRoot/ChangeLocation/Window") && Active("UiRoot/LockScreen/Area"); },
+            [&] { return Visible("UiRoot/TutorialDialog/Next"); },
+            [&] { return Visible("UiRoot/ChangeLocation/Window") && Visible("UiRoot/LockScreen/Area"); },
         };
         for (const auto& when : killWhen) {
             auto player = NewPlayer();

@@ -89,11 +89,11 @@ void TimeLimitQuestWidget::UpdateValues(const IQuest& quest, bool) {
     const float current = static_cast<float>(quest.Current());
     const std::optional<int> whole =
         quest.Max() >= 0 ? std::optional<int>(static_cast<int>(current)) : std::nullopt;
-    if (whole == _shownSeconds && timer->Text() == _shownText)
+    if (_shown && whole == _shownSeconds)
         return;
+    _shown = true;
     _shownSeconds = whole;
-    _shownText = whole ? TimeExtensions::SecondsToMinutesNoZeroMin(current) : std::string();
-    timer->SetText(_shownText);
+    timer->SetText(whole ? TimeExtensions::SecondsToMinutesNoZeroMin(current) : std::string());
 }
 
 void ProgressQuestWidget::UpdateValues(const IQuest& quest, bool) {

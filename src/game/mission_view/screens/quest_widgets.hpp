@@ -74,9 +74,10 @@ public:
     engine::Ref<CustomersVisitCounterWidget> _customersVisitCounter;
 
 private:
-    /// What the clock shows now: its whole seconds (none without a limit) and their text.
+    /// Whether the clock has been written yet, and the whole seconds it shows (none without a
+    /// limit); only this widget writes the clock's label.
+    bool _shown = false;
     std::optional<int> _shownSeconds;
-    std::string _shownText;
 };
 
 class ProgressbarQuestWidget final : public QuestWidget<ProgressbarQuestWidget> {

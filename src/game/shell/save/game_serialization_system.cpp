@@ -12,18 +12,18 @@ namespace game {
 
 void GameSerializationEcsSystem::Initialize() {
     const auto markDirty = [this](auto&&...) { _dirty = true; };
-    _balancesChanged = _game.AllOf<CGameResources>().OnEntityUpdated.Subscribe(markDirty);
+    _changes += _game.AllOf<CGameResources>().OnEntityUpdated.Subscribe(markDirty);
     // A tutorial step passed is kept as soon as what it asked for: a stop right after a purchase the
     // tutorial asked for must not replay the step.
     auto& passed = _game.AllOf<CPassedTutorialSteps>();
-    _stepsPassed = passed.OnEntityUpdated.Subscribe(markDirty);
-    _stepsAdded = passed.OnEntityAdded.Subscribe(markDirty);
+    _changes += passed.OnEntityUpdated.Subscribe(markDirty);
+    _changes += passed.OnEntityAdded.Subscribe(markDirty);
     // So is a timer started, shortened or ended: a delivery hurried along by a video changes no
     // balance, and a stop before the next countdown would give the video's time back.
     auto& timers = _game.AllOf<CGlobalTimer>();
-    _timersChanged += timers.OnEntityAdded.Subscribe(markDirty);
-    _timersChanged += timers.OnEntityUpdated.Subscribe(markDirty);
-    _timersChanged += timers.OnEntityRemoved.Subscribe(markDirty);
+    _changes += timers.OnEntityAdded.Subscribe(markDirty);
+    _changes += timers.OnEntityUpdated.Subscribe(markDirty);
+    _changes += timers.OnEntityRemoved.Subscribe(markDirty);
     // The first frame writes: what came before the location played (a consent given) is kept too.
     _dirty = true;
     ResetTimer();

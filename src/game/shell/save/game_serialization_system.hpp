@@ -40,10 +40,8 @@ public:
 private:
     GameContext& _game;
     app::ISerializationService& _serialization;
-    runtime::Connection _balancesChanged;
-    runtime::Connection _stepsPassed;
-    runtime::Connection _stepsAdded;
-    runtime::ConnectionSet _timersChanged;
+    /// The balances, the passed tutorial steps and the game-wide timers, watched for `_dirty`.
+    runtime::ConnectionSet _changes;
     /// Something to keep changed since the last write.
     bool _dirty = false;
 };
