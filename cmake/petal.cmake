@@ -27,7 +27,20 @@ if(PETAL_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-set(PETAL_PCH ${CMAKE_SOURCE_DIR}/src/pch.hpp)
+# The compiler cache serves every clone of the tree, wherever it lies: paths under the checkout are
+# hashed relative to it and the working directory is left out of the hash, and the debug information
+# names the checkout as ".". A precompiled header would defeat this (it holds absolute paths and a
+# time stamp, and ccache then declines the whole compile), so there is none by default; PETAL_PCH=ON
+# brings it back for a build that is never cached.
+option(PETAL_PCH "Precompile the standard headers of every target (makes every compile uncacheable)" OFF)
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+                                        CCACHE_NOHASHDIR=1 ccache)
+  endforeach()
+  add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
+endif()
+set(PETAL_PCH_FILE ${CMAKE_SOURCE_DIR}/src/pch.hpp)
 
 # petal_layer(<name> DEPS <targets...>): one static library per folder under src/, built from every
 # .cpp in it (recursively); headers are included as "<layer>/<file>.hpp" from src/.
@@ -44,7 +57,9 @@ function(petal_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(${name} PRIVATE ${PETAL_PCH})
+  if(PETAL_PCH)
+    target_precompile_headers(${name} PRIVATE ${PETAL_PCH_FILE})
+  endif()
 endfunction()
 
 # petal_tests(<name> DEPS <targets...> [SHARDS <n>] [ENVIRONMENT <var=value>...] [TIMEOUT <seconds>]
@@ -59,9 +74,19 @@ function(petal_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  target_precompile_headers(${name} PRIVATE ${PETAL_PCH})
+  if(PETAL_PCH)
+    target_precompile_headers(${name} PRIVATE ${PETAL_PCH_FILE})
+  endif()
   petal_gtest(${name} COMMAND ${name} --gtest_brief=1 SHARDS ${ARG_SHARDS} ENVIRONMENT ${ARG_ENVIRONMENT}
               TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST})
+endfunction()
+
+# petal_test_paths(<target>): the folders of the checkout and the build, for tests/test_paths.hpp, in a
+# generated file of the target's own.
+function(petal_test_paths target)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_paths.cpp)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/test_paths.cpp.in ${file} @ONLY)
+  target_sources(${target} PRIVATE ${file})
 endfunction()
 
 # petal_gtest(<name> COMMAND <executable> <arguments...> [SHARDS <n>] [ENVIRONMENT <var=value>...]

@@ -1,5 +1,7 @@
 #include "ecs/errors.hpp"
 
+#include <vector>
+
 namespace ecs {
 
 namespace {

@@ -5,6 +5,7 @@
 #include "runtime/errors.hpp"
 
 #include <string>
+#include <vector>
 
 namespace ecs {
 

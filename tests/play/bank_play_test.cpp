@@ -15,6 +15,7 @@
 #include "game/shell/api/lives_models.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "play_fixture.hpp"
+#include "test_paths.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // optimised build) play all twenty missions with upgrades, without upgrades, and with some missions
 // first tried by doing nothing, each mission's result in a table on the standard output.
 #include "campaign_fixture.hpp"
+#include "test_paths.hpp"
 
 #include <cstdlib>
 #include <filesystem>

@@ -16,6 +16,7 @@
 #include "game/monetization/purchases/store_inapp_controller.hpp"
 #include "game/shell/startup/developer_console_view.hpp"
 #include "play_fixture.hpp"
+#include "test_paths.hpp"
 #include "toolkit/scene/routine_extensions.hpp"
 
 #include <cstdlib>

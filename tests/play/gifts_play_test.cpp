@@ -24,6 +24,7 @@
 #include "game/shell/api/game_data.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "play_fixture.hpp"
+#include "test_paths.hpp"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "game/location/api/locations_service.hpp"
 #include "game/location/service/locations_service.hpp"
 #include "game/shell/api/game_contexts.hpp"
+#include "test_paths.hpp"
 
 #include <cstdlib>
 #include <filesystem>

@@ -22,6 +22,7 @@
 #include "game/shell/api/station_models.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "play_fixture.hpp"
+#include "test_paths.hpp"
 
 #include <cmath>
 #include <functional>

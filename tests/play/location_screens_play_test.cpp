@@ -16,6 +16,7 @@
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "play_fixture.hpp"
 #include "runtime/log.hpp"
+#include "test_paths.hpp"
 #include "ui/controls/ui_progress_bar.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 

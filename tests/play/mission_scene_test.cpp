@@ -25,6 +25,7 @@
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/states/game_states.hpp"
 #include "play_fixture.hpp"
+#include "test_paths.hpp"
 
 #include <filesystem>
 #include <map>

@@ -10,6 +10,7 @@
 #include "play/play_fixture.hpp"
 #include "runtime/json/text.hpp"
 #include "runtime/json/value.hpp"
+#include "test_paths.hpp"
 
 #include <algorithm>
 #include <filesystem>

@@ -16,6 +16,7 @@
 #include "game/monetization/purchases/desktop_store_service.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "play_fixture.hpp"
+#include "test_paths.hpp"
 
 namespace {
 

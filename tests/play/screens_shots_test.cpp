@@ -22,6 +22,7 @@
 #include "game/tutorial/api/tutorial_components.hpp"
 #include "play/player/test_player.hpp"
 #include "screens_fixture.hpp"
+#include "test_paths.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,6 +8,7 @@
 #include "game/location/service/locations_service.hpp"
 #include "game/shell/api/game_contexts.hpp"
 #include "game/shell/api/location_models.hpp"
+#include "test_paths.hpp"
 
 #include <cstdlib>
 #include <filesystem>

@@ -30,6 +30,7 @@
 #include "runtime/log.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "test_paths.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 #include "ui/views/ui_globals.hpp"
 

@@ -3,6 +3,7 @@
 // as it was, so that the mended table brings the player back where they were.
 #include "game/location/api/location_components.hpp"
 #include "play_fixture.hpp"
+#include "test_paths.hpp"
 
 #include <fstream>
 #include <iterator>

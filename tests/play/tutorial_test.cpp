@@ -15,6 +15,7 @@
 #include "play/play_fixture.hpp"
 #include "play/player/test_player.hpp"
 #include "runtime/log.hpp"
+#include "test_paths.hpp"
 
 #include <algorithm>
 #include <cstdlib>

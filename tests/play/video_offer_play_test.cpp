@@ -15,6 +15,7 @@
 #include "game/monetization/api/offer_screen.hpp"
 #include "game/monetization/offers/offer_window.hpp"
 #include "play_fixture.hpp"
+#include "test_paths.hpp"
 #include "toolkit/scene/scene_object_extensions.hpp"
 #include "ui/controls/ui_button.hpp"
 

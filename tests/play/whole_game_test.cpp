@@ -12,6 +12,7 @@
 #include "journey_fixture.hpp"
 #include "play/player/test_player.hpp"
 #include "runtime/log.hpp"
+#include "test_paths.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,6 +3,7 @@
 #include "runtime/errors.hpp"
 #include "runtime/json/text.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>

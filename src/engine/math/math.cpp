@@ -3,6 +3,7 @@
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/type_ptr.hpp>

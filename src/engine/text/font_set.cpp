@@ -2,6 +2,7 @@
 
 #include "runtime/errors.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include "runtime/errors.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {

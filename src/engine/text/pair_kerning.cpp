@@ -1,5 +1,6 @@
 #include "engine/text/pair_kerning.hpp"
 
+#include <algorithm>
 #include <bit>
 
 namespace engine {

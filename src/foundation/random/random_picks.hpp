@@ -9,6 +9,7 @@
 #include "runtime/errors.hpp"
 #include "runtime/time/clock.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <vector>

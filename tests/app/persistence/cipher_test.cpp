@@ -4,6 +4,7 @@
 #include "profile_fixture.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/log.hpp"
+#include "test_paths.hpp"
 
 #include <cstdio>
 #include <fstream>

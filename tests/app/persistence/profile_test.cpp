@@ -10,6 +10,7 @@
 #include "engine/assets/file_access.hpp"
 #include "profile_fixture.hpp"
 #include "runtime/log.hpp"
+#include "test_paths.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>

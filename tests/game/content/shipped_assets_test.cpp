@@ -10,6 +10,7 @@
 #include "runtime/json/text.hpp"
 #include "runtime/json/value.hpp"
 #include "runtime/text/utf8.hpp"
+#include "test_paths.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -21,6 +21,7 @@
 #include "game/shell/game_data.hpp"
 #include "main/catalogue.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "test_paths.hpp"
 
 #include <filesystem>
 #include <fstream>

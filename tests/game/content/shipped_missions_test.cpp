@@ -28,6 +28,7 @@
 #include "main/catalogue.hpp"
 #include "runtime/log.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "test_paths.hpp"
 
 #include <algorithm>
 #include <filesystem>

@@ -13,6 +13,7 @@
 #include "game/tutorial/engine/tutorial_trigger_nodes.hpp"
 #include "runtime/json/text.hpp"
 #include "runtime/json/value.hpp"
+#include "test_paths.hpp"
 
 #include <algorithm>
 #include <filesystem>

@@ -23,6 +23,7 @@
 #include "runtime/di/container.hpp"
 #include "runtime/log.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "test_paths.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 

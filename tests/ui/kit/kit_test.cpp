@@ -22,6 +22,7 @@
 #include "engine/widgets/ui_image.hpp"
 #include "runtime/types/type_registry.hpp"
 #include "support/engine_host.hpp"
+#include "test_paths.hpp"
 #include "toolkit/register_types.hpp"
 #include "ui/register_types.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"

@@ -7,6 +7,8 @@
 #include "game/economy/api/view_filter_ctx.hpp"
 #include "runtime/di/inject.hpp"
 
+#include <vector>
+
 namespace engine {
 class ITrustedClock;
 }

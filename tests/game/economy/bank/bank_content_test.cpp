@@ -7,6 +7,7 @@
 #include "game/economy/api/rewards.hpp"
 #include "game/monetization/api/monetization_prices.hpp"
 #include "game/shell/lives/lives_module.hpp"
+#include "test_paths.hpp"
 
 #include <fstream>
 #include <sstream>

@@ -33,6 +33,7 @@
 #include "runtime/di/container.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "test_paths.hpp"
 #include "toolkit/pool/object_pool.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"

@@ -5,6 +5,7 @@
 #include "engine/widgets/ui_image.hpp"
 #include "reward_popup_fixture.hpp"
 #include "runtime/log.hpp"
+#include "test_paths.hpp"
 #include "ui/screens/screen_manager_extensions.hpp"
 
 namespace game::testing {

@@ -5,6 +5,7 @@
 #include "game/shell/api/save_components.hpp"
 #include "game/shell/startup/client_config.hpp"
 #include "location_play_fixture.hpp"
+#include "test_paths.hpp"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "game/shell/states/game_states.hpp"
 #include "game/shell/states/location_scope.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
+#include "test_paths.hpp"
 
 #include <set>
 

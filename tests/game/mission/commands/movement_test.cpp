@@ -4,6 +4,7 @@
 #include "commands_fixture.hpp"
 #include "game/mission/movement/nav_grid_path_finder.hpp"
 #include "game/mission/movement/point_path_traversal.hpp"
+#include "test_paths.hpp"
 
 #include <fstream>
 #include <regex>

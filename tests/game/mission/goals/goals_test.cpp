@@ -11,6 +11,7 @@
 #include "game/mission/mission_data.hpp"
 #include "game/shell/api/goal_triggers.hpp"
 #include "game/shell/api/timer_extensions.hpp"
+#include "test_paths.hpp"
 
 #include <filesystem>
 #include <functional>

@@ -19,6 +19,7 @@
 #include "main/catalogue.hpp"
 #include "runtime/di/container.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "test_paths.hpp"
 
 #include <cmath>
 #include <filesystem>

@@ -8,6 +8,7 @@
 #include "game/mission_view/screens/mission_screen.hpp"
 #include "game/mission_view/screens/mission_win_screen.hpp"
 #include "game/tutorial/api/tutorial_components.hpp"
+#include "test_paths.hpp"
 
 namespace game::testing {
 

@@ -19,6 +19,7 @@
 #include "game/monetization/purchases/inapp_price_processor.hpp"
 #include "game/monetization/purchases/store_inapp_controller.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
+#include "test_paths.hpp"
 
 #include <fstream>
 #include <regex>

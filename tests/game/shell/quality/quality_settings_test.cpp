@@ -6,6 +6,7 @@
 #include "game/shell/quality/quality_config.hpp"
 #include "game/shell/quality/quality_settings_service.hpp"
 #include "runtime/log.hpp"
+#include "test_paths.hpp"
 
 #include <filesystem>
 #include <fstream>

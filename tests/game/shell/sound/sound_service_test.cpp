@@ -21,6 +21,7 @@
 #include "runtime/log.hpp"
 #include "runtime/time/clock.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "test_paths.hpp"
 #include "ui/controls/ui_button_sound.hpp"
 #include "ui/views/ui_globals.hpp"
 

@@ -4,6 +4,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "game/shell/startup/system_environment.hpp"
 #include "runtime/log.hpp"
+#include "test_paths.hpp"
 
 #include <gtest/gtest.h>
 

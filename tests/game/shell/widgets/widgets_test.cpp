@@ -21,6 +21,7 @@
 #include "game/shell/widgets/widget_types.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "test_paths.hpp"
 #include "toolkit/effects/ui_shadow.hpp"
 #include "ui/controls/ui_tweens.hpp"
 #include "ui/register_types.hpp"
