@@ -102,6 +102,11 @@ std::size_t FrameScheduler::PendingCount() const {
         std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.dead; }));
 }
 
+std::size_t FrameScheduler::PendingCount(WaitKind kind) const {
+    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                                  [&](const Entry& e) { return !e.dead && e.kind == kind; }));
+}
+
 void FrameScheduler::Tick(double scaledDelta, double realDelta) {
     if (_ticking)
         throw InvalidOperationException("FrameScheduler.Tick called during a tick.");

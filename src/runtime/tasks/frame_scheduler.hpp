@@ -79,6 +79,8 @@ public:
 
     /// Waits in the queue.
     std::size_t PendingCount() const;
+    /// Waits of one kind in the queue.
+    std::size_t PendingCount(WaitKind kind) const;
 
 private:
     friend class CancellationTokenSource;

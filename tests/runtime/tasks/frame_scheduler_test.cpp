@@ -60,6 +60,8 @@ TEST(FrameScheduler, ScaledDelaysStopAtTimeScaleZeroRealtimeOnesGoOn) {
     for (int i = 0; i < 3; ++i)
         frames.Tick(0.0, 0.1); // paused game
     EXPECT_EQ(log, (Log{"real"}));
+    EXPECT_EQ(frames.PendingCount(FrameScheduler::WaitKind::Realtime), 0u);
+    EXPECT_EQ(frames.PendingCount(FrameScheduler::WaitKind::Scaled), 1u);
     frames.Tick(0.1, 0.1);
     frames.Tick(0.1, 0.1);
     EXPECT_EQ(log, (Log{"real"}));
