@@ -82,7 +82,7 @@ TEST_F(PromptServiceTest, ANewcomerServingOneCustomerAtATimeWinsTheMissionOfPerf
                                 }});
         std::cout << language << " " << width << "x" << height << ": " << (record.won ? "won" : "lost")
                   << " in " << record.seconds << " s, goals " << record.progress << ", perfect " << perfect
-                  << "\n";
+                  << std::endl; // flushed: each run takes minutes when drawn
         EXPECT_EQ(record.mission, "6") << "the hub's mission number";
         EXPECT_TRUE(record.won) << record.progress;
         EXPECT_GE(perfect, 3);
