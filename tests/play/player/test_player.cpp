@@ -489,6 +489,9 @@ MissionRecord TestPlayer::PlayMission(Options options) {
     const int tapsBefore = _shopTaps;
     LearnStations();
     _retryAt.clear();
+    _orderSince.clear();
+    _oneAtATime = options.oneAtATime;
+    std::uint64_t lastWatch = ~std::uint64_t{0};
     const std::uint64_t start = _frame;
     const auto maxFrames = static_cast<std::uint64_t>(options.maxSeconds * FramesPerSecond);
     while (_frame - start < maxFrames) {
@@ -524,9 +527,14 @@ MissionRecord TestPlayer::PlayMission(Options options) {
         }
         if (!options.idle && FollowTutorial())
             continue;
+        if (options.watch && (_frame - start) % 30 < 6 && (_frame - start) / 30 != lastWatch) {
+            lastWatch = (_frame - start) / 30;
+            options.watch(static_cast<double>(_frame - start) / FramesPerSecond);
+        }
         if (options.idle || TutorialLocked() || !Think())
             Step(6);
     }
+    _oneAtATime = false;
     record.seconds = static_cast<double>(_frame - start) / FramesPerSecond;
     record.taps = _shopTaps - tapsBefore;
     if (!record.ended || options.stayOnWindow)
@@ -654,6 +662,22 @@ bool TestPlayer::Think() {
                     order.items.push_back(icon->Owner().Name().substr(5));
         if (!order.items.empty())
             orders.push_back(order);
+    }
+    // Who came first: the moment each bubble showed.
+    for (const Station& s : _stations)
+        if (s.kind == Station::Kind::Counter) {
+            const bool waiting =
+                std::any_of(orders.begin(), orders.end(), [&](const Order& o) { return o.counter == &s; });
+            if (!waiting)
+                _orderSince.erase(s.path);
+            else
+                _orderSince.try_emplace(s.path, _frame);
+        }
+    if (_oneAtATime && !orders.empty()) {
+        std::stable_sort(orders.begin(), orders.end(), [&](const Order& a, const Order& b) {
+            return _orderSince[a.counter->path] < _orderSince[b.counter->path];
+        });
+        orders.resize(1);
     }
     if (Tracing()) {
         std::cerr << "[player " << _frame / FramesPerSecond << "s] holds " << Joined(held) << ";";

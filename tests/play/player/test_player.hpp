@@ -45,6 +45,11 @@ public:
         /// A screenshot into this file `shotAfter` game seconds into the mission (none when empty).
         std::string shotPath;
         double shotAfter = 0;
+        /// Plays as someone new to the game: one customer at a time, the one who came first, and
+        /// nothing made ahead for the others.
+        bool oneAtATime = false;
+        /// Called about twice a second of game time while the mission runs (when set).
+        std::function<void(double seconds)> watch;
     };
 
     /// `data` is the game's tables, read for the recipes only.
@@ -170,6 +175,8 @@ private:
     int _strayTaps = 0;
     std::uint64_t _lastGuided = 0; ///< the frame of the last tap on the tutorial's guidance
     bool _guiding = false;
+    bool _oneAtATime = false;
+    std::map<std::string, std::uint64_t> _orderSince; ///< counter -> the frame its order showed
 };
 
 } // namespace play

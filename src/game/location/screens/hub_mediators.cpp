@@ -16,6 +16,7 @@
 #include "game/location/api/upgrade_extensions.hpp"
 #include "game/location/screens/hub_views.hpp"
 #include "game/location/screens/screen_texts.hpp"
+#include "game/location/windows/buy_hearts_window.hpp"
 #include "game/monetization/api/offers_side_root_view.hpp"
 #include "game/shell/api/badge_widget.hpp"
 #include "game/shell/api/core_components.hpp"
@@ -325,18 +326,8 @@ void CurrencyPanelMediator::LivesClick() {
             _s.Open("BuyHeartsScreen");
         return;
     }
-    BankCategory category = BankCategory::Hard;
-    const auto items = _s.Data.All<BankItemModel>();
-    for (std::size_t i = 0; i < items.Count(); ++i) {
-        const auto& item = items.At(i);
-        const auto* pack = dynamic_cast<const PackReward*>(item._reward.get());
-        if (pack && std::any_of(pack->Rewards.begin(), pack->Rewards.end(), [](const auto& r) {
-                return dynamic_cast<const PlayerInfinityLivesReward*>(r.get()) != nullptr;
-            })) {
-            category = item._categoryId;
-            break;
-        }
-    }
+    // Where the packs with hearts are sold.
+    const BankCategory category = BankCategoryOfHearts(_s.Data);
     (void)ui::ScreenManagerExtensions::ShowAsync<BankScreen, BankScreen::Args>(
         _s.Screens, std::make_shared<BankScreen::Args>(category)); // the manager's (the application's)
 }

@@ -89,7 +89,9 @@ void RegisterLocationScreenTypes(runtime::ModuleBuilder& m) {
         .Field("_parameterKind", &UpgradeProgressBar2Widget::_parameterKind);
     m.Class<DeliveryWidget>("Game.Location.DeliveryWidget")
         .Base<Behaviour>()
-        .Field("_bar", &DeliveryWidget::_bar);
+        .Field("_bar", &DeliveryWidget::_bar)
+        .Field("_caption", &DeliveryWidget::_caption)
+        .Field("_fill", &DeliveryWidget::_fill);
     m.Class<UpgradeShopView>("Game.Location.UpgradeShopView")
         .Base<ui::UIPopupView>()
         .Field("_softCurrency", &UpgradeShopView::_softCurrency)

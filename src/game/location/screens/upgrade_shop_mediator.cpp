@@ -474,7 +474,7 @@ void UpgradeShopMediator::UpdateDeliveryPanel() {
     } else if (!delivering) {
         _s.View.SetDeliveryPanel(false);
     } else if (const auto* timer = info.Upgrade->Get<CGlobalTimer>()) {
-        _s.View.SetDeliveryPanel(true, TimeExtensions::SecondsToTime(texts, RemainSec(), false));
+        _s.View.SetDeliveryPanel(true, TimeExtensions::SecondsToTime(texts, RemainSec(), false), true);
         const double total = (timer->End - timer->Start).TotalSeconds();
         if (auto* panel = _s.View._deliveryPanel.Get(); panel && total > 0)
             panel->SetProgress(static_cast<float>(std::clamp(1.0 - RemainSec() / total, 0.0, 1.0)));

@@ -121,6 +121,13 @@ void DeliveryWidget::SetProgress(float value) {
         bar->SetValue(value, ui::AnimDirection::Forward);
 }
 
+void DeliveryWidget::SetOnItsWay(bool onItsWay) {
+    if (auto* caption = _caption.Get())
+        caption->SetTerm(onItsWay ? "Window/UpgradeStore/OnItsWay" : "Window/UpgradeStore/DeliveryTakes");
+    if (auto* fill = _fill.Get())
+        fill->SetActive(onItsWay);
+}
+
 void UpgradeShopView::Awake() {
     ui::UIPopupView::Awake();
     if (auto* b = _btCurrency.Get())
@@ -143,13 +150,15 @@ void UpgradeShopView::SetItemSprite(std::shared_ptr<const engine::Sprite> sprite
     ShowSprite(_itemImage.Get(), std::move(sprite));
 }
 
-void UpgradeShopView::SetDeliveryPanel(bool visible, const std::string& text) {
+void UpgradeShopView::SetDeliveryPanel(bool visible, const std::string& text, bool onItsWay) {
     auto* panel = _deliveryPanel.Get();
     if (!panel)
         return;
     panel->Owner().SetActive(visible);
-    if (visible)
-        panel->SetTimerText(text);
+    if (!visible)
+        return;
+    panel->SetOnItsWay(onItsWay);
+    panel->SetTimerText(text);
 }
 
 void UpgradeShopView::SetUnlockText(bool visible, const std::string& text) {

@@ -88,11 +88,17 @@ public:
     void SetBaseProgress(float back, const std::string& text, ui::AnimDirection anim);
 };
 
+/// The delivery of the selected level: before it is bought, how long it will take (a caption and the
+/// time, no fill); once on its way, the time left over a bar that fills as it comes.
 class DeliveryWidget final : public engine::Behaviour {
 public:
     engine::Ref<ui::UIProgressBar> _bar;
+    engine::Ref<engine::LocalizedLabel> _caption;
+    engine::Ref<engine::SceneObject> _fill;
     void SetTimerText(const std::string& text);
     void SetProgress(float value);
+    /// The caption and the fill of a delivery still to be bought (`onItsWay` false) or running.
+    void SetOnItsWay(bool onItsWay);
 };
 
 class UpgradeShopView final : public ui::UIPopupView {
@@ -116,7 +122,9 @@ public:
 
     void SetDetailVisible(bool visible);
     void SetItemSprite(std::shared_ptr<const engine::Sprite> sprite);
-    void SetDeliveryPanel(bool visible, const std::string& text = {});
+    /// Hides the panel, or shows it with the delivery's time: the whole time of a level not yet bought,
+    /// or the time left of one on its way.
+    void SetDeliveryPanel(bool visible, const std::string& text = {}, bool onItsWay = false);
     void SetUnlockText(bool visible, const std::string& text = {});
     void SetCurrencyButton(bool visible, const std::string& title = {});
     void SetVideoButton(bool visible, const std::string& title = {});

@@ -1,7 +1,9 @@
-// The window shown when no heart is left: one heart for a rewarded video, or the bank. A completed
-// video adds the heart (above the maximum too) and closes the window; a failed one leaves it open.
+// The window shown when no heart is left: one heart for a rewarded video, or the bank where the packs
+// with hearts are sold. A completed video adds the heart (above the maximum too) and closes the window;
+// a failed one leaves it open. A heart that comes back by itself while it is open closes it too.
 #pragma once
 
+#include "game/economy/api/bank_screen.hpp"
 #include "game/economy/api/finance_processor.hpp"
 #include "game/location/windows/registered_popup_screen.hpp"
 #include "runtime/di/inject.hpp"
@@ -20,7 +22,12 @@ namespace game {
 
 class GameContext;
 class IEcsContexts;
+class IGameData;
 class IPurchaseTracker;
+
+/// The bank's category of the first bank item (in table order) whose pack holds hearts, or the
+/// hard currency's when none does.
+BankCategory BankCategoryOfHearts(const IGameData& data);
 
 class BuyHeartsView final : public ui::UIPopupView {
 public:
@@ -44,9 +51,9 @@ class BuyHeartsMediator final : public ui::IUPopupMediator,
                                 public std::enable_shared_from_this<BuyHeartsMediator> {
 public:
     using Inject = runtime::di::Inject<BuyHeartsView&, IFinanceProcessor&, IPurchaseTracker&, IEcsContexts&,
-                                       ui::IScreenManager&>;
+                                       ui::IScreenManager&, IGameData&>;
     BuyHeartsMediator(BuyHeartsView& view, IFinanceProcessor& finance, IPurchaseTracker& tracker,
-                      IEcsContexts& contexts, ui::IScreenManager& screens);
+                      IEcsContexts& contexts, ui::IScreenManager& screens, IGameData& data);
 
     runtime::Task<> ShowAsync(std::function<void()> onClose) override;
     runtime::Task<> HideAsync() override;
@@ -62,7 +69,9 @@ private:
     IPurchaseTracker& _tracker;
     GameContext& _game;
     ui::IScreenManager& _screens;
+    IGameData& _data;
     std::shared_ptr<IPrice> _videoPrice;
+    runtime::Connection _livesBack; ///< closes the window once a heart is there again
     std::function<void()> _onClose;
     EnoughSubscription _videoAvailable;
     std::uint64_t _showing = 0;

@@ -182,6 +182,10 @@ void CustomerEcsComponent::SetCustomerState(CustomerState state, float timeLeft)
     case CustomerState::Arriving: {
         if (_current || timeLeft >= 3 || Customers.empty())
             return;
+        // Through the door: the walk starts there, as late as it takes to arrive on time.
+        const float fromDoor = DoorDistance();
+        if (fromDoor >= 0 && timeLeft * WalkSpeed > fromDoor)
+            return;
         const int index = PickVariant();
         engine::Animator* customer = Customers[static_cast<std::size_t>(index)].Get();
         if (!customer)
@@ -244,10 +248,25 @@ void CustomerEcsComponent::ShowLeavingCustomer() {
     customer->SetBool("isWalking", true);
     engine::Transform& body = customer->GetTransform();
     KillWalk(*customer);
-    ui::UiTweens::Of(GetWorld())
-        .Move(body, body.Position() - engine::Vector3(LeaveDistance, 0, 0), LeaveDistance / WalkSpeed)
-        .SetEase(engine::Ease::Linear);
+    // Out through the door, where they are gone; without one, off to the left.
+    const float door = Entrance ? Entrance->Position().x : 0.f;
+    const float distance = Entrance ? std::max(0.f, body.Position().x - door) : LeaveDistance;
+    engine::Ref<engine::Animator> walker(customer);
+    auto tween = ui::UiTweens::Of(GetWorld())
+                     .Move(body, body.Position() - engine::Vector3(distance, 0, 0), distance / WalkSpeed)
+                     .SetEase(engine::Ease::Linear);
+    if (Entrance)
+        tween.OnComplete([walker] {
+            if (auto* a = walker.Get())
+                a->Owner().SetActive(false);
+        });
     Face(body, false);
+}
+
+float CustomerEcsComponent::DoorDistance() const {
+    if (!Entrance || !WaitingPosition)
+        return -1;
+    return std::max(0.f, WaitingPosition->Position().x - Entrance->Position().x);
 }
 
 void CustomerEcsComponent::KillWalk(engine::Animator& customer) {

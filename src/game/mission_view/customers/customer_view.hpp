@@ -51,12 +51,15 @@ class CustomerEcsComponent final : public EcsViewBehaviour<ScopeBindType::Missio
 public:
     /// Walking speed, units per second.
     static constexpr float WalkSpeed = 550;
-    /// How far a leaving customer walks off to the left.
+    /// How far a leaving customer walks off to the left when the shop has no door for them.
     static constexpr float LeaveDistance = 1000;
 
     enum RewardEffect { SoftCurrency = 0, PerfectService = 1, ServiceScore = 2, CustomersServed = 3 };
 
     engine::Ref<engine::Transform> WaitingPosition;
+    /// The shop's door: customers come in through it and go out through it, however wide the screen.
+    /// Without one they walk in from, and out to, the left.
+    engine::Ref<engine::Transform> Entrance;
     engine::Ref<engine::SceneObject> Payment;
     engine::Ref<engine::RectTransform> IconContainer;
     engine::Ref<engine::SceneObject> OrderBubble;
@@ -118,6 +121,8 @@ private:
     void PlayMood(AnimType type);
     void Aim(int effect, engine::Transform* node);
     void KillWalk(engine::Animator& customer);
+    /// How far the counter stands from the door, or -1 without one.
+    float DoorDistance() const;
     static void Restart(engine::ParticleSystem& effect);
 
     engine::Ref<engine::Animator> _current;

@@ -28,6 +28,7 @@ void RegisterCustomerViewTypes(runtime::ModuleBuilder& m) {
         .Base<engine::Behaviour>()
         .Implements<IEcsComponent>()
         .Field("WaitingPosition", &C::WaitingPosition)
+        .Field("Entrance", &C::Entrance)
         .Field("Payment", &C::Payment)
         .Field("IconContainer", &C::IconContainer)
         .Field("OrderBubble", &C::OrderBubble)

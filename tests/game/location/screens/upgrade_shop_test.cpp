@@ -1,5 +1,6 @@
 // The upgrade shop over a view built in code: its rows and level markers, buying a level whose prices
 // must be affordable together, and a speed-up that ends after the shop has closed.
+#include "engine/widgets/localized_label.hpp"
 #include "game/economy/api/game_resources_extensions.hpp"
 #include "game/economy/api/prices.hpp"
 #include "game/location/screens/upgrade_shop_mediator.hpp"
@@ -161,6 +162,35 @@ TEST_F(UpgradeShopTest, ALevelIsBoughtOnlyWhenAllItsPricesInOneCurrencyAreAfford
     EXPECT_EQ(tracker.paid, (std::vector<std::string>{"PaidUpgrade", "PaidUpgrade"}));
     EXPECT_EQ(upgrades.begun, (std::vector<std::pair<std::string, int>>{{"wrap_time", 2}}));
     EXPECT_EQ(Res::Get(Game(), GameResourceId::SoftCurrency), 10);
+}
+
+TEST_F(UpgradeShopTest, BeforeBuyingTheDeliveryPanelSaysHowLongItTakesAndOnlyALevelOnItsWayHasABar) {
+    auto& panel = Ui("Delivery", view->_detail.Get());
+    auto& delivery = panel.AddComponent<game::DeliveryWidget>();
+    delivery._caption = &Ui("Caption", &panel).AddComponent<engine::LocalizedLabel>();
+    delivery._fill = &Ui("Fill", &panel);
+    view->_deliveryPanel = &delivery;
+    auto& model = Model("wrap_time", 3);
+    for (auto& level : model._levels)
+        level._deliveryTime = 90;
+    auto& upgrade = AddUpgrade(model, 1);
+    Show();
+    ASSERT_TRUE(panel.ActiveSelf()) << "the next level comes by delivery";
+    EXPECT_EQ(delivery._caption->Term(), "Window/UpgradeStore/DeliveryTakes");
+    EXPECT_FALSE(delivery._fill->ActiveSelf()) << "nothing is on its way yet";
+
+    upgrade.Set<game::CDelivery>(2);
+    auto& timer = upgrade.Add<game::CGlobalTimer>();
+    timer.Start = clock.UtcNow();
+    timer.End = clock.UtcNow().AddSeconds(90);
+    upgrade.CommitChanges<game::CGlobalTimer>();
+    auto hidden = Mediator().HideAsync();
+    Frames(2);
+    ASSERT_TRUE(hidden.IsCompletedSuccessfully());
+    Show(); // bought: the shop is opened again on a level on its way
+    ASSERT_TRUE(panel.ActiveSelf());
+    EXPECT_EQ(delivery._caption->Term(), "Window/UpgradeStore/OnItsWay");
+    EXPECT_TRUE(delivery._fill->ActiveSelf());
 }
 
 TEST_F(UpgradeShopTest, ASpeedUpPaidAfterTheShopClosedStillCompletesTheDeliveryAndClosesNothing) {

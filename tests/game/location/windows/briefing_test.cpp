@@ -133,6 +133,28 @@ TEST_F(BriefingTest, ClosingTheHeartsWindowWithoutAHeartLeavesTheBriefingOpenAnd
     EXPECT_EQ(entry->entered.size(), 1u);
 }
 
+TEST_F(BriefingTest, AHeartThatComesBackWhileTheHeartsWindowIsOpenClosesItAndTheMissionStarts) {
+    if (!Open())
+        GTEST_SKIP() << "no off-screen GLES context";
+    locations->mission = FirstMission();
+    ASSERT_TRUE(Open<game::BeforeMissionBriefingScreen>());
+    SetAmount("Lives", 0);
+    host->Tap(Briefing + "/Play");
+    ASSERT_TRUE(Until([&] { return Shown<game::BuyHeartsScreen>(); }));
+    SetAmount("Soft", Amount("Soft") + 10); // another resource changes: still no heart
+    host->Step(3);
+    EXPECT_TRUE(Shown<game::BuyHeartsScreen>());
+    EXPECT_TRUE(entry->entered.empty());
+
+    SetAmount("Lives", 1); // refilled with time
+    ASSERT_TRUE(Until([&] { return !entry->entered.empty(); }));
+    EXPECT_FALSE(ui::ScreenManagerExtensions::IsInStack<game::BuyHeartsScreen>(Screens()));
+    EXPECT_EQ(entry->entered.size(), 1u);
+
+    // Its shop button, like the hub's hearts, leads to the packs that hold hearts, not to the gems.
+    EXPECT_EQ(game::BankCategoryOfHearts(Data()), game::BankCategory::Pack);
+}
+
 TEST_F(BriefingTest, ADifficultMissionShowsItsOwnHeaderAndButtonAndTheTutorialFindsIt) {
     if (!Open())
         GTEST_SKIP() << "no off-screen GLES context";

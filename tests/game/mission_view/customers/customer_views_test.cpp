@@ -185,6 +185,41 @@ TEST_F(CustomerViewsTest, ACustomerWalksInOrdersWaitsPaysAndLeaves) {
         EXPECT_FALSE(customer->Owner().ActiveSelf());
 }
 
+TEST_F(CustomerViewsTest, WithADoorCustomersComeInThroughItAndAreGoneThere) {
+    CustomerEcsComponent& view = CounterView("counter_1");
+    auto& door = world->CreateObject("Door");
+    door.GetTransform().SetPosition(engine::Vector3(-275, 40, 0)); // half a second's walk away
+    view.Entrance = &door.GetTransform();
+    ecs::Entity& counter = Counter("Counter1", {&Station("counter_1", "Counter1")});
+    OrderVisualSystem orders(Mission(), Visual(), config, nullptr);
+    orders.Initialize();
+
+    // Nobody walks in from beyond the door, however early the arrival is seen.
+    counter.Add<CGeneratingCustomer>();
+    StartTimer<CTimer>(counter, 2.f, 5);
+    orders.Execute();
+    EXPECT_EQ(view.CurrentCustomer(), nullptr);
+    Steps(1.4f); // 0.6 s left: still more than the walk from the door
+    counter.Get<CTimer>()->Current = 0.6f;
+    orders.Execute();
+    EXPECT_EQ(view.CurrentCustomer(), nullptr);
+    counter.Get<CTimer>()->Current = 0.5f;
+    orders.Execute();
+    engine::Animator* anna = view.CurrentCustomer();
+    ASSERT_NE(anna, nullptr);
+    EXPECT_NEAR(anna->GetTransform().Position().x, -275.f, 1e-3f) << "she steps in at the door";
+    Steps(0.6f);
+    EXPECT_NEAR(anna->GetTransform().Position().x, 0.f, 1e-3f);
+
+    // Leaving, she walks back to the door and is gone there instead of walking off the screen.
+    view.ShowLeavingCustomer();
+    Steps(0.3f);
+    EXPECT_TRUE(anna->Owner().ActiveSelf());
+    Steps(0.4f);
+    EXPECT_NEAR(anna->GetTransform().Position().x, -275.f, 1e-3f);
+    EXPECT_FALSE(anna->Owner().ActiveSelf());
+}
+
 TEST_F(CustomerViewsTest, AFailedOrderWaitsForACustomerAndBoostersFlashWhereTheyShould) {
     CustomerEcsComponent& first = CounterView("counter_1");
     CustomerEcsComponent& second = CounterView("counter_2", 1);
