@@ -47,8 +47,8 @@ runtime::Task<> UIWindowTutorialAction::ExecuteAsync() {
     if (_open)
         co_await ui::ScreenManagerExtensions::ShowAsync<UpgradeScreen>(
             *_screens, std::make_shared<UpgradeScreen::Args>(UpgradeShopFilter::None));
-    else if (ui::ScreenManagerExtensions::IsInStack<UpgradeScreen>(*_screens))
-        co_await ui::ScreenManagerExtensions::HideAsync<UpgradeScreen>(*_screens); // closed already: nothing
+    else // the manager itself tells of a shop that is not open
+        co_await ui::ScreenManagerExtensions::HideAsync<UpgradeScreen>(*_screens);
 }
 
 ShowDialog::ShowDialog(app::DbEntityId dialogId)

@@ -42,17 +42,18 @@ TEST_F(TutorialEngineTest, ChangeUIVisibilitySetsOrClearsItsPartsAndWaitsForTheA
     EXPECT_EQ(Game().Get<game::CAvailableShowViews>(TutorialViewType::None), TutorialViewType::Offers);
 }
 
-// (Closing the open shop is played through in the shipped tutorial's runs.)
-TEST_F(TutorialEngineTest, TheWindowActionOpensTheShopClosesNothingWhenItIsClosedAndHideUpgradePanelFails) {
+// (Closing the open shop, and closing it when it is not open, run on the game's own screens in the
+// tutorial views' tests.)
+TEST_F(TutorialEngineTest, TheWindowActionOpensAndClosesTheShopThroughTheScreensAndHideUpgradePanelFails) {
     UIWindowTutorialAction open(UIWindowTutorialAction::WindowType::Upgrades, true);
     UIWindowTutorialAction close(UIWindowTutorialAction::WindowType::Upgrades, false);
     open.Inject(*container);
     close.Inject(*container);
     EXPECT_TRUE(open.ExecuteAsync().IsCompletedSuccessfully());
     EXPECT_EQ(screens.shows, 1);
-    // The recording screens keep no stack: to the action the shop is not open.
+    // The recording screens keep no stack: the shop is not open, and the manager is asked all the same.
     EXPECT_TRUE(close.ExecuteAsync().IsCompletedSuccessfully());
-    EXPECT_EQ(screens.hides, 0) << "a screen manager complains of hiding a screen that is not shown";
+    EXPECT_EQ(screens.hides, 1);
     EXPECT_THROW((void)HideUpgradePanel().ExecuteAsync(), runtime::NotSupportedException);
 }
 
