@@ -139,7 +139,8 @@ TEST_F(TutorialViewsTest, TheArrowStandsBesideItsTargetBouncesAndOutlivesIt) {
 }
 
 // The tutorial's window action on the game's own screens: closing the shop when it is not open
-// changes nothing and the screen manager says so; opening ends once it is shown, closing once it went.
+// changes nothing and logs no error (a step started again after a restart does that); opening ends
+// once it is shown, closing once it went.
 TEST_F(TutorialViewsTest, TheWindowActionOpensAndClosesTheUpgradeShop) {
     if (!Start())
         GTEST_SKIP() << "no off-screen context";
@@ -150,8 +151,7 @@ TEST_F(TutorialViewsTest, TheWindowActionOpensAndClosesTheUpgradeShop) {
     close.Inject(Location());
     runtime::LogCapture log;
     EXPECT_TRUE(close.ExecuteAsync().IsCompletedSuccessfully());
-    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error,
-                             "Cannot hide 'Game.Location.UpgradeScreen' - view is not visible!"));
+    EXPECT_FALSE(log.Contains(runtime::LogLevel::Error, "Cannot hide 'Game.Location.UpgradeScreen'"));
     EXPECT_TRUE(SM::IsOnTop<game::LocationScreen>(Screens()));
 
     auto opened = open.ExecuteAsync();

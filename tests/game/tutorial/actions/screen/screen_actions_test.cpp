@@ -44,16 +44,16 @@ TEST_F(TutorialEngineTest, ChangeUIVisibilitySetsOrClearsItsPartsAndWaitsForTheA
 
 // (Closing the open shop, and closing it when it is not open, run on the game's own screens in the
 // tutorial views' tests.)
-TEST_F(TutorialEngineTest, TheWindowActionOpensAndClosesTheShopThroughTheScreensAndHideUpgradePanelFails) {
+TEST_F(TutorialEngineTest, TheWindowActionOpensTheShopClosesNothingWhenItIsClosedAndHideUpgradePanelFails) {
     UIWindowTutorialAction open(UIWindowTutorialAction::WindowType::Upgrades, true);
     UIWindowTutorialAction close(UIWindowTutorialAction::WindowType::Upgrades, false);
     open.Inject(*container);
     close.Inject(*container);
     EXPECT_TRUE(open.ExecuteAsync().IsCompletedSuccessfully());
     EXPECT_EQ(screens.shows, 1);
-    // The recording screens keep no stack: the shop is not open, and the manager is asked all the same.
+    // The recording screens keep no stack: to the action the shop is not open.
     EXPECT_TRUE(close.ExecuteAsync().IsCompletedSuccessfully());
-    EXPECT_EQ(screens.hides, 1);
+    EXPECT_EQ(screens.hides, 0);
     EXPECT_THROW((void)HideUpgradePanel().ExecuteAsync(), runtime::NotSupportedException);
 }
 
