@@ -98,6 +98,7 @@ void RegisterTutorialComponents(runtime::ModuleBuilder& m) {
     ecs::DeclareComponent<CTutorialPassed>(m, "Game.Tutorial.CTutorialPassed").Attr<GameCtx>();
     ecs::DeclareComponent<CTutorialActive>(m, "Game.Tutorial.CTutorialActive").Attr<GameCtx>();
     ecs::DeclareComponent<CAvailableShowViews>(m, "Game.Tutorial.CAvailableShowViews").Attr<GameCtx>();
+    ecs::DeclareComponent<CTutorialView>(m, "Game.Tutorial.CTutorialView").Attr<GameCtx>();
 }
 
 void RegisterTutorialTypes(runtime::ModuleBuilder& m) {

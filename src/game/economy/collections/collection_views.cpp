@@ -83,7 +83,9 @@ void CollectionItemSlotView::Reflect(runtime::ClassBuilder<CollectionItemSlotVie
     t.Field("_button", &CollectionItemSlotView::_button)
         .Field("_background", &CollectionItemSlotView::_background)
         .Field("_icon", &CollectionItemSlotView::_icon)
-        .Field("_amount", &CollectionItemSlotView::_amount);
+        .Field("_amount", &CollectionItemSlotView::_amount)
+        .Field("_normalBackground", &CollectionItemSlotView::_normalBackground)
+        .Field("_disabledBackground", &CollectionItemSlotView::_disabledBackground);
 }
 
 void CollectionListView::Awake() {

@@ -147,7 +147,7 @@ runtime::Task<> GetRewardsMediator::BuildItemsAsync(std::shared_ptr<Showing> sho
         FinanceProcessorExtensions::SetLabelAsync(
             _finance, part, LabelOptions::NonRich, [weak, handle, prefix](const std::string& label) {
                 if (auto* alive = handle.Get(); alive && !weak.expired())
-                    alive->SetAmount(label.empty() ? std::string() : prefix + label);
+                    alive->SetAmount(prefix + label); // "x" alone until the label arrives
             });
 
         std::shared_ptr<engine::Sprite> sprite;

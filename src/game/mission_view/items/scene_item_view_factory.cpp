@@ -1,6 +1,7 @@
 #include "game/mission_view/items/scene_item_view_factory.hpp"
 
 #include "app/assets/asset_provider.hpp"
+#include "engine/math/quaternion.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/clone.hpp"
@@ -71,6 +72,7 @@ SceneItemViewFactory::CreateItemViewAsync(const ItemRuntimeModel& model, bool ke
     } else {
         engine::SceneObject& copy = engine::Instantiate(original.Owner(), nullptr);
         copy.GetTransform().SetLocalPosition({});
+        copy.GetTransform().SetLocalRotation(engine::Quaternion::Identity());
         copy.SetActive(true);
         view = copy.GetComponent<DynamicItemEcsComponent>();
     }

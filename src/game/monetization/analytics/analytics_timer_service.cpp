@@ -4,7 +4,6 @@
 #include "runtime/time/clock.hpp"
 #include "runtime/time/date_time.hpp"
 
-#include <charconv>
 #include <cmath>
 
 namespace game {
@@ -14,32 +13,30 @@ constexpr std::int64_t TicksPerMinute = 60LL * 10'000'000LL;
 }
 
 AnalyticsTimerService::AnalyticsTimerService(engine::IPreferences& preferences)
-    : _firstRunDate(preferences, "AnalyticsTimerService.firstRunDate")
-    , _totalTimeStorage(preferences, "AnalyticsTimerService.totalTime")
+    : _firstRunDate(preferences, "AnalyticsTimerService.firstRunDate", 0)
+    , _totalTimeStorage(preferences, "AnalyticsTimerService.totalTime", 0.0)
     , _lastReportedMinutes(preferences, "AnalyticsTimerService.lastReportedMinutes", 0)
     , _sessionsNum(preferences, "AnalyticsTimerService.numSessions", 0)
     , _lastReportedDay(preferences, "AnalyticsTimerService.lastReportedDay", 0)
-    , _lastSessionTimeStorage(preferences, "AnalyticsTimerService.lastSessionTimeStorage") {
+    , _lastSessionTimeStorage(preferences, "AnalyticsTimerService.lastSessionTimeStorage", 0) {
     runtime::Log::Info("[AnalyticsTimerService] SetDayInterval " + std::to_string(_interval));
 }
 
 template <typename T>
-T AnalyticsTimerService::StoredNumber<T>::Value() const {
-    const std::string text = _preferences.GetString(_key);
-    T value{};
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : T{};
+T AnalyticsTimerService::Read(toolkit::StoredValue<T>& value) {
+    try {
+        return value.Value();
+    } catch (const std::exception& e) {
+        runtime::Log::Warning(std::string("[AnalyticsTimerService] ") + e.what() +
+                              "; counting it again from 0");
+        value.Clear();
+        return value.Value();
+    }
 }
 
-template <typename T>
-void AnalyticsTimerService::StoredNumber<T>::SetValue(T value) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    _preferences.SetString(_key, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+int AnalyticsTimerService::SessionsNum() {
+    return Read(_sessionsNum);
 }
-
-template class AnalyticsTimerService::StoredNumber<std::int64_t>;
-template class AnalyticsTimerService::StoredNumber<double>;
 
 std::int64_t AnalyticsTimerService::NowTicks() const {
     return _clock->UtcNow().Ticks();
@@ -48,7 +45,7 @@ std::int64_t AnalyticsTimerService::NowTicks() const {
 void AnalyticsTimerService::Begin(const runtime::IClock& clock, double realTime) {
     runtime::Log::Info("[AnalyticsTimerService] Begin");
     _clock = &clock;
-    if (_firstRunDate.Value() == 0)
+    if (Read(_firstRunDate) == 0)
         _firstRunDate.SetValue(NowTicks());
     _isInitialized = true;
     StartSession(realTime);
@@ -60,12 +57,12 @@ void AnalyticsTimerService::StartSession(double realTime) {
         return;
     runtime::Log::Info("[AnalyticsTimerService] Start");
     _prevTime = realTime;
-    _totalTime = _totalTimeStorage.Value();
-    _lastSessionTime = _lastSessionTimeStorage.Value();
+    _totalTime = Read(_totalTimeStorage);
+    _lastSessionTime = Read(_lastSessionTimeStorage);
     // Whole minutes of pause; the very first session counts, since no end was stored.
     const std::int64_t pausedMinutes = (NowTicks() - _lastSessionTime) / TicksPerMinute;
     if (pausedMinutes >= MinSessionPauseMin) {
-        _sessionsNum.SetValue(_sessionsNum.Value() + 1);
+        _sessionsNum.SetValue(Read(_sessionsNum) + 1);
         ReportDays();
     }
     _isSessionActive = true;
@@ -83,11 +80,11 @@ void AnalyticsTimerService::ReportMinutes() {
     const int minutes = static_cast<int>(std::floor(_totalTime / SecondsPerMinute));
     // Only a minute beyond the last one reported: after a killed process the stored total may lag
     // behind the reported minute.
-    if (minutes >= MaxTrackingMinutes || minutes <= _lastReportedMinutes.Value())
+    if (minutes >= MaxTrackingMinutes || minutes <= Read(_lastReportedMinutes))
         return;
     _lastReportedMinutes.SetValue(minutes);
     _totalTimeStorage.SetValue(_totalTime);
-    const int sessions = _sessionsNum.Value();
+    const int sessions = Read(_sessionsNum);
     if (auto handler = OnMinutePassed)
         handler(minutes, sessions);
     runtime::Log::Info(">>> <color=yellow>ReportMinutes</color> OnMinutePassed minutes = " +
@@ -95,16 +92,16 @@ void AnalyticsTimerService::ReportMinutes() {
 }
 
 void AnalyticsTimerService::ReportDays() {
-    const std::int64_t firstRun = _firstRunDate.Value();
+    const std::int64_t firstRun = Read(_firstRunDate);
     if (firstRun == 0)
         return;
     const std::int64_t minutesSinceFirstRun = (NowTicks() - firstRun) / TicksPerMinute;
     const int days = static_cast<int>(minutesSinceFirstRun / _interval);
-    if (_lastReportedDay.Value() >= days)
+    if (Read(_lastReportedDay) >= days)
         return;
     _lastReportedDay.SetValue(days);
     const int playMinutes = static_cast<int>(std::floor(_totalTime / SecondsPerMinute));
-    const int sessions = _sessionsNum.Value();
+    const int sessions = Read(_sessionsNum);
     if (auto handler = OnDayPassed)
         handler(days, playMinutes, sessions);
     runtime::Log::Info(

@@ -5,7 +5,9 @@
 //
 // The owner feeds it the real time since start-up every frame (`Tick`) and the application's pause
 // and resume. Nothing is counted before `Begin`. The play time is stored at every reported minute as
-// well as at session end, so a killed process does not report its minutes again.
+// well as at session end, so a killed process does not report its minutes again. The first-run and
+// session-end times and the play time are kept as their decimal text, which is also the form earlier
+// versions wrote, so an installation keeps its counts across the update.
 #pragma once
 
 #include "toolkit/prefs/stored_value.hpp"
@@ -43,7 +45,7 @@ public:
     /// Ends the session; the timer counts nothing afterwards.
     void Shutdown();
 
-    int SessionsNum() { return _sessionsNum.Value(); }
+    int SessionsNum();
     bool IsSessionActive() const { return _isSessionActive; }
     double TotalTime() const { return _totalTime; }
 
@@ -54,28 +56,18 @@ private:
     void ReportDays();
     std::int64_t NowTicks() const;
 
-    /// A 64-bit or floating value kept as exact decimal text under one key (default 0).
+    /// The stored value, or its default when what is stored cannot be read: the failure is logged and
+    /// the broken entry removed, so the count starts again rather than stopping the game.
     template <typename T>
-    class StoredNumber {
-    public:
-        StoredNumber(engine::IPreferences& preferences, std::string key)
-            : _preferences(preferences)
-            , _key(std::move(key)) {}
-        T Value() const;
-        void SetValue(T value);
-
-    private:
-        engine::IPreferences& _preferences;
-        std::string _key;
-    };
+    static T Read(toolkit::StoredValue<T>& value);
 
     const runtime::IClock* _clock = nullptr;
-    StoredNumber<std::int64_t> _firstRunDate;
-    StoredNumber<double> _totalTimeStorage;
+    toolkit::StoredValue<std::int64_t> _firstRunDate;
+    toolkit::StoredValue<double> _totalTimeStorage;
     toolkit::StoredValue<int> _lastReportedMinutes;
     toolkit::StoredValue<int> _sessionsNum;
     toolkit::StoredValue<int> _lastReportedDay;
-    StoredNumber<std::int64_t> _lastSessionTimeStorage;
+    toolkit::StoredValue<std::int64_t> _lastSessionTimeStorage;
     double _totalTime = 0;
     double _prevTime = 0;
     std::int64_t _lastSessionTime = 0;

@@ -141,6 +141,8 @@ void BaseInappController::RaiseFailure(const std::string& productId, app::StoreP
 void BaseInappController::ProcessBoughtQueue() {
     if (_delivering)
         return; // the walk in progress takes the new ones too
+    if (!_canHandlePurchases || !_storeReady)
+        return;
     _delivering = true;
     int count = 0;
     while (_canHandlePurchases && _storeReady && !_boughtProducts.empty()) {
@@ -150,8 +152,7 @@ void BaseInappController::ProcessBoughtQueue() {
         Raise(next);
     }
     _delivering = false;
-    if (count > 0)
-        runtime::Log::Info("ProcessBoughtQueueProducts count: " + std::to_string(count));
+    runtime::Log::Info("ProcessBoughtQueueProducts count: " + std::to_string(count));
 }
 
 void BaseInappController::Raise(const ResultPurchaseEx& result) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/errors.hpp"
+#include "runtime/tasks/cancellation.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
 
 #include <exception>
@@ -21,6 +22,10 @@ public:
         old.TrySetCanceled();
     }
     runtime::Task<bool> WaitAsync() const { return _source.GetTask(); }
+    /// The same wait, ended as cancelled when `ct` is cancelled first; the signal itself stays as it is.
+    runtime::Task<bool> WaitAsync(runtime::CancellationToken ct) const {
+        return _source.GetTask().WaitAsync(std::move(ct));
+    }
 
 private:
     runtime::TaskCompletionSource<bool> _source;

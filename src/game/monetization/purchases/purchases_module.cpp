@@ -4,6 +4,7 @@
 #include "app/native/debug_console.hpp"
 #include "app/persistence/serialization_service.hpp"
 #include "app/persistence/serialization_types.hpp"
+#include "engine/device/device_info.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/input/input_source.hpp"
 #include "engine/scene/world.hpp"
@@ -69,9 +70,11 @@ void InAppPurchasesModuleInstaller::Bind(di::Container& c) {
     else
         c.Bind<StoreInappController, BaseInappController, IInAppController>()
             .FromMethod([](di::Container& k) {
+                auto device = k.TryResolve<engine::IDevice>();
                 return std::make_shared<StoreInappController>(
                     *k.Resolve<app::IStoreService>(), *k.Resolve<engine::IPreferences>(),
-                    DefaultStoreCatalogue(), k.TryResolve<IStoreRestore>());
+                    DefaultStoreCatalogue(), k.TryResolve<IStoreRestore>(),
+                    device ? device->PlatformName() : std::string("Desktop"));
             })
             .AsSingle();
     c.Bind<InappPriceProcessor, IPriceProcessor>().AsSingle();

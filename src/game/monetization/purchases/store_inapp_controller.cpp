@@ -37,11 +37,12 @@ void InappStoreListener::OnPurchaseFailed(const app::StoreProduct& product,
 
 StoreInappController::StoreInappController(app::IStoreService& service, engine::IPreferences& preferences,
                                            app::StoreConfiguration catalog,
-                                           std::shared_ptr<IStoreRestore> restore)
+                                           std::shared_ptr<IStoreRestore> restore, std::string platformName)
     : BaseInappController(preferences)
     , _service(service)
     , _catalog(std::move(catalog))
-    , _restore(std::move(restore)) {
+    , _restore(std::move(restore))
+    , _platformName(std::move(platformName)) {
     _listener.SetController(this);
 }
 
@@ -72,7 +73,7 @@ void StoreInappController::Buy(const std::string& id) {
 
 void StoreInappController::RestorePurchases() {
     if (!_restore) {
-        runtime::Log::Warning("This store is not a supported platform for the IAP restore button");
+        runtime::Log::Warning(_platformName + " is not a supported platform for the IAP restore button");
         return;
     }
     _restore->RestoreTransactions([](bool success) {

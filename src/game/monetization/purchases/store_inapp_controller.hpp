@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -38,9 +39,11 @@ private:
 
 class StoreInappController final : public BaseInappController {
 public:
-    /// `service` and `preferences` must outlive the controller; `restore` may be null (no restore).
+    /// `service` and `preferences` must outlive the controller; `restore` may be null (no restore), and
+    /// a restore asked for then is refused with a warning that names `platformName`.
     StoreInappController(app::IStoreService& service, engine::IPreferences& preferences,
-                         app::StoreConfiguration catalog, std::shared_ptr<IStoreRestore> restore);
+                         app::StoreConfiguration catalog, std::shared_ptr<IStoreRestore> restore,
+                         std::string platformName = "Desktop");
     ~StoreInappController() override;
 
     void Buy(const std::string& id) override;
@@ -59,6 +62,7 @@ private:
     app::IStoreService& _service;
     app::StoreConfiguration _catalog;
     std::shared_ptr<IStoreRestore> _restore;
+    std::string _platformName;
     InappStoreListener _listener;
 };
 

@@ -42,12 +42,19 @@ public:
     static constexpr float ArrowAnimationDuration = 0.5f;
     /// The fade in and out of the arrow's image.
     static constexpr float Duration = 0.35f;
+    /// The sorting layer and order of the arrow's canvas when it is told to ignore the interface's
+    /// sorting. A world without that layer draws it on the default one.
+    static constexpr const char* OverlaySortingLayerName = "Overlay";
     static constexpr int OverlaySortingOrder = 300;
+    /// The render layer of interface objects.
+    static constexpr int UiLayer = 5;
 
     /// Shows the arrow at a rectangle in its parent's coordinates; completes when the fade-in ends.
     runtime::Task<> ShowAsync(engine::Rect uiBounds, TutorialArrowDirection direction);
     /// Shows the arrow attached to an interface element; completes when the fade-in ends, or at once
-    /// without a target (the arrow then counts as visible until the next hide).
+    /// without a target (the arrow then counts as visible until the next hide). The arrow takes the
+    /// target's render layer. With `ignoreUISorting` its canvas sorts on its own, on the overlay layer;
+    /// otherwise it sorts on its own exactly when the target is not on the interface's layer.
     runtime::Task<> ShowAsync(engine::SceneObject* target, TutorialArrowDirection direction,
                               bool ignoreUISorting, bool isWorldCanvas);
     /// Goes back under its parent and fades out (at once with `instant`).

@@ -1,9 +1,12 @@
 // The tutorial's state in the game context: the passed step ids, whether the whole tutorial is passed,
-// whether a step is active, and which gated parts of the interface are visible. Each is unique.
+// whether a step is active, and which gated parts of the interface are visible (each unique), and the
+// pointer targets that entities may carry.
 #pragma once
 
 #include "ecs/component.hpp"
 #include "ecs/value_component.hpp"
+#include "game/mission_view/api/view_ref.hpp"
+#include "game/tutorial/api/tutorial_view.hpp"
 
 #include <cstdint>
 #include <string>
@@ -63,5 +66,9 @@ struct CTutorialActive final : ecs::IComponent, ecs::IUnique {};
 
 /// The gated parts of the interface that are visible; absent means none.
 struct CAvailableShowViews final : ecs::ValueComponent<TutorialViewType>, ecs::IUnique {};
+
+/// A target of the tutorial's pointers attached to an entity; it reads as null once the view's scene
+/// object is gone. Nothing in the game attaches one yet.
+struct CTutorialView final : ecs::ValueComponent<ViewRef<ITutorialView>> {};
 
 } // namespace game

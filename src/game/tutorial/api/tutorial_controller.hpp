@@ -61,14 +61,25 @@ public:
     static constexpr const char* TutorialConfigKey = "MainTutorialDocument";
 
 protected:
+    /// The object for `viewName` looked up on behalf of a caller that asked for the class `asked`: a
+    /// provider that answers with nothing is logged with that class's name. The plain lookup by default.
+    virtual runtime::Task<engine::Ref<engine::SceneObject>>
+    FindTutorialObjectAsync(TutorialViewName viewName, std::optional<app::DbEntityId> id,
+                            std::type_index asked) {
+        (void)asked;
+        return GetTutorialObjectAsync(viewName, std::move(id));
+    }
     /// Logs that the target of `viewName` has no component of the class `type`, by its registered name.
     static void LogMissingComponent(std::type_index type, TutorialViewName viewName);
+    /// The registered name of a class ("?" for one the registry does not know).
+    static std::string RegisteredName(std::type_index type);
 };
 
 template <typename T>
 runtime::Task<engine::Ref<T>> ITutorialController::GetTutorialViewAsync(TutorialViewName viewName,
                                                                         std::optional<app::DbEntityId> id) {
-    engine::Ref<engine::SceneObject> object = co_await GetTutorialObjectAsync(viewName, std::move(id));
+    engine::Ref<engine::SceneObject> object =
+        co_await FindTutorialObjectAsync(viewName, std::move(id), typeid(T));
     if constexpr (std::is_same_v<T, engine::SceneObject>) {
         co_return object;
     } else {

@@ -98,6 +98,12 @@ runtime::Task<> TutorialController::WaitForActiveStepFinishedAsync(runtime::Canc
 
 runtime::Task<engine::Ref<engine::SceneObject>>
 TutorialController::GetTutorialObjectAsync(TutorialViewName viewName, std::optional<app::DbEntityId> id) {
+    return FindTutorialObjectAsync(viewName, std::move(id), typeid(engine::SceneObject));
+}
+
+runtime::Task<engine::Ref<engine::SceneObject>>
+TutorialController::FindTutorialObjectAsync(TutorialViewName viewName, std::optional<app::DbEntityId> id,
+                                            std::type_index asked) {
     ITutorialView* found = nullptr;
     std::shared_ptr<ITutorialView> keep;
     for (const auto& view : _services.views)
@@ -123,16 +129,20 @@ TutorialController::GetTutorialObjectAsync(TutorialViewName viewName, std::optio
     }
     engine::Ref<engine::SceneObject> object = co_await found->GetTutorialViewAsync(viewName, std::move(id));
     if (!object)
-        runtime::Log::Error("[Tutorial] object <SceneObject> not found: " + name);
+        runtime::Log::Error("[Tutorial] object <" + RegisteredName(asked) + "> not found: " + name);
     co_return object;
 }
 
-void ITutorialController::LogMissingComponent(std::type_index type, TutorialViewName viewName) {
-    std::string name = "?";
+std::string ITutorialController::RegisteredName(std::type_index type) {
     if (runtime::TypeRegistry::HasCurrent())
         if (const runtime::TypeInfo* info = runtime::TypeRegistry::Current().Find(type))
-            name = std::string(info->Name());
-    runtime::Log::Error("[Tutorial] component <" + name + "> not found: " + ToString(viewName));
+            return std::string(info->Name());
+    return "?";
+}
+
+void ITutorialController::LogMissingComponent(std::type_index type, TutorialViewName viewName) {
+    runtime::Log::Error("[Tutorial] component <" + RegisteredName(type) +
+                        "> not found: " + ToString(viewName));
 }
 
 ITutorialController::StepFilter ITutorialController::AutoRestartOnly() {

@@ -73,6 +73,13 @@ public:
     runtime::Task<engine::Ref<engine::SceneObject>>
     GetTutorialObjectAsync(TutorialViewName viewName,
                            std::optional<app::DbEntityId> id = std::nullopt) override;
+
+protected:
+    runtime::Task<engine::Ref<engine::SceneObject>> FindTutorialObjectAsync(TutorialViewName viewName,
+                                                                            std::optional<app::DbEntityId> id,
+                                                                            std::type_index asked) override;
+
+public:
     void TryStartTutorial(StepFilter filter = {}) override;
     runtime::Task<> CompleteAllTutorialAsync() override;
     void Dispose() override;

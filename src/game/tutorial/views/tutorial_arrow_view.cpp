@@ -1,8 +1,10 @@
 #include "game/tutorial/api/tutorial_arrow_view.hpp"
 
 #include "engine/math/quaternion.hpp"
+#include "engine/render/sorting_layers.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/graphic.hpp"
@@ -203,13 +205,17 @@ runtime::Task<> TutorialArrowView::ShowAsync(engine::SceneObject* target, Tutori
         point = {meanX, minY};
         break;
     }
-    SetLayerRecursive(rect.Owner(), anchor->Layer());
+    const int targetLayer = anchor->Layer();
+    SetLayerRecursive(rect.Owner(), targetLayer);
     if (auto* canvas = _arrowCanvas.Get()) {
         if (ignoreUISorting) {
             canvas->overrideSorting = true;
+            canvas->sortingLayer =
+                GetWorld().Extension<engine::SortingLayers>().IdOf(OverlaySortingLayerName);
             canvas->sortingOrder = OverlaySortingOrder;
         } else {
-            canvas->overrideSorting = anchor->Layer() != _rect->Owner().Layer();
+            // Within the interface the arrow draws with the target's canvas; elsewhere on its own.
+            canvas->overrideSorting = targetLayer != UiLayer;
         }
     }
     Place(point, direction);

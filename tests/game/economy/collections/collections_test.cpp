@@ -2,8 +2,14 @@
 // trip through JSON) and the four processors' rules.
 #include "ecs/ecs.hpp"
 #include "ecs/entity.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/scene_loader.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/widgets/ui_image.hpp"
 #include "game/economy/collections/collection_processors.hpp"
 #include "game/economy/collections/collection_types.hpp"
+#include "game/economy/collections/collection_views.hpp"
 #include "game/economy/collections/collections_serializer.hpp"
 #include "game/shell/api/ecs_contexts.hpp"
 #include "main/catalogue.hpp"
@@ -12,6 +18,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace game {
 namespace {
@@ -143,6 +150,45 @@ TEST_F(CollectionsTest, RewardsAddUpWithinTheirClassAndReportTheirAnalyticsIds) 
     EXPECT_EQ(CollectionReward(3, 8).AnalyticsId(), "collection #8 3");
     EXPECT_EQ(CollectionReward(3, 8).ToString(), "CollectionReward id 8 count 3");
     EXPECT_THROW(CollectionReward(1, 1).GetAddition(&farm), runtime::InvalidOperationException);
+}
+
+/// Sprites by name, as the content's atlases would give them.
+class NamedSprites final : public engine::ISceneAssetResolver {
+public:
+    std::shared_ptr<const void> ResolveSprite(std::string_view name) override {
+        auto& sprite = _sprites[std::string(name)];
+        if (!sprite) {
+            sprite = std::make_shared<engine::Sprite>();
+            sprite->name = std::string(name);
+        }
+        return sprite;
+    }
+    std::shared_ptr<const engine::SceneFile> ResolveTemplate(std::string_view) override { return nullptr; }
+
+private:
+    std::map<std::string, std::shared_ptr<engine::Sprite>> _sprites;
+};
+
+// A slot's two backgrounds come from its scene file; too few cards shows the disabled one.
+TEST_F(CollectionsTest, ASlotTakesItsBackgroundsFromItsSceneFile) {
+    engine::World world(registry.operator->());
+    NamedSprites sprites;
+    engine::SceneLoader loader(world, &sprites);
+    auto roots = loader.Load("slot.json", R"({"objects": [
+      {"name": "Slot", "rect": {},
+       "components": [{"type": "Game.Collections.CollectionItemSlotView",
+                       "_background": {"ref": "Slot/Background", "component": "Ui.Image"},
+                       "_normalBackground": {"sprite": "ui/slot_normal"},
+                       "_disabledBackground": {"sprite": "ui/slot_disabled"}}],
+       "children": [{"name": "Background", "rect": {}, "components": [{"type": "Ui.Image"}]}]}]})");
+    auto& slot = *roots.at(0)->GetComponent<CollectionItemSlotView>();
+    const auto name = [&] {
+        return slot._background->GetSprite() ? slot._background->GetSprite()->name : "";
+    };
+    slot.SetIsEnough(false);
+    EXPECT_EQ(name(), "ui/slot_disabled");
+    slot.SetIsEnough(true);
+    EXPECT_EQ(name(), "ui/slot_normal");
 }
 
 } // namespace

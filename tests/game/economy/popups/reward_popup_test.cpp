@@ -111,6 +111,8 @@ TEST_F(RewardPopupTest, LabelsAndSpritesArrivingAfterThePopupWasShownAgainAreDro
     auto first = m.ShowAsync("", std::make_shared<SoftCurrencyReward>(7), [] {});
     ASSERT_EQ(holding->held.size(), 1u);
     EXPECT_FALSE(first.IsCompleted()) << "waits for the icon before showing";
+    ASSERT_EQ(m.Rows().size(), 1u);
+    EXPECT_EQ(m.Rows()[0]->AmountText(), "x") << "the prefix alone while the label is on its way";
     auto hidden = m.HideAsync();
     Host().Step(30);
     EXPECT_TRUE(first.IsCompleted());

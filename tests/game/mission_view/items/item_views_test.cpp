@@ -1,9 +1,13 @@
 #include "../stations/views_fixture.hpp"
+#include "app/assets/asset_provider.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/scene/scene_loader.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/mission_view/api/entity_handle.hpp"
 #include "game/mission_view/api/item_view_factory.hpp"
 #include "game/mission_view/items/item_systems.hpp"
 #include "game/mission_view/items/item_views.hpp"
+#include "game/mission_view/items/scene_item_view_factory.hpp"
 #include "runtime/tasks/task_completion_source.hpp"
 
 using namespace game;
@@ -216,6 +220,51 @@ TEST_F(ItemViewsTest, SocketsSkipHiddenAndFullPlacesAndTheHandIndicesAreChecked)
     EXPECT_THROW((void)hands->RightSocket(), runtime::IndexOutOfRangeException);
     hands->LeftSocketIndex = -1;
     EXPECT_THROW((void)hands->LeftSocket(), runtime::IndexOutOfRangeException);
+}
+
+} // namespace
+
+namespace {
+
+/// The item template of a test, turned and moved off the origin; no pictures.
+class TurnedTemplate final : public engine::ISceneAssetResolver, public app::IAssetProvider {
+public:
+    std::shared_ptr<const void> ResolveSprite(std::string_view) override { return nullptr; }
+    std::shared_ptr<const engine::SceneFile> ResolveTemplate(std::string_view name) override {
+        return engine::SceneFile::Parse(std::string(name), R"({"name": "Bouquet",
+          "transform": {"position": [3, 4, 0], "rotation": [0, 0, 30]},
+          "components": [{"type": "Game.MissionView.DynamicItemEcsComponent"}]})");
+    }
+    runtime::Task<> PreloadAsync(std::vector<std::string>) override { co_return; }
+    void Unload(std::string_view) override {}
+    void Dispose() override {}
+
+protected:
+    runtime::Task<std::shared_ptr<void>> LoadOneAsync(std::string key, std::string, TypedLoad) override {
+        throw runtime::KeyNotFoundException(key);
+    }
+    runtime::Task<std::vector<std::shared_ptr<void>>> LoadLabelAsync(app::AssetLabel, std::string,
+                                                                     TypedLoad) override {
+        throw runtime::NotSupportedException("no labels");
+    }
+    runtime::Task<std::shared_ptr<engine::Sprite>> LoadSpriteAsync(std::string key, std::string) override {
+        throw runtime::KeyNotFoundException(key);
+    }
+};
+
+// A new copy of an item's template (not one from the pool) stands at the origin, upright, whatever the
+// template's own placement.
+TEST_F(ViewsTest, ANewItemViewStandsAtTheOriginUnturned) {
+    TurnedTemplate content;
+    engine::SceneLoader loader(*world, &content);
+    SceneItemViewFactory factory(content, loader);
+    auto made = factory.CreateItemViewAsync(ItemModel("rose"), false, false);
+    ASSERT_TRUE(made.IsCompletedSuccessfully());
+    engine::Transform& placed = made.Result()->GetTransform();
+    EXPECT_EQ(placed.Parent(), nullptr);
+    EXPECT_EQ(placed.LocalPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_NEAR(placed.LocalEulerAngles().z, 0.0f, 1e-4f);
+    EXPECT_TRUE(placed.Owner().ActiveSelf());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/device/preferences.hpp"
 #include "game/monetization/analytics/analytics_timer_service.hpp"
 #include "runtime/log.hpp"
+#include "runtime/types/type_registry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@ private:
 
 class AnalyticsTimerTest : public ::testing::Test {
 protected:
+    runtime::ScopedTypeRegistry registry; // the stored times are written as JSON numbers
     runtime::LogCapture log;
     engine::MemoryPreferences preferences;
     ManualClock clock;
@@ -107,6 +109,40 @@ TEST_F(AnalyticsTimerTest, ALongFrameReportsOnlyTheLaterMinuteAndNothingCountsBe
     TimerRun run(preferences, clock, calls);
     run.Play(2.5, 150); // one frame of 150 s crosses minutes 1 and 2
     EXPECT_EQ(calls, (Calls{"minute 2 s1"}));
+}
+
+// Counts written by earlier versions (64-bit times and the play time as plain decimal text) are read
+// as they stand, and what this version writes reads back the same after a restart.
+TEST_F(AnalyticsTimerTest, CountsKeptByAnEarlierVersionCarryOn) {
+    const std::int64_t firstRun = clock.ticks - 2 * 24 * 60 * 600'000'000LL; // two days ago
+    const std::int64_t lastEnd = clock.ticks - 30 * 600'000'000LL;           // half an hour ago
+    preferences.SetString("AnalyticsTimerService.firstRunDate", std::to_string(firstRun));
+    preferences.SetString("AnalyticsTimerService.lastSessionTimeStorage", std::to_string(lastEnd));
+    preferences.SetString("AnalyticsTimerService.totalTime", "3570.25");
+    preferences.SetInt("AnalyticsTimerService.lastReportedMinutes", 59);
+    preferences.SetInt("AnalyticsTimerService.numSessions", 6);
+    preferences.SetInt("AnalyticsTimerService.lastReportedDay", 1);
+    {
+        TimerRun run(preferences, clock, calls);
+        EXPECT_EQ(calls, (Calls{"day 2 played 59 s7"}));
+        EXPECT_DOUBLE_EQ(run.timer.TotalTime(), 3570.25);
+        run.Play(0.5);
+        run.timer.Shutdown();
+    }
+    EXPECT_EQ(preferences.GetString("AnalyticsTimerService.firstRunDate"), std::to_string(firstRun));
+    EXPECT_EQ(preferences.GetString("AnalyticsTimerService.totalTime"), "3600.25");
+    clock.AddMinutes(10);
+    TimerRun again(preferences, clock, calls);
+    EXPECT_DOUBLE_EQ(again.timer.TotalTime(), 3600.25);
+    EXPECT_EQ(again.timer.SessionsNum(), 8);
+
+    // A count that cannot be read starts again instead of stopping the game.
+    preferences.SetString("AnalyticsTimerService.totalTime", "lots");
+    clock.AddMinutes(10);
+    TimerRun broken(preferences, clock, calls);
+    EXPECT_EQ(broken.timer.TotalTime(), 0);
+    EXPECT_TRUE(
+        log.Contains(runtime::LogLevel::Warning, "Error loading prefs 'AnalyticsTimerService.totalTime'"));
 }
 
 } // namespace

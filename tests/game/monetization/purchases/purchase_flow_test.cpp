@@ -18,6 +18,7 @@
 #include "game/monetization/purchases/granted_purchases.hpp"
 #include "game/monetization/purchases/inapp_price_processor.hpp"
 #include "game/monetization/purchases/store_inapp_controller.hpp"
+#include "runtime/tasks/cancellation.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "test_paths.hpp"
 
@@ -464,6 +465,7 @@ TEST(StoreInappControllerTest, ConcurrentStartsShareOneAndHeldSuccessesWaitForTh
     controller.SetCanHandlePurchases(true);
     EXPECT_EQ(raised, (std::vector<std::string>{"t1:restored", "t2:restored"}));
     EXPECT_EQ(controller.HeldResults(), 0u);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Info, "ProcessBoughtQueueProducts count: 2"));
 
     // From the unload on, successes are held again; failures always go at once.
     controller.SetCanHandlePurchases(false);
@@ -475,6 +477,15 @@ TEST(StoreInappControllerTest, ConcurrentStartsShareOneAndHeldSuccessesWaitForTh
     EXPECT_EQ(controller.HeldResults(), 1u);
     EXPECT_EQ(controller.InitializeAsync().IsCompletedSuccessfully(), true);
     EXPECT_EQ(store.starts, 1);
+
+    // Entering again delivers the held one; with nothing held the delivery still reports its count.
+    controller.SetCanHandlePurchases(true);
+    EXPECT_EQ(raised.size(), 4u);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Info, "ProcessBoughtQueueProducts count: 1"));
+    EXPECT_FALSE(log.Contains(runtime::LogLevel::Info, "ProcessBoughtQueueProducts count: 0"));
+    controller.SetCanHandlePurchases(false);
+    controller.SetCanHandlePurchases(true);
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Info, "ProcessBoughtQueueProducts count: 0"));
 }
 
 TEST(StoreInappControllerTest, AThrowingHandlerDoesNotRedeliverAndPendingIdsSurviveCommas) {
@@ -482,7 +493,8 @@ TEST(StoreInappControllerTest, AThrowingHandlerDoesNotRedeliverAndPendingIdsSurv
     engine::MemoryPreferences preferences;
     preferences.SetString(game::BaseInappController::TransactionsKey, ",a,,b,");
     LateStore store;
-    game::StoreInappController controller(store, preferences, game::DefaultStoreCatalogue(), nullptr);
+    game::StoreInappController controller(store, preferences, game::DefaultStoreCatalogue(), nullptr,
+                                          "Linux");
     EXPECT_EQ(controller.PendingTransactions(), (std::vector<std::string>{"a", "b"}));
     auto started = controller.InitializeAsync();
     store.listener->OnInitialized(store);
@@ -501,6 +513,33 @@ TEST(StoreInappControllerTest, AThrowingHandlerDoesNotRedeliverAndPendingIdsSurv
     EXPECT_EQ(calls, 1) << "taken off the queue before it was raised";
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "handler broke"));
     EXPECT_EQ(controller.PendingTransactions(), std::vector<std::string>{"b"});
+
+    // A store that cannot deliver past purchases again says so, naming the platform.
+    controller.RestorePurchases();
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning,
+                             "Linux is not a supported platform for the IAP restore button"));
+}
+
+TEST(PurchaseSignalTest, ACancelledWaitEndsAloneAndAFailureReachesEveryWaiter) {
+    game::purchases::AsyncEvent started;
+    runtime::CancellationTokenSource leaving;
+    auto plain = started.WaitAsync();
+    auto cancellable = started.WaitAsync(leaving.Token());
+    leaving.Cancel();
+    EXPECT_TRUE(cancellable.IsCanceled());
+    EXPECT_FALSE(plain.IsCompleted()) << "the signal is not touched by one waiter leaving";
+    started.FireEvent();
+    ASSERT_TRUE(plain.IsCompletedSuccessfully());
+    EXPECT_TRUE(plain.Result());
+
+    game::purchases::AsyncEvent failing;
+    runtime::CancellationTokenSource staying;
+    auto waiting = failing.WaitAsync(staying.Token());
+    failing.FireException(
+        std::make_exception_ptr(runtime::Exception("IAP initialization failed : NoProducts")));
+    ASSERT_TRUE(waiting.IsFaulted());
+    EXPECT_THROW(waiting.Result(), runtime::Exception);
+    EXPECT_THROW(failing.WaitAsync().Result(), runtime::Exception);
 }
 
 } // namespace

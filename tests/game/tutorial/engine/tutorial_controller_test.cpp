@@ -189,14 +189,18 @@ TEST_F(TutorialEngineTest, CompletingAllEndsWaitingStepsLetsTheRunningOneFinishA
     EXPECT_EQ(journal->entries, (Entries{"a", "a done"})) << "no step runs any more";
 }
 
-/// A target under the interface root, as a screen's view would be.
+/// A target under the interface root, as a screen's view would be; it knows the shop's close button
+/// but has none to give.
 class TargetView final : public engine::Behaviour, public game::ITutorialView {
 public:
     bool HasTutorialView(game::TutorialViewName name) const override {
-        return name == game::TutorialViewName::PlayMissionButton;
+        return name == game::TutorialViewName::PlayMissionButton ||
+               name == game::TutorialViewName::UpgradeShopClose;
     }
     runtime::Task<engine::Ref<engine::SceneObject>>
-    GetTutorialViewAsync(game::TutorialViewName, std::optional<app::DbEntityId>) override {
+    GetTutorialViewAsync(game::TutorialViewName name, std::optional<app::DbEntityId>) override {
+        if (name == game::TutorialViewName::UpgradeShopClose)
+            co_return engine::Ref<engine::SceneObject>();
         co_return engine::Ref<engine::SceneObject>(Owner());
     }
 };
@@ -227,6 +231,17 @@ TEST_F(TutorialEngineTest, TargetsAreFoundUnderTheInterfaceRootOrLoggedAsMissing
     EXPECT_EQ(component.Result().Get(), nullptr);
     EXPECT_TRUE(log.Contains(runtime::LogLevel::Error,
                              "[Tutorial] component <UIRootView> not found: PlayMissionButton"));
+
+    // A provider with nothing to give: the line names the class the caller asked for.
+    auto none = tutorial.GetTutorialViewAsync<TargetView>(game::TutorialViewName::UpgradeShopClose);
+    ASSERT_TRUE(none.IsCompletedSuccessfully());
+    EXPECT_EQ(none.Result().Get(), nullptr);
+    EXPECT_TRUE(
+        log.Contains(runtime::LogLevel::Error, "[Tutorial] object <TargetView> not found: UpgradeShopClose"));
+    auto noObject = tutorial.GetTutorialObjectAsync(game::TutorialViewName::UpgradeShopClose);
+    ASSERT_TRUE(noObject.IsCompletedSuccessfully());
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error,
+                             "[Tutorial] object <SceneObject> not found: UpgradeShopClose"));
 }
 
 TEST_F(TutorialEngineTest, AnInstalledGraphWatcherSeesTheRunningStepAndActionAndForgetsThem) {

@@ -2,13 +2,17 @@
 // pointers stand, how the dialog types and moves on, and how the black screen holds its text. The shots
 // test renders each in both languages at 4:3 and 20:9 into shots/tutorial for a person to look at.
 #include "engine/math/quaternion.hpp"
+#include "engine/render/sorting_layers.hpp"
 #include "engine/widgets/button.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/label.hpp"
+#include "game/location/api/location_screen.hpp"
 #include "game/location/api/locations_service.hpp"
 #include "game/shell/api/game_data.hpp"
 #include "game/tutorial/actions/bubble/bubble_actions.hpp"
+#include "game/tutorial/actions/screen/screen_actions.hpp"
 #include "game/tutorial/api/dialog_models.hpp"
 #include "game/tutorial/api/tutorial_arrow_view.hpp"
 #include "game/tutorial/api/tutorial_black_screen.hpp"
@@ -102,6 +106,23 @@ TEST_F(TutorialViewsTest, TheArrowStandsBesideItsTargetBouncesAndOutlivesIt) {
     (void)arrow.ShowAsync(&target, TutorialArrowDirection::Left, true, false);
     EXPECT_EQ(arrow.Arrow()->Parent(), &target.GetTransform());
     EXPECT_EQ(arrow.BounceStart(), (engine::Vector2{-100, 0}));
+    engine::Canvas& canvas = *arrow._arrowCanvas;
+    const int overlay = World().Extension<engine::SortingLayers>().Define("Overlay");
+    ASSERT_NE(overlay, 0);
+    canvas.sortingLayer = 0;
+    (void)arrow.ShowAsync(&target, TutorialArrowDirection::Top, true, false);
+    EXPECT_TRUE(canvas.overrideSorting);
+    EXPECT_EQ(canvas.sortingLayer, overlay) << "above the interface it points into";
+    EXPECT_EQ(canvas.sortingOrder, game::TutorialArrowView::OverlaySortingOrder);
+    // Keeping the interface's sorting: on its own only for a target off the interface's layer.
+    for (const auto& [layer, own] :
+         {std::pair{game::TutorialArrowView::UiLayer, false}, std::pair{0, true}}) {
+        SCOPED_TRACE(layer);
+        target.SetLayer(layer);
+        (void)arrow.ShowAsync(&target, TutorialArrowDirection::Top, false, false);
+        EXPECT_EQ(arrow.Arrow()->Owner().Layer(), layer);
+        EXPECT_EQ(canvas.overrideSorting, own);
+    }
     World().Destroy(target);
     host->Step(2);
     ASSERT_NE(arrow.Arrow(), nullptr) << "the arrow went with its target";
@@ -115,6 +136,32 @@ TEST_F(TutorialViewsTest, TheArrowStandsBesideItsTargetBouncesAndOutlivesIt) {
     EXPECT_TRUE(hidden.IsCompleted());
     EXPECT_FALSE(arrow.IsVisible());
     EXPECT_FLOAT_EQ(arrow.Alpha(), 0.0f);
+}
+
+// The tutorial's window action on the game's own screens: closing the shop when it is not open
+// changes nothing and logs no error (a step started again after a restart does that); opening ends
+// once it is shown, closing once it went.
+TEST_F(TutorialViewsTest, TheWindowActionOpensAndClosesTheUpgradeShop) {
+    if (!Start())
+        GTEST_SKIP() << "no off-screen context";
+    using game::tutorial::UIWindowTutorialAction;
+    UIWindowTutorialAction open(UIWindowTutorialAction::WindowType::Upgrades, true);
+    UIWindowTutorialAction close(UIWindowTutorialAction::WindowType::Upgrades, false);
+    open.Inject(Location());
+    close.Inject(Location());
+    runtime::LogCapture log;
+    EXPECT_TRUE(close.ExecuteAsync().IsCompletedSuccessfully());
+    EXPECT_FALSE(log.Contains(runtime::LogLevel::Error, "Cannot hide 'Game.Location.UpgradeScreen'"));
+    EXPECT_TRUE(SM::IsOnTop<game::LocationScreen>(Screens()));
+
+    auto opened = open.ExecuteAsync();
+    ASSERT_TRUE(host->StepUntil([&] { return opened.IsCompleted(); }, 120));
+    EXPECT_TRUE(opened.IsCompletedSuccessfully());
+    EXPECT_TRUE(SM::IsOnTop<game::UpgradeScreen>(Screens()));
+    auto closed = close.ExecuteAsync();
+    ASSERT_TRUE(host->StepUntil([&] { return closed.IsCompleted(); }, 120));
+    EXPECT_TRUE(closed.IsCompletedSuccessfully());
+    EXPECT_FALSE(InStack<game::UpgradeScreen>(Screens()));
 }
 
 TEST_F(TutorialViewsTest, TheBubbleKeepsInsideTheScreen) {

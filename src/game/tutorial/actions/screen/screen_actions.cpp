@@ -47,8 +47,10 @@ runtime::Task<> UIWindowTutorialAction::ExecuteAsync() {
     if (_open)
         co_await ui::ScreenManagerExtensions::ShowAsync<UpgradeScreen>(
             *_screens, std::make_shared<UpgradeScreen::Args>(UpgradeShopFilter::None));
+    // Only an open shop is closed: a step started again after the game was stopped on the way closes a
+    // shop that this run never opened, and the manager's error line for it would be a false alarm.
     else if (ui::ScreenManagerExtensions::IsInStack<UpgradeScreen>(*_screens))
-        co_await ui::ScreenManagerExtensions::HideAsync<UpgradeScreen>(*_screens); // closed already: nothing
+        co_await ui::ScreenManagerExtensions::HideAsync<UpgradeScreen>(*_screens);
 }
 
 ShowDialog::ShowDialog(app::DbEntityId dialogId)

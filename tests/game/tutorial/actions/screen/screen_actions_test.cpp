@@ -42,7 +42,8 @@ TEST_F(TutorialEngineTest, ChangeUIVisibilitySetsOrClearsItsPartsAndWaitsForTheA
     EXPECT_EQ(Game().Get<game::CAvailableShowViews>(TutorialViewType::None), TutorialViewType::Offers);
 }
 
-// (Closing the open shop is played through in the shipped tutorial's runs.)
+// (Closing the open shop, and closing it when it is not open, run on the game's own screens in the
+// tutorial views' tests.)
 TEST_F(TutorialEngineTest, TheWindowActionOpensTheShopClosesNothingWhenItIsClosedAndHideUpgradePanelFails) {
     UIWindowTutorialAction open(UIWindowTutorialAction::WindowType::Upgrades, true);
     UIWindowTutorialAction close(UIWindowTutorialAction::WindowType::Upgrades, false);
@@ -52,7 +53,7 @@ TEST_F(TutorialEngineTest, TheWindowActionOpensTheShopClosesNothingWhenItIsClose
     EXPECT_EQ(screens.shows, 1);
     // The recording screens keep no stack: to the action the shop is not open.
     EXPECT_TRUE(close.ExecuteAsync().IsCompletedSuccessfully());
-    EXPECT_EQ(screens.hides, 0) << "a screen manager complains of hiding a screen that is not shown";
+    EXPECT_EQ(screens.hides, 0);
     EXPECT_THROW((void)HideUpgradePanel().ExecuteAsync(), runtime::NotSupportedException);
 }
 
