@@ -2,7 +2,9 @@
 // tapping only what it points at, killed and started again all along the way, and under random taps
 // and back keys. Each time it must still end passed.
 #include "app/persistence/serialization_service.hpp"
+#include "engine/input/pointer/collider_2d.hpp"
 #include "engine/math/rect.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/widgets/canvas_group.hpp"
@@ -10,7 +12,9 @@
 #include "game/location/api/location_components.hpp"
 #include "game/location/api/location_screen.hpp"
 #include "game/location/api/locations_service.hpp"
+#include "game/mission_view/tutorial_button.hpp"
 #include "game/shell/api/game_data.hpp"
+#include "game/tutorial/api/tutorial_components.hpp"
 #include "game/tutorial/api/tutorial_dialog_screen.hpp"
 #include "play/play_fixture.hpp"
 #include "play/player/test_player.hpp"
@@ -18,8 +22,11 @@
 #include "test_paths.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -104,6 +111,132 @@ protected:
         return std::nullopt;
     }
 
+    /// Where the tutorial's tap target of the station `object` shows on the screen, in pixels.
+    engine::Rect StationOnScreen(const engine::SceneObject& object) {
+        const auto* button = object.GetComponentInChildren<game::TutorialButton>();
+        const engine::Collider2D* collider = button ? button->Collider() : nullptr;
+        const auto* camera = engine::Camera::Main(host->GetWorld());
+        if (!collider || !camera)
+            return {};
+        const engine::Transform& t = collider->Owner().GetTransform();
+        const engine::Vector3 scale = t.LossyScale();
+        engine::Vector2 half{0, 0};
+        if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(collider))
+            half = {std::abs(box->size.x * scale.x) / 2, std::abs(box->size.y * scale.y) / 2};
+        else if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(collider))
+            half = engine::Vector2{1, 1} * (circle->radius * std::max(std::abs(scale.x), std::abs(scale.y)));
+        const engine::Vector3 at = t.Position();
+        const engine::Vector3 centre{at.x + collider->offset.x, at.y + collider->offset.y, at.z};
+        const auto view = camera->Compute(screen);
+        const engine::Vector3 low = view.WorldToScreenPoint(centre - engine::Vector3{half.x, half.y, 0});
+        const engine::Vector3 high = view.WorldToScreenPoint(centre + engine::Vector3{half.x, half.y, 0});
+        return engine::Rect::MinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                    {std::max(low.x, high.x), std::max(low.y, high.y)});
+    }
+    /// The stations of the running mission that stand in the shop, by name, where they show.
+    std::map<std::string, engine::Rect> StationsOnScreen() {
+        std::map<std::string, engine::Rect> found;
+        if (auto* area = host->GetWorld().Find("MissionArea"))
+            for (const engine::Transform* child : area->GetTransform().Children())
+                if (child->Owner().ActiveInHierarchy())
+                    if (const engine::Rect rect = StationOnScreen(child->Owner()); rect.width > 0)
+                        found[child->Owner().Name()] = rect;
+        return found;
+    }
+    /// At a moment the tutorial points into the shop, before the tap on `path`, over one swing of the
+    /// arrow: whether the bubble or the arrow covers the station they are about, the arrow the bubble,
+    /// or the arrow a booster button. The station is the one the overlay lets the tap through to, else the
+    /// one the arrow stands at.
+    std::optional<std::string> CoversItsStation(const std::string& path) {
+        if (!Visible("UiRoot/MissionHud/Main"))
+            return std::nullopt;
+        const auto stations = StationsOnScreen();
+        const engine::Rect area =
+            path == "UiRoot/LockScreen/Area" ? Covered("UiRoot/LockScreen/Area") : engine::Rect{};
+        std::string target;
+        engine::Rect targetRect = area;
+        float nearest = 1e9f;
+        std::vector<std::pair<engine::Rect, engine::Rect>> swing; // the arrow and the bubble, each frame
+        for (int frame = 0; frame < 40; ++frame) {
+            const engine::Rect arrow = Covered("UiRoot/TutorialArrow/Arrow/Image");
+            swing.push_back({arrow, Covered("UiRoot/TutorialBubble/Bubble/Card/Background")});
+            auto* pointer = host->GetWorld().Find("UiRoot/TutorialArrow/Arrow");
+            if (area.width <= 0 && arrow.width > 0 && pointer) {
+                // The arrow's tip stands at the middle of the target's side that faces the arrow.
+                const engine::Vector3 tip = pointer->GetTransform().Position();
+                const engine::Vector2 body = arrow.Center();
+                for (const auto& [name, rect] : stations) {
+                    engine::Vector2 side{rect.x + rect.width / 2, rect.y + rect.height / 2};
+                    if (body.x < tip.x - arrow.width / 4)
+                        side.x = rect.x; // at its left
+                    else if (body.y > tip.y)
+                        side.y = rect.y + rect.height; // above it
+                    else
+                        side.y = rect.y; // below it
+                    const float dx = side.x - tip.x, dy = side.y - tip.y;
+                    if (dx * dx + dy * dy < nearest) {
+                        nearest = dx * dx + dy * dy;
+                        target = name;
+                        targetRect = rect;
+                    }
+                }
+            }
+            host->Step(1);
+        }
+        if (targetRect.width <= 0)
+            return std::nullopt;
+        const std::string what = target.empty() ? "the tapped target" : target;
+        // Rectangles that only touch do not cover each other.
+        const auto inner = [](engine::Rect r) {
+            return r.width > 8 && r.height > 8 ? engine::Rect{r.x + 4, r.y + 4, r.width - 8, r.height - 8}
+                                               : r;
+        };
+        targetRect = inner(targetRect);
+        for (auto [arrow, bubble] : swing) {
+            arrow = inner(arrow);
+            bubble = inner(bubble);
+            if (bubble.width > 0 && bubble.Overlaps(targetRect))
+                return "the bubble " + Text(bubble) + " covers " + what + " " + Text(targetRect);
+            if (arrow.width > 0 && arrow.Overlaps(targetRect))
+                return "the arrow " + Text(arrow) + " covers " + what + " " + Text(targetRect);
+            if (arrow.width > 0 && bubble.width > 0 && arrow.Overlaps(bubble))
+                return "the arrow " + Text(arrow) + " for " + what + " covers the bubble " + Text(bubble);
+            for (const char* panel : {"BoostersTop", "BoostersRight"})
+                for (int booster = 1; booster <= 3; ++booster) {
+                    const engine::Rect button = Covered("UiRoot/MissionHud/Main/" + std::string(panel) +
+                                                        "/Booster" + std::to_string(booster));
+                    if (arrow.width > 0 && button.width > 0 && arrow.Overlaps(button))
+                        return "the arrow " + Text(arrow) + " for " + what + " covers booster " +
+                               std::to_string(booster) + " " + Text(button);
+                }
+        }
+        return std::nullopt;
+    }
+    static std::string Text(const engine::Rect& r) {
+        return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) +
+               ", " + std::to_string(static_cast<int>(r.width)) + " x " +
+               std::to_string(static_cast<int>(r.height)) + ")";
+    }
+    /// The game started again over its profile at the corner shop's mission `mission` (1 the first),
+    /// with the later step `id` not yet passed and every step before it passed.
+    bool ReplayStepAt(const std::string& id, int mission, engine::HeadlessOptions shape) {
+        auto* steps = Game().Get<game::CPassedTutorialSteps>();
+        if (!steps)
+            return false;
+        for (const std::string before :
+             {"0001", "0002", "0003", "0004", "0005", "0006", "0007", "0013", "0015"})
+            if (before != id && !steps->IsPassed(before))
+                steps->ForeverPassed.push_back(before);
+        std::erase(steps->ForeverPassed, id);
+        std::erase(steps->TemporaryPassed, id);
+        Game().Set<game::CCurrentMissionIndex>(mission - 1);
+        App().Resolve<app::ISerializationService>()->Serialize();
+        host->Step(1);
+        return Restart(shape);
+    }
+
+    /// The size of the screen of the last start, in pixels.
+    engine::Vector2 screen{1280, 720};
     int dialogs = 0;
     runtime::Connection dialogsShown;
 };
@@ -259,6 +392,63 @@ TEST_F(TutorialPlayTest, AShopThatOpensIsVisitedAsTheLetterLeadsEvenWhenKilledOn
         EXPECT_EQ(player->ShopTaps(), 0) << "no mission was played on the way";
         EXPECT_EQ(startup->Failure(), std::nullopt);
         EXPECT_EQ(play::RunErrors(log), "");
+        if (HasFailure())
+            break;
+    }
+}
+
+// At 16:9, 4:3 and 20:9, each time the tutorial points into the shop (the main tutorial, then each
+// station that comes later, shown again where it first stands), its bubble and its arrow leave the
+// station they are about in sight, and the arrow keeps off the booster buttons.
+TEST_F(TutorialPlayTest, EveryBubbleAndArrowLeaveTheirStationInSightAtEachShape) {
+    struct Later {
+        const char* id;
+        int mission;
+    };
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        const engine::HeadlessOptions shape{.width = width, .height = height, .drawing = true};
+        screen = {static_cast<float>(width), static_cast<float>(height)};
+        Stop();
+        std::filesystem::remove_all(data);
+        if (!Start(shape))
+            GTEST_SKIP() << "no off-screen GLES context";
+        auto player = NewPlayer();
+        std::set<std::string> covering;
+        int looked = 0;
+        const auto look = [&](const std::string& path) {
+            if (!Visible("UiRoot/MissionHud/Main"))
+                return;
+            ++looked;
+            if (const auto where = CoversItsStation(path))
+                covering.insert(path + " after " + testing::PrintToString(PassedSteps()) + ": " + *where);
+            // With PETAL_SHOTS set, a picture of each of these moments, into shots/tutorial.
+            if (std::getenv("PETAL_SHOTS")) {
+                const auto shots =
+                    std::filesystem::path(PETAL_GAME_CONTENT).parent_path() / "shots" / "tutorial";
+                std::filesystem::create_directories(shots);
+                char name[160];
+                std::snprintf(name, sizeof name, "clear_%s_%02d_%s.png", size.c_str(), looked,
+                              path.substr(path.rfind('/') + 1).c_str());
+                host->SaveScreenshot((shots / name).string());
+            }
+        };
+        player->beforeGuidedTap = look;
+        ASSERT_TRUE(player->AcceptConsent()) << startup->Failure().value_or("");
+        ASSERT_TRUE(player->FollowTutorialUntil([&] { return Passed(); }, Budget))
+            << "passed steps: " << testing::PrintToString(PassedSteps());
+        for (const Later& later : {Later{"0013", 3}, Later{"0007", 4}, Later{"0014", 6}, Later{"0016", 7}}) {
+            SCOPED_TRACE(later.id);
+            ASSERT_TRUE(ReplayStepAt(later.id, later.mission, shape));
+            player = NewPlayer();
+            player->beforeGuidedTap = look;
+            EXPECT_TRUE(player->FollowTutorialUntil([&] { return StepPassed(later.id); }, 400))
+                << "passed steps: " << testing::PrintToString(PassedSteps());
+        }
+        EXPECT_TRUE(covering.empty()) << testing::PrintToString(covering);
+        EXPECT_GE(looked, 8) << "moments looked at";
+        EXPECT_EQ(startup->Failure(), std::nullopt);
         if (HasFailure())
             break;
     }

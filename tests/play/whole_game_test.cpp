@@ -267,9 +267,11 @@ TEST_F(WholeGameTest, DISABLED_FromAnEmptyDataFolderThroughEveryMissionOfEverySh
     }
     EXPECT_EQ(finished.size(), shops.size());
     // Each shop after the first was first reached through the tutorial's visit, its letter and its
-    // welcome shown once each; the greenhouse's grow lamps were shown when a customer first wanted a fern.
+    // welcome shown once each; the greenhouse's grow lamps were shown when a customer first wanted a fern,
+    // and each station of the corner shop that came after the first days (the tray, the balloon cart,
+    // the pots with their boosters) when it first stood there.
     EXPECT_EQ(guided.size(), shops.size() - 1) << testing::PrintToString(guided);
-    for (const std::string id : {"0008", "0009", "0010", "0011", "0012"})
+    for (const std::string id : {"0008", "0009", "0010", "0011", "0012", "0013", "0014", "0015", "0016"})
         EXPECT_TRUE(StepPassed(id)) << id;
     EXPECT_EQ(dialogs, 2 * static_cast<int>(shops.size() - 1));
     EXPECT_EQ(Errors(), "");

@@ -75,7 +75,10 @@ bool WaitsForAStartedPlace(const TutorialNode& node) {
 /// to start (itself, or through the conditions of a sequence or of an "all").
 std::optional<std::pair<std::string, int>> MissionOf(const TutorialNode& node) {
     using namespace game;
-    if (auto* started = dynamic_cast<const MissionStartedNode*>(&node)) {
+    // A shop's screen before a given mission counts as that mission: what it unlocks is there for it.
+    if (auto* started = dynamic_cast<const TutorialPlaceNode*>(&node);
+        started &&
+        (dynamic_cast<const MissionStartedNode*>(&node) || dynamic_cast<const LocationStartedNode*>(&node))) {
         static constexpr const char* shops[] = {"Location01", "Location02", "Location03"};
         const auto shop = static_cast<std::size_t>(started->_locationName);
         if (started->_anyLocation || started->_anyMission || shop >= std::size(shops))
@@ -94,6 +97,29 @@ std::optional<std::pair<std::string, int>> MissionOf(const TutorialNode& node) {
                     return place;
         }
     return std::nullopt;
+}
+
+/// The items that a trigger waits for a customer to want (itself, or through the conditions of a
+/// sequence or of an "all").
+void WantedItems(const TutorialNode& node, std::set<std::string>& out) {
+    using namespace game;
+    if (auto* wait = dynamic_cast<const WaitForClientNode*>(&node))
+        out.insert(wait->_item.ToString());
+    if (dynamic_cast<const SequenceNode*>(&node) || dynamic_cast<const AllNode*>(&node))
+        for (const auto& port : node.Ports())
+            if (port->Direction() == game::TutorialPortDirection::Input) {
+                for (const TutorialPort* source : port->Connections())
+                    WantedItems(source->Node(), out);
+                if (port->Connection())
+                    WantedItems(port->Connection()->Node(), out);
+            }
+}
+
+runtime::json::Value ReadTable(const char* name) {
+    std::ifstream in(std::filesystem::path(PETAL_GAME_CONTENT) / "text" / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return runtime::json::Parse(text.str());
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -303,14 +329,23 @@ TEST_F(ShippedTutorialTest, EveryStationItPointsAtStandsInTheMissionWhereItPoint
     using namespace game;
     auto& tutorial = Controller(Text());
     const auto stations = Stations();
+    std::map<std::string, std::string> outputs;
+    const auto table = ReadTable("stations.json");
+    if (const runtime::json::Value* rows = table.Find("$value"))
+        for (std::size_t i = 0; i < rows->Size(); ++i)
+            if (const runtime::json::Value* output = (*rows)[i].Find("_outputId"))
+                outputs[(*rows)[i].Find("_id")->AsString()] = output->AsString();
     int pointed = 0;
     for (const auto& step : tutorial.Steps()) {
         const TutorialStepNode& node = step->Model();
         std::optional<std::pair<std::string, int>> place;
+        std::set<std::string> wanted;
         if (const TutorialPort* enter = node.Port(TutorialStepNode::InputPortName))
-            for (const TutorialPort* from : enter->Connections())
+            for (const TutorialPort* from : enter->Connections()) {
                 if (!place)
                     place = MissionOf(from->Node());
+                WantedItems(from->Node(), wanted);
+            }
         for (const auto& action : step->Actions()) {
             auto owner = action.Node();
             std::string station;
@@ -326,12 +361,95 @@ TEST_F(ShippedTutorialTest, EveryStationItPointsAtStandsInTheMissionWhereItPoint
             const auto found = stations.find(station);
             ASSERT_NE(found, stations.end()) << "no such station";
             EXPECT_EQ(found->second.first, place->first) << "a station of another shop";
-            ASSERT_TRUE(found->second.second) << "only an upgrade brings it";
+            if (!found->second.second) {
+                // Something else brings it (an upgrade): it stands once a customer there wants what
+                // it makes, if the step waits for that.
+                EXPECT_TRUE(outputs.contains(station) && wanted.contains(outputs.at(station)))
+                    << "only an upgrade brings it, and the step waits for no customer who wants its "
+                       "product";
+                continue;
+            }
             EXPECT_LE(*found->second.second, place->second)
                 << "it stands in the shop only from mission " << *found->second.second;
         }
     }
     EXPECT_GE(pointed, 5);
+}
+
+// A booster that helps with pots is offered only once the shop has pots: the step that unlocks it
+// comes no earlier than the first mission with a pot, and every pack that holds it waits for the same
+// unlock. Each booster is unlocked somewhere, or the briefing would grey it out for good.
+TEST_F(ShippedTutorialTest, NoBoosterIsOfferedBeforeTheStationItHelpsStands) {
+    using namespace game;
+    auto& tutorial = Controller(Text());
+    // The first mission with a pot (a group that is watered) in each shop.
+    std::set<std::string> potGroups;
+    const auto groups = ReadTable("station_groups.json");
+    for (std::size_t i = 0; i < groups.Find("$value")->Size(); ++i) {
+        const runtime::json::Value& group = (*groups.Find("$value"))[i];
+        const runtime::json::Value& actions = *group.Find("Actions");
+        for (std::size_t j = 0; j < actions.Size(); ++j)
+            if (actions[j].Find("t")->AsString() == "Actions.PlantsWateringActionModel")
+                potGroups.insert(group.Find("Id")->AsString());
+    }
+    std::map<std::string, int> firstPot;
+    const auto stations = Stations();
+    const auto stationRows = ReadTable("stations.json");
+    for (std::size_t i = 0; i < stationRows.Find("$value")->Size(); ++i) {
+        const runtime::json::Value& row = (*stationRows.Find("$value"))[i];
+        const auto& [shop, from] = stations.at(row.Find("_id")->AsString());
+        if (potGroups.contains(row.Find("_groupId")->AsString()) && from)
+            firstPot[shop] = firstPot.contains(shop) ? std::min(firstPot[shop], *from) : *from;
+    }
+    ASSERT_TRUE(firstPot.contains("Location01"));
+    const std::set<std::string> forPots{"AutoWatering", "InstantMissionTimers"};
+
+    // Where each booster is unlocked: the shop and mission of the step (none: from the first days).
+    std::map<std::string, std::optional<std::pair<std::string, int>>> unlocked;
+    for (const auto& step : tutorial.Steps()) {
+        std::optional<std::pair<std::string, int>> place;
+        if (const TutorialPort* enter = step->Model().Port(TutorialStepNode::InputPortName))
+            for (const TutorialPort* from : enter->Connections())
+                if (!place)
+                    place = MissionOf(from->Node());
+        for (const auto& action : step->Actions())
+            if (auto* unlock = dynamic_cast<const tutorial::UnlockBoosterNode*>(action.Node().get()))
+                unlocked[unlock->_boosterId] = place;
+    }
+    const auto boosters = ReadTable("boosters.json");
+    for (std::size_t i = 0; i < boosters.Find("$value")->Size(); ++i) {
+        const std::string id = (*boosters.Find("$value"))[i].Find("_id")->AsString();
+        SCOPED_TRACE(id);
+        const auto found = unlocked.find(id);
+        ASSERT_NE(found, unlocked.end()) << "never unlocked";
+        if (!forPots.contains(id))
+            continue;
+        ASSERT_TRUE(found->second) << "unlocked in the first days, long before the pots";
+        EXPECT_EQ(found->second->first, "Location01");
+        EXPECT_GE(found->second->second, firstPot.at("Location01"))
+            << "unlocked before the first mission with pots";
+    }
+    // A pack that holds a booster for pots is shown only once that booster is unlocked.
+    const auto bank = ReadTable("bank_items.json");
+    int packs = 0;
+    for (std::size_t i = 0; i < bank.Find("$value")->Size(); ++i) {
+        const runtime::json::Value& item = (*bank.Find("$value"))[i];
+        const std::string text = runtime::json::Write(item);
+        for (const std::string& booster : forPots) {
+            if (text.find("\"Id\":\"" + booster + "\"") == std::string::npos &&
+                text.find("\"Id\": \"" + booster + "\"") == std::string::npos)
+                continue;
+            ++packs;
+            std::set<std::string> tags;
+            const runtime::json::Value* filters = item.Find("_viewFilters");
+            for (std::size_t j = 0; filters && j < filters->Size(); ++j)
+                if ((*filters)[j].Find("t")->AsString() == "ViewFilters.OnlyWhenEnabledViewFilter")
+                    tags.insert((*filters)[j].Find("v")->Find("_tag")->AsString());
+            EXPECT_TRUE(tags.contains(booster))
+                << item.Find("_id")->AsString() << " offers " << booster << " before it is unlocked";
+        }
+    }
+    EXPECT_GE(packs, 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/text/localization.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/location/screens/upgrade_shop_views.hpp"
 #include "game/shell/api/station_models.hpp"
@@ -19,11 +20,13 @@ constexpr float BounceSeconds = 0.5f;
 }
 
 DeliveredOrderMediator::DeliveredOrderMediator(DeliveredOrderView& view, app::IAssetProvider* assets,
-                                               LockScreenView* lock, runtime::FrameScheduler& frames)
+                                               LockScreenView* lock, runtime::FrameScheduler& frames,
+                                               const engine::Localization* texts)
     : _view(view)
     , _assets(assets)
     , _lock(lock)
     , _frames(frames)
+    , _texts(texts)
     , _life(std::in_place) {}
 
 DeliveredOrderMediator::~DeliveredOrderMediator() {
@@ -58,6 +61,11 @@ runtime::Task<> DeliveredOrderMediator::ShowAsync(const UpgradeModel* model, int
         (void)_tasks.Start([](DeliveredOrderMediator* m, std::string key,
                               std::uint64_t s) { return m->LoadIconAsync(std::move(key), s); },
                            this, model->GetLevel(levelNumber)._icon, show);
+    if (model->_nameTerm.empty())
+        _view.SetDescription(PlainTerm, {});
+    else
+        _view.SetDescription(NamedTerm, {_texts ? _texts->Get(model->_nameTerm) : model->_nameTerm,
+                                         std::to_string(levelNumber)});
     _view.SetOpenVfx(false);
     _view.SetBlurredBox(false);
     if (auto* item = _view.Item())

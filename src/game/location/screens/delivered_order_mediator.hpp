@@ -16,6 +16,9 @@
 namespace app {
 class IAssetProvider;
 }
+namespace engine {
+class Localization;
+}
 namespace runtime {
 class FrameScheduler;
 }
@@ -29,9 +32,13 @@ struct UpgradeModel;
 class DeliveredOrderMediator final : public runtime::di::IDisposable {
 public:
     static constexpr const char* UnlockerId = "DeliveredOrderMediator";
+    /// The line that names the upgrade and its level; the plain line when the upgrade has no name.
+    static constexpr const char* NamedTerm = "Window/DeliveredOrder/Named";
+    static constexpr const char* PlainTerm = "Window/DeliveredOrder/Desc";
 
+    /// `texts` may be null: the upgrade's name is then shown as its term.
     DeliveredOrderMediator(DeliveredOrderView& view, app::IAssetProvider* assets, LockScreenView* lock,
-                           runtime::FrameScheduler& frames);
+                           runtime::FrameScheduler& frames, const engine::Localization* texts = nullptr);
     ~DeliveredOrderMediator() override;
 
     runtime::Task<> ShowAsync(const UpgradeModel* model, int levelNumber, std::function<void()> goBack);
@@ -49,6 +56,7 @@ private:
     app::IAssetProvider* _assets;
     LockScreenView* _lock;
     runtime::FrameScheduler& _frames;
+    const engine::Localization* _texts;
     std::uint64_t _show = 0;
     /// Ended by the disposal; none afterwards, and later shows start no reveal.
     std::optional<runtime::CancellationTokenSource> _life;

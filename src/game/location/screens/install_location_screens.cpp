@@ -128,7 +128,8 @@ void InstallLocationScreenBindings(di::Container& c) {
         .FromMethod([](di::Container& k) {
             return std::make_shared<DeliveredOrderMediator>(
                 *k.Resolve<DeliveredOrderView>(), k.TryResolve<app::IAssetProvider>().get(),
-                k.TryResolve<LockScreenView>().get(), *k.Resolve<runtime::FrameScheduler>());
+                k.TryResolve<LockScreenView>().get(), *k.Resolve<runtime::FrameScheduler>(),
+                k.TryResolve<engine::Localization>().get());
         })
         .AsSingle();
 

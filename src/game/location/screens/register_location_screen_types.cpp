@@ -115,7 +115,8 @@ void RegisterLocationScreenTypes(runtime::ModuleBuilder& m) {
         .Field("_itemImage", &DeliveredOrderView::_itemImage)
         .Field("_startScale", &DeliveredOrderView::_startScale)
         .Field("_finalScale", &DeliveredOrderView::_finalScale)
-        .Field("_blurredBox", &DeliveredOrderView::_blurredBox);
+        .Field("_blurredBox", &DeliveredOrderView::_blurredBox)
+        .Field("_description", &DeliveredOrderView::_description);
     m.Class<LocationScreen>("Game.Location.LocationScreen");
     m.Class<UpgradeScreenArgs>("Game.Location.UpgradeScreen.Args");
     m.Class<UpgradeScreen>("Game.Location.UpgradeScreen");

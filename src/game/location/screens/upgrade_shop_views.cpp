@@ -192,6 +192,13 @@ void DeliveredOrderView::SetBlurredBox(bool on) {
     Activate(_blurredBox, on);
 }
 
+void DeliveredOrderView::SetDescription(std::string term, std::vector<std::string> arguments) {
+    if (auto* label = _description.Get()) {
+        label->SetArguments(std::move(arguments));
+        label->SetTerm(std::move(term));
+    }
+}
+
 void DeliveredOrderView::SetIcon(std::shared_ptr<const engine::Sprite> sprite) {
     if (auto* image = _itemImage.Get())
         if (sprite)

@@ -145,10 +145,14 @@ public:
     float _startScale = 0.2f;
     float _finalScale = 1;
     engine::Ref<engine::SceneObject> _blurredBox;
+    /// The line under the box that names what arrived.
+    engine::Ref<engine::LocalizedLabel> _description;
 
     void SetOpenVfx(bool on);
     void SetBlurredBox(bool on);
     void SetIcon(std::shared_ptr<const engine::Sprite> sprite);
+    /// The line under the box shows `term` with `arguments` in the current language.
+    void SetDescription(std::string term, std::vector<std::string> arguments);
     engine::SceneObject* Item() const { return _item.Get(); }
     engine::RectTransform* ItemTransform() const { return _itemTransform.Get(); }
     float StartScale() const { return _startScale; }

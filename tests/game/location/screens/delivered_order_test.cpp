@@ -1,6 +1,7 @@
 // The delivered-order popup's reveal: it runs on real time while the game's time stands still, and
 // only its end lets input through the delivery lock and enables closing. Hiding during the reveal
 // cancels it for good; the next show has a reveal of its own.
+#include "engine/widgets/localized_label.hpp"
 #include "game/location/screens/delivered_order_mediator.hpp"
 #include "game/location/screens/upgrade_shop_views.hpp"
 #include "game/tutorial/api/lock_screen_view.hpp"
@@ -18,9 +19,12 @@ protected:
         view->_itemTransform = view->_item->GetRectTransform();
         view->_openVfx = &Ui("Vfx", &root);
         view->_blurredBox = &Ui("Blur", &root);
+        view->_description = &Ui("Text", &root).AddComponent<engine::LocalizedLabel>();
         lock = &Ui("Lock").AddComponent<game::LockScreenView>();
         lock->Lock(game::ScreenLockerId("UpgradeDeliverySystem"));
-        model = &MakeUpgradeModel("balloons_time", 3, 30);
+        auto& balloons = MakeUpgradeModel("balloons_time", 3, 30);
+        balloons._nameTerm = "Upgrades/balloons_time/Title";
+        model = &balloons;
         mediator = std::make_shared<game::DeliveredOrderMediator>(*view, nullptr, lock, frames);
     }
     ~DeliveredOrderTest() override { mediator.reset(); }
@@ -54,6 +58,23 @@ TEST_F(DeliveredOrderTest, TheRevealEndsOnRealTimeAndOnlyThenLetsInputThrough) {
     ASSERT_TRUE(hidden.IsCompletedSuccessfully());
     EXPECT_FALSE(Unlocked());
     EXPECT_TRUE(lock->IsLocked());
+}
+
+// The line under the box says which upgrade came, and at which level; one without a name gets the
+// plain line, not a hole.
+TEST_F(DeliveredOrderTest, ItNamesTheUpgradeAndTheLevelThatArrived) {
+    auto shown = mediator->ShowAsync(model, 2, [] {});
+    Frames(2);
+    EXPECT_EQ(view->_description->Term(), game::DeliveredOrderMediator::NamedTerm);
+    EXPECT_EQ(view->_description->Arguments(),
+              (std::vector<std::string>{"Upgrades/balloons_time/Title", "2"}));
+    auto hidden = mediator->HideAsync();
+    Frames(2);
+    auto& nameless = MakeUpgradeModel("counter", 3, 30);
+    auto again = mediator->ShowAsync(&nameless, 3, [] {});
+    Frames(2);
+    EXPECT_EQ(view->_description->Term(), game::DeliveredOrderMediator::PlainTerm);
+    EXPECT_TRUE(view->_description->Arguments().empty());
 }
 
 TEST_F(DeliveredOrderTest, HidingDuringTheRevealCancelsItAndTheNextShowRevealsAgain) {
