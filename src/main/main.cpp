@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
             ReportFolderInUse(*folderLock);
             return 1;
         }
-        if (!folderLock->Held())
+        if (folderLock->GetState() == engine::DataFolderLock::State::Unlockable)
             runtime::Log::Warning("[App] The data folder '" + dataFolder + "' cannot be held (" +
                                   folderLock->Problem() +
                                   "); a second copy of the game started on it would not be stopped");
