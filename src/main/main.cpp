@@ -7,12 +7,16 @@
 // built beside the executable) instead of the game. The developer flags (--developer, --dev-store,
 // --dev-ads) are for people working on the game and are never on in normal play. Exit status: 0 after a
 // normal end (and after --help), 1 when the game cannot start or its start-up fails (a broken table, a
-// missing scene: one line on stderr says what and where), 2 for a bad command line.
+// missing scene, a data folder another copy of the game holds: one line on stderr says what and where),
+// 2 for a bad command line.
 #include "app/native/debug_console.hpp"
 #include "engine/app/application.hpp"
 #include "engine/app/showcase.hpp"
 #include "engine/device/app_lifecycle.hpp"
 #include "engine/device/data_folder.hpp"
+#include "engine/device/data_folder_lock.hpp"
+#include "engine/device/device_info.hpp"
+#include "engine/device/native_notice.hpp"
 #include "engine/render/image.hpp"
 #include "game/shell/startup/game_startup.hpp"
 #include "main/catalogue.hpp"
@@ -113,6 +117,30 @@ CommandLine Parse(int argc, char** argv) {
     return line;
 }
 
+/// Tells that another copy of the game holds `lock`'s folder: one line, and a message box where windows
+/// are shown, in Russian when the system prefers it to English.
+void ReportFolderInUse(const engine::DataFolderLock& lock) {
+    const std::string holder = lock.Holder() > 0 ? " (process " + std::to_string(lock.Holder()) + ")" : "";
+    std::fprintf(stderr,
+                 "petal-rush: the data folder '%s' is in use by another copy of the game%s; this one stops "
+                 "and leaves it as it is\n",
+                 lock.Folder().c_str(), holder.c_str());
+    bool russian = false;
+    for (const auto& code : engine::PreferredLanguageCodes())
+        if (code == "ru" || code == "en") {
+            russian = code == "ru";
+            break;
+        }
+    if (russian)
+        engine::ShowNativeNotice("Petal Rush уже открыта",
+                                 "Игра Petal Rush уже открыта с этой папкой данных:\n\n" + lock.Folder() +
+                                     "\n\nПерейдите в открытую игру или закройте её и запустите снова.");
+    else
+        engine::ShowNativeNotice("Petal Rush is already open",
+                                 "Petal Rush is already open with this data folder:\n\n" + lock.Folder() +
+                                     "\n\nSwitch to the open game, or close it and start again.");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +160,22 @@ int main(int argc, char** argv) {
     }
     if (line.verbose)
         runtime::Log::SetMinimumLevel(runtime::LogLevel::Info);
+
+    // One game per data folder, held until the process ends: a second copy would load the folder as it
+    // stands and later write that older state over the first one's progress. It stops here, before
+    // anything has read or written the folder, and before its window opens.
+    std::optional<engine::DataFolderLock> folderLock;
+    if (!line.showcase) {
+        folderLock.emplace(dataFolder);
+        if (folderLock->GetState() == engine::DataFolderLock::State::InUse) {
+            ReportFolderInUse(*folderLock);
+            return 1;
+        }
+        if (folderLock->GetState() == engine::DataFolderLock::State::Unlockable)
+            runtime::Log::Warning("[App] The data folder '" + dataFolder + "' cannot be held (" +
+                                  folderLock->Problem() +
+                                  "); a second copy of the game started on it would not be stopped");
+    }
 
     runtime::TypeRegistry registry;
     runtime::TypeRegistry::SetCurrent(&registry);

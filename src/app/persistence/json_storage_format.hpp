@@ -21,7 +21,11 @@ public:
     /// No document gives no bytes.
     virtual std::vector<std::uint8_t> Serialize(const IProfileData* document) const = 0;
     /// No bytes give no document; so does a root whose type key is unknown. Malformed text throws.
-    virtual std::shared_ptr<IProfileData> Deserialize(std::span<const std::uint8_t> bytes) const = 0;
+    /// Entries whose type key this build does not know read as null; with `unknown`, each one is
+    /// described there as "<where>: <key>" (where: "root", "System", "Global", "Locations" or
+    /// "location <id>").
+    virtual std::shared_ptr<IProfileData> Deserialize(std::span<const std::uint8_t> bytes,
+                                                      std::vector<std::string>* unknown = nullptr) const = 0;
 };
 
 class JsonStorageFormat final : public IStorageFormat {
@@ -35,7 +39,8 @@ public:
     std::vector<std::uint8_t> Serialize(const IProfileData* document) const override;
     /// NUL bytes after the root (the cipher's zero padding) are skipped like white space; any other
     /// text after it is a `runtime::JsonException`.
-    std::shared_ptr<IProfileData> Deserialize(std::span<const std::uint8_t> bytes) const override;
+    std::shared_ptr<IProfileData> Deserialize(std::span<const std::uint8_t> bytes,
+                                              std::vector<std::string>* unknown = nullptr) const override;
 
 private:
     const JsonGlobals& _globals;

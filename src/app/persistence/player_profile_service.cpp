@@ -46,12 +46,29 @@ std::shared_ptr<IProfileData> PlayerProfileService::Read() {
             result = location->Read(std::string(ProfileFileName));
             if (result.IsEmpty())
                 continue;
-            auto document = _format->Deserialize(*result.Data);
+            std::vector<std::string> unknown;
+            auto document = _format->Deserialize(*result.Data, &unknown);
+            // A profile of a kind this build does not know (a newer build's) is kept aside whole.
+            if (!document)
+                throw runtime::Exception("the profile is of a type this build does not know (" +
+                                         (unknown.empty() ? std::string("none") : unknown.front()) + ")");
             PreprocessData(document.get());
             _loadedVersion = result.LoadedVersion;
             _isLoadedFromSave = true;
             _loadedFrom = location.get();
             _loadedPath = result.Path;
+            if (!unknown.empty()) {
+                // A renamed record, or one of a newer build: the next save has no place for it, so the
+                // file as read stays beside the new one.
+                std::string list;
+                for (const auto& entry : unknown)
+                    list += (list.empty() ? "" : ", ") + entry;
+                runtime::Log::Warning(
+                    "[PlayerProfileService] '" + result.Path + "' holds " + std::to_string(unknown.size()) +
+                    (unknown.size() == 1 ? " entry" : " entries") + " of a type this build does not know (" +
+                    list + "); the next save leaves them out");
+                KeepCopyOfLoadedFile();
+            }
             return document;
         } catch (const std::exception& e) {
             runtime::Log::Error("Error reading from " + std::string(location->Name()) + ": " + e.what());

@@ -41,8 +41,10 @@ public:
     bool IsLoadedFromSave() const override { return _isLoadedFromSave; }
     std::int32_t LoadedVersion() const override { return _loadedVersion; }
 
-    /// The first document a readable location gives; a file that cannot be parsed is set aside and
-    /// counts as none. None at all gives null.
+    /// The first document a readable location gives; a file that cannot be parsed, or whose root is of
+    /// a type this build does not know, is set aside and counts as none. None at all gives null. Records
+    /// and sections of unknown types are dropped with a warning that names them, and a copy of the file
+    /// is kept first, since the next save cannot hold them.
     std::shared_ptr<IProfileData> Read();
     /// A new document; sets `IsLoadedFromSave` false and `LoadedVersion` to the build's code.
     std::shared_ptr<IProfileData> CreateNew();

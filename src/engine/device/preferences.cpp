@@ -6,12 +6,16 @@
 #include "runtime/json/text.hpp"
 #include "runtime/log.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
 namespace engine {
 
 namespace {
+/// The magnitude from which a double no longer rounds to a finite float (half a step above the largest).
+const double FloatRoundingLimit = std::ldexp(1.0 - std::ldexp(1.0, -25), 128);
+
 template <typename T>
 const T* Lookup(const std::map<std::string, MemoryPreferences::Value, std::less<>>& entries,
                 std::string_view key) {
@@ -86,20 +90,35 @@ JsonFilePreferences::JsonFilePreferences(std::string path)
         for (std::size_t i = 0; i < root.Size(); ++i) {
             const runtime::json::Value& v = root[i];
             const std::string& name = root.NameAt(i);
+            // A value the store cannot hold (a newer build's, or one edited by hand) makes the file
+            // one this build cannot read: it is set aside whole rather than saved over without it.
+            auto unfit = [&](const char* what) {
+                return runtime::JsonException("'" + name + "' holds " + std::string(what) +
+                                              ", which the preferences do not keep");
+            };
             switch (v.Kind()) {
             case runtime::json::ValueKind::Integer:
-                if (!v.IsBigInteger() && v.AsInt64() >= std::numeric_limits<int>::min() &&
-                    v.AsInt64() <= std::numeric_limits<int>::max())
-                    entries.insert_or_assign(name, static_cast<int>(v.AsInt64()));
+                if (v.IsBigInteger() || v.AsInt64() < std::numeric_limits<int>::min() ||
+                    v.AsInt64() > std::numeric_limits<int>::max())
+                    throw unfit("a whole number beyond their range");
+                entries.insert_or_assign(name, static_cast<int>(v.AsInt64()));
                 break;
             case runtime::json::ValueKind::Float:
+                if (!(std::abs(v.AsDouble()) < FloatRoundingLimit))
+                    throw unfit("a number beyond their range");
                 entries.insert_or_assign(name, static_cast<float>(v.AsDouble()));
                 break;
             case runtime::json::ValueKind::String:
                 entries.insert_or_assign(name, v.AsString());
                 break;
-            default:
-                break;
+            case runtime::json::ValueKind::Boolean:
+                throw unfit("true or false");
+            case runtime::json::ValueKind::Null:
+                throw unfit("null");
+            case runtime::json::ValueKind::Array:
+                throw unfit("a list");
+            case runtime::json::ValueKind::Object:
+                throw unfit("an object");
             }
         }
     } catch (const std::exception& e) {

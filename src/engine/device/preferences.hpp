@@ -59,11 +59,12 @@ private:
 };
 
 /// The desktop store: one JSON object in a file, keys in order, ints as integers, floats with a
-/// decimal point, strings as strings. A missing file starts empty. One that cannot be read or parsed
-/// (or a folder in its place) is renamed aside, "preferences.json.unreadable-1", with a warning that
-/// names it, and the store starts empty; when it cannot be renamed, the store starts empty, logs an
-/// error and never saves over it. `Save` writes only after a change, through `WriteFileAtomically`,
-/// so a failed save leaves the previous file whole.
+/// decimal point, strings as strings. A missing file starts empty. One that cannot be read or parsed,
+/// that holds a value of a kind the store does not keep (true or false, null, a list, an object, a
+/// number beyond an int's or a float's range), or a folder in its place, is renamed aside,
+/// "preferences.json.unreadable-1", with a warning that names it and why, and the store starts empty; when it
+/// cannot be renamed, the store starts empty, logs an error and never saves over it. `Save` writes only after
+/// a change, through `WriteFileAtomically`, so a failed save leaves the previous file whole.
 class JsonFilePreferences final : public MemoryPreferences {
 public:
     explicit JsonFilePreferences(std::string path);

@@ -111,19 +111,51 @@ TEST(ProfileDocument, WritesVersionFirstAndLeavesAbsentListsOut) {
     EXPECT_THROW(s.format->Deserialize(BytesOf(text + " x")), runtime::Exception);
 }
 
+// Records of types this build does not know (a renamed record, a newer build's) cannot be written
+// again: they are named in the log and the file as read stays beside the next save.
 TEST(PlayerProfileService, DropsUnknownRecordsAndKeepsUnreadableFilesAside) {
     {
         Saves s;
-        s.PutText(
+        const std::string text =
             R"({"t":"Data.ProfileJsonData","v":{"Version":2,"Global":[{"t":"Serialization.Gone","v":{}},)"
-            R"({"t":"Serialization.SystemData","v":{"Version":1,"ticks":5}}]}})");
+            R"({"t":"Serialization.SystemData","v":{"Version":1,"ticks":5}},null],"Locations":[)"
+            R"({"t":"Data.ProfileLocationJsonData","v":{"Version":1,"Id":"Location01","Data":[)"
+            R"({"t":"Serialization.LocationData","v":{"Version":1,"mission":3}},)"
+            R"({"t":"Serialization.Renamed","v":{"Version":1}}]}},{"t":"Data.Newer","v":{}}]}})";
+        s.PutText(text);
+        runtime::LogCapture log;
         (void)s.profile.InitializeAsync();
         ASSERT_TRUE(s.profile.IsLoadedFromSave());
         EXPECT_EQ(s.profile.LoadedVersion(), 27);
         ASSERT_EQ(s.profile.RawData()->Global()->size(), 1u);
+        ASSERT_EQ(s.profile.RawData()->Locations()->size(), 1u);
+        EXPECT_EQ((*s.profile.RawData()->Locations())[0]->Data()->size(), 1u);
         EXPECT_FALSE(s.profile.RawData()->System());
+        EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning,
+                                 "holds 4 entries of a type this build does not know (Global: "
+                                 "Serialization.Gone, Global: null, Locations: Data.Newer, location "
+                                 "Location01: Serialization.Renamed); the next save leaves them out"));
+        // The copy is the file as it was read, whatever the next save writes.
+        EXPECT_EQ(s.Files(), (std::vector<std::string>{"Profile-027.save", "Profile-027.save.backup-1"}));
+        s.service.AddLocation("Location02", false);
+        auto copy =
+            s.location->Options().Storage()->Read((s.path / "Data/Profile-027.save.backup-1").string());
+        EXPECT_EQ(Text(copy).substr(0, text.size()), text);
+        EXPECT_EQ(s.FileText().find("Serialization.Gone"), std::string::npos);
     }
-    for (const char* broken : {"{\"t\":\"Data.ProfileJsonData\",\"v\":{", "not json", "{} {}"}) {
+    {
+        // A profile that knows every type it holds is read without a word or a copy.
+        Saves s;
+        s.PutText(R"({"t":"Data.ProfileJsonData","v":{"Version":2,"Global":[)"
+                  R"({"t":"Serialization.SystemData","v":{"Version":1,"ticks":5}}]}})");
+        runtime::LogCapture log;
+        (void)s.profile.InitializeAsync();
+        EXPECT_FALSE(log.Contains(runtime::LogLevel::Warning, "does not know"));
+        EXPECT_EQ(s.Files(), (std::vector<std::string>{"Profile-027.save"}));
+    }
+    // A root of a type this build does not know is a profile it cannot read at all.
+    for (const char* broken : {"{\"t\":\"Data.ProfileJsonData\",\"v\":{", "not json", "{} {}",
+                               "{\"t\":\"Data.ProfileJsonData3\",\"v\":{\"Version\":3}}"}) {
         Saves s;
         s.PutText(broken);
         runtime::LogCapture log;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 #include <unistd.h>
 
 namespace engine {
@@ -31,6 +32,7 @@ TEST(Preferences, RoundTripThroughTheFileKeepsTypes) {
         prefs.SetInt("b.level", -7);
         prefs.SetFloat("a.volume", 0.1f);
         prefs.SetString("c.name", "Ромашка \"1\"");
+        prefs.SetFloat("d.largest", std::numeric_limits<float>::max()); // written rounded, read back whole
         prefs.SetInt("gone", 1);
         prefs.DeleteKey("gone");
         ASSERT_TRUE(prefs.Save());
@@ -39,6 +41,7 @@ TEST(Preferences, RoundTripThroughTheFileKeepsTypes) {
     EXPECT_EQ(again.GetInt("b.level"), -7);
     EXPECT_EQ(again.GetFloat("a.volume"), 0.1f);
     EXPECT_EQ(again.GetString("c.name"), "Ромашка \"1\"");
+    EXPECT_EQ(again.GetFloat("d.largest"), std::numeric_limits<float>::max());
     EXPECT_FALSE(again.HasKey("gone"));
     // A key of another type reads as the default, as does a missing key.
     EXPECT_EQ(again.GetInt("a.volume", 5), 5);
@@ -89,10 +92,20 @@ TEST(Preferences, AnUnreadableFileIsSetAsideAndNamed) {
     struct Case {
         const char* name;
         std::function<void(const std::string&)> damage;
+        const char* why = nullptr; ///< what the warning says of the key "odd"
     } cases[] = {
         {"broken text", [](const std::string& p) { WriteText(p, "{\"coins\": 5, \"broken"); }},
         {"not an object", [](const std::string& p) { WriteText(p, "[5]"); }},
         {"a folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); }},
+        // Values of kinds the store does not keep: saving without them would lose them unseen.
+        {"true", [](const std::string& p) { WriteText(p, "{\"coins\": 5, \"odd\": true}"); },
+         "true or false"},
+        {"null", [](const std::string& p) { WriteText(p, "{\"odd\": null}"); }, "null"},
+        {"a list", [](const std::string& p) { WriteText(p, "{\"odd\": [1]}"); }, "a list"},
+        {"an object", [](const std::string& p) { WriteText(p, "{\"odd\": {\"a\": 1}}"); }, "an object"},
+        {"beyond an int", [](const std::string& p) { WriteText(p, "{\"odd\": 2147483648}"); },
+         "a whole number beyond"},
+        {"beyond a float", [](const std::string& p) { WriteText(p, "{\"odd\": 1e39}"); }, "a number beyond"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,6 +117,8 @@ TEST(Preferences, AnUnreadableFileIsSetAsideAndNamed) {
         EXPECT_TRUE(prefs.Entries().empty());
         EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning, "'" + path + "'"));
         EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning, "kept as 'prefs.json.unreadable-1'"));
+        if (c.why)
+            EXPECT_TRUE(log.Contains(runtime::LogLevel::Warning, std::string("'odd' holds ") + c.why));
         EXPECT_TRUE(std::filesystem::exists(path + ".unreadable-1"));
         prefs.SetInt("coins", 1);
         ASSERT_TRUE(prefs.Save());
