@@ -56,6 +56,9 @@ RootInstaller::~RootInstaller() = default;
 void RootInstaller::InstallBindings(di::Container& c) {
     _container = &c;
     engine::Application& application = _services.app;
+    // Read before anything is bound: what is made as the container is finished (the come-back
+    // reminders, and the saved profile they reach) names its files by this build's version.
+    app::VersionService::Initialize(_services.content, true);
 
     // What the engine and the start-up own; they outlive the container.
     c.Bind<engine::Application>().FromInstance(application);
