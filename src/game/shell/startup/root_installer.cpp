@@ -122,6 +122,8 @@ void RootInstaller::InstallBindings(di::Container& c) {
         .AsSingle();
     const std::string dataFolder = _services.dataFolder;
     const engine::IFileAccess* content = &_services.content;
+    // The release options are made here, per game, rather than kept in one process-wide default: each
+    // game has its own data folder and cipher settings, and the tests run two games in one process.
     c.Bind<app::FileStorageLocation, app::IStorageLocation>()
         .FromMethod([dataFolder, content](di::Container&) {
             return std::make_shared<app::FileStorageLocation>(
