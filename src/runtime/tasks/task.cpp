@@ -14,10 +14,11 @@ struct HandlerEntry {
     UnobservedFailureHandler handler;
 };
 
-// Oldest first; an entry lives as long as the handle its owner holds.
+// Oldest first; an entry lives as long as the handle its owner holds. Never destroyed: a task may end
+// while the process's statics are being torn down.
 std::vector<std::weak_ptr<HandlerEntry>>& Handlers() {
-    static std::vector<std::weak_ptr<HandlerEntry>> handlers;
-    return handlers;
+    static auto* handlers = new std::vector<std::weak_ptr<HandlerEntry>>();
+    return *handlers;
 }
 
 } // namespace
