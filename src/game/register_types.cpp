@@ -34,6 +34,7 @@
 #include "game/shell/quality/quality_components.hpp"
 #include "game/shell/save/save_module.hpp"
 #include "game/shell/sound/sounds_module.hpp"
+#include "game/shell/startup/client_config_holder.hpp"
 #include "game/shell/startup/developer_tools.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
@@ -43,6 +44,7 @@
 #include "game/tutorial/tutorial_module.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
 #include "runtime/types/type_registry.hpp"
+#include "ui/views/ui_view.hpp"
 
 namespace game {
 
@@ -74,7 +76,8 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Class<EnterMissionArgs>("Game.States.EnterMissionGameState.Args");
     m.Class<MissionRuntimeModel>("Game.Mission.MissionRuntimeModel");
 
-    m.Class<LoaderView>("Game.LoaderView").Base<engine::Behaviour>();
+    RegisterClientConfigTypes(m);
+    m.Class<LoaderView>("Game.LoaderView").Base<ui::UIView>();
     m.Class<LoaderCanvas>("Game.LoaderCanvas").Base<engine::Behaviour>();
     m.Class<BoundsRect>("Game.Camera.BoundsRect")
         .Field("MinX", &BoundsRect::MinX)

@@ -6,6 +6,7 @@
 #include "engine/app/headless_host.hpp"
 #include "engine/device/device_info.hpp"
 #include "engine/input/pointer/event_system.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/widgets/label.hpp"
@@ -16,9 +17,12 @@
 #include "game/shell/api/location_models.hpp"
 #include "game/shell/api/logic_config.hpp"
 #include "game/shell/api/save_components.hpp"
+#include "game/shell/camera/camera_move.hpp"
+#include "game/shell/camera/camera_zoom.hpp"
 #include "game/shell/ecs_runner.hpp"
 #include "game/shell/game_data.hpp"
 #include "game/shell/quality/quality_settings_service.hpp"
+#include "game/shell/startup/client_config.hpp"
 #include "game/shell/startup/game_startup.hpp"
 #include "game/shell/startup/loader_controller.hpp"
 #include "game/shell/startup/loader_view.hpp"
@@ -124,6 +128,19 @@ TEST_F(StartupTest, LoaderShowsTheVersionAndTheChainReachesTheFirstLocation) {
     EXPECT_NE(host->GetWorld().FindScene("Location01"), nullptr);
     EXPECT_NE(host->GetWorld().FindScene("UiScene"), nullptr);
     EXPECT_TRUE(App().Resolve<game::LocationScope>()->IsOpen());
+    // The shop's camera rig gives the location its pan and zoom, and the application reaches the
+    // shop's camera and the interface's through their holders.
+    auto& location = App().Resolve<game::LocationScope>()->Container();
+    EXPECT_NE(location.TryResolve<game::CameraMove>(), nullptr);
+    EXPECT_NE(location.TryResolve<game::CameraZoom>(), nullptr);
+    auto camera = [&](game::GameCameraType id) {
+        return App()
+            .Resolve<runtime::di::WeakRef<engine::Camera>>(std::to_string(static_cast<int>(id)))
+            ->Get();
+    };
+    EXPECT_EQ(camera(game::GameCameraType::World), engine::Camera::Main(host->GetWorld()));
+    ASSERT_NE(camera(game::GameCameraType::UI), nullptr);
+    EXPECT_EQ(camera(game::GameCameraType::UI)->Owner().Name(), "UICamera");
     // What initialization set up: the database, the level, the interface's configuration, the start
     // time, and the location's runner ticking "Location.Global".
     EXPECT_EQ(App().Resolve<game::IGameData>()->Unique<game::LogicConfig>().CustomerWaitingSteps, 5);

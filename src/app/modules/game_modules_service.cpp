@@ -108,9 +108,9 @@ I* Upcast(const ModuleDesc& m, const TypeInfo& contract) {
     return static_cast<I*>(m.Type->UpcastTo(contract, m.Instance.get()));
 }
 
+// A cancelled module is named too: elsewhere a cancellation is an expected end and logs nothing, but
+// a module that stops part-way leaves the scope half set up, and this line is how that is found.
 void LogFailure(std::string_view what, const ModuleDesc& m, const std::exception_ptr& error) {
-    if (runtime::IsCancellation(error))
-        return;
     runtime::Log::Error("[Modules] " + std::string(what) + " " + m.ToString() + ": " +
                         runtime::MessageOf(error));
 }

@@ -41,7 +41,8 @@ struct FakeRegistrator final : IEcsModuleRegistrator {
     }
 };
 
-/// Fails its start when N is negative; a held completion source keeps it waiting when `hold` is set.
+/// Fails its start when N is negative (-9: is cancelled); a held completion source keeps it waiting
+/// when `hold` is set.
 template <int N>
 struct FakeInitializer final : IModuleInitializer {
     using Inject = runtime::di::Inject<Journal&>;
@@ -49,6 +50,8 @@ struct FakeInitializer final : IModuleInitializer {
         : journal(journal) {}
     runtime::Task<> InitializeAsync() override {
         journal.lines.push_back("init" + std::to_string(N));
+        if (N == -9)
+            throw runtime::OperationCanceledException();
         if (N < 0)
             throw runtime::InvalidOperationException("broken start");
         return runtime::Task<>::CompletedTask();
@@ -259,6 +262,24 @@ TEST(GameModulesService, AFailingInitializerStopsTheListAndIsLoggedWithItsName) 
     EXPECT_TRUE(
         log.Contains(runtime::LogLevel::Error, "[Modules] Error initializing [Static/Bad]: broken start"));
     EXPECT_NE(service.Scope(ModuleScope::Static).Initializers[1]->Instance, nullptr);
+}
+
+TEST(GameModulesService, ACancelledInitializerIsNamedAsAFailingOne) {
+    Catalogue catalogue([](runtime::ModuleBuilder& m) {
+        Initializer<FakeInitializer<-9>>(m, "StoppedModuleInitializer");
+        Initializer<FakeInitializer<2>>(m, "Two");
+    });
+    Container root;
+    auto journal = std::make_shared<Journal>();
+    root.Bind<Journal>().FromInstance(journal);
+    GameModulesService service;
+    service.Bind(ModuleScope::Static, root);
+    runtime::LogCapture log;
+    auto start = service.InitializeAsync(ModuleScope::Static);
+    EXPECT_THROW(start.Result(), runtime::OperationCanceledException);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"init-9"}));
+    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error,
+                             "[Modules] Error initializing [Static/Stopped]: The operation was canceled."));
 }
 
 TEST(FeatureId, RefusesEmptyTextAndOrdersOrdinally) {

@@ -61,7 +61,8 @@ PlayLocationController::~PlayLocationController() = default;
 
 bool PlayLocationController::IsClueSystemOn() const {
     const auto& ids = _s.Config.ClueLocations;
-    return std::find(ids.begin(), ids.end(), _s.Locations.LocationId()) != ids.end();
+    const auto& current = _s.Locations.LocationId();
+    return std::any_of(ids.begin(), ids.end(), [&](const app::DbEntityId& id) { return id.Equals(current); });
 }
 
 bool PlayLocationController::IsStarted() const {

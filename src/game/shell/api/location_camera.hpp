@@ -19,9 +19,11 @@ public:
     virtual runtime::Task<> SetupCameraForMissionAsync(bool instant) = 0;
 };
 
-/// In a location's container, when its scene gives camera settings and a main camera: the screen's
-/// layout detector and the camera rig as `ILocationCameraController` (and its own class). Without them
-/// nothing is bound and the camera stays as the scene places it.
+/// In a location's container: the filling of the application's interface-camera holder (from the
+/// camera the interface scene's root canvas names, until the location is unloaded), the scene's pan
+/// and zoom rig when it has one, and, when its scene gives camera settings and a main camera, the
+/// screen's layout detector and the framing as `ILocationCameraController` (and its own class).
+/// Without settings the camera stays as the scene places it.
 void InstallLocationCameraBindings(runtime::di::Container& container);
 
 } // namespace game

@@ -74,7 +74,7 @@ CameraBoundsVariant& CameraBoundsVariants::SetVariant(int index) {
 }
 
 engine::Vector2 CameraBoundsVariants::CameraStartPos() const {
-    if (CameraStart == nullptr)
+    if (!CameraStart)
         return {};
     auto p = CameraStart->Position();
     return {p.x, p.y};

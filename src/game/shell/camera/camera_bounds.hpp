@@ -8,6 +8,7 @@
 #include "engine/math/rect.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/object.hpp"
 
 #include <vector>
 
@@ -50,7 +51,7 @@ public:
 class CameraBoundsVariants final : public engine::Behaviour {
 public:
     std::vector<CameraBoundsVariant*> Variants;
-    engine::Transform* CameraStart = nullptr;
+    engine::Ref<engine::Transform> CameraStart;
 
     /// Applies the variant at `index` limited into the list (negative gives the first, too large the
     /// last) and returns it; `InvalidOperationException` when there are none.

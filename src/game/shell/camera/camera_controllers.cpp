@@ -3,6 +3,7 @@
 #include "engine/input/input_source.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
+#include "game/shell/camera/camera_bounds.hpp"
 #include "game/shell/camera/camera_move.hpp"
 #include "game/shell/camera/camera_spec.hpp"
 #include "game/shell/camera/camera_zoom.hpp"
@@ -27,6 +28,14 @@ void BindCameraControllers(runtime::di::Container& container) {
     CameraSpec* spec = FirstInScene<CameraSpec>(world);
     if (!view || !view->TargetNode || !spec)
         return;
+    // The rig's parts as the scene gives them, for whatever wants to read them.
+    container.Bind<CameraTargetedView>().FromInstance(*view);
+    container.Bind<CameraMoveSpec>().FromInstance(spec->Move);
+    container.Bind<CameraZoomSpec>().FromInstance(spec->Zoom);
+    if (spec->BoundsVariants)
+        container.Bind<CameraBoundsVariants>().FromInstance(*spec->BoundsVariants);
+    if (BoundedPlane* plane = spec->Move.Depth.Plane.Get())
+        container.Bind<BoundedPlane>().FromInstance(*plane);
     // The scene's objects outlive the container: it is closed before the location's scene goes.
     engine::TweenManager* tweens = &ui::UiTweens::Of(world);
     engine::Camera* worldCamera = engine::Camera::Main(world);

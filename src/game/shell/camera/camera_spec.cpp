@@ -3,6 +3,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/shell/camera/camera_bounds.hpp"
+#include "game/shell/camera/linked_camera_size.hpp"
 #include "runtime/types/type_registry.hpp"
 
 #include <cmath>
@@ -50,7 +51,15 @@ void RegisterCameraRigTypes(runtime::ModuleBuilder& m) {
     m.Class<CameraSpec>("Game.Camera.CameraSpec")
         .Base<engine::Behaviour>()
         .Field("Move", &CameraSpec::Move)
-        .Field("Zoom", &CameraSpec::Zoom);
+        .Field("Zoom", &CameraSpec::Zoom)
+        .Field("BoundsVariants", &CameraSpec::BoundsVariants);
+    m.Class<LinkedCameraSize>("Game.Camera.LinkedCameraSize")
+        .Base<engine::Behaviour>()
+        .Field("MasterCamera", &LinkedCameraSize::MasterCamera);
+    m.Class<CameraBoundsVariant>("Game.Camera.CameraBoundsVariant").Base<engine::Behaviour>();
+    m.Class<CameraBoundsVariants>("Game.Camera.CameraBoundsVariants")
+        .Base<engine::Behaviour>()
+        .Field("CameraStart", &CameraBoundsVariants::CameraStart);
 }
 
 } // namespace game

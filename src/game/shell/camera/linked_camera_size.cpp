@@ -17,7 +17,7 @@ void LinkedCameraSize::Start() {
 }
 
 void LinkedCameraSize::UpdateSize() {
-    if (_camera == nullptr || MasterCamera == nullptr)
+    if (_camera == nullptr || !MasterCamera)
         return;
     // Float sizes against a float tolerance: a double 0.01 would let 5.00 -> 5.01 pass or fail by rounding.
     if (std::abs(MasterCamera->orthographicSize - _camera->orthographicSize) >= SizeTolerance)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "engine/scene/object.hpp"
 
 namespace engine {
 class Camera;
@@ -15,7 +16,7 @@ class LinkedCameraSize final : public engine::Behaviour {
 public:
     static constexpr float SizeTolerance = 0.01f;
 
-    engine::Camera* MasterCamera = nullptr;
+    engine::Ref<engine::Camera> MasterCamera;
 
     /// Copies the master's size when it differs by the tolerance or more.
     void UpdateSize();

@@ -145,7 +145,8 @@ void InstallNotificationBindings(runtime::di::Container& container) {
                 c.TryResolve<ILivesCount>().get(), c.TryResolve<ITutorialStepState>().get(),
                 c.TryResolve<ILocationTimers>().get()});
         })
-        .AsSingle();
+        // Made with the container, so that it hears the first pause whoever asks for it.
+        .AsEager();
 }
 
 } // namespace game

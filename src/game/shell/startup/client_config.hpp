@@ -1,6 +1,9 @@
-// The client-side settings of the game, one instance in the application container. Defaults are
-// those of a build that its designers have not configured; links point at placeholder pages.
+// The client-side settings of the game, one instance in the application container, read at start-up
+// from the content's `ClientConfigHolder` asset. The defaults below are what a member the asset leaves
+// out keeps; links point at placeholder pages.
 #pragma once
+
+#include "app/configdb/db_entity_id.hpp"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +33,7 @@ struct ClientConfig {
     float PaymentPendingClueTimerSec = 7;
     float LocationInactiveClueTimer = 8;
     float ClueLifetimeSec = 8;
-    std::vector<std::string> ClueLocations{"Location01"};
+    std::vector<app::DbEntityId> ClueLocations{app::DbEntityId("Location01")};
 
     const std::string& RateUrl() const { return _rateUrlAndroid; }
 };

@@ -24,6 +24,7 @@
 #include "game/shell/api/game_texts.hpp"
 #include "game/shell/quality/quality_config.hpp"
 #include "game/shell/sound/music_playlist_config.hpp"
+#include "game/shell/startup/client_config_holder.hpp"
 #include "game/shell/startup/content_scene_assets.hpp"
 #include "game/shell/startup/developer_tools.hpp"
 #include "game/shell/startup/root_installer.hpp"
@@ -72,6 +73,7 @@ struct GameStartup::Impl {
         RegisterAtlasLoader(assets);
         app::RegisterAssetLoaders(assets);
         RegisterQualityConfigLoader(assets);
+        RegisterClientConfigLoader(assets);
         RegisterUIGlobalsLoader(assets);
         RegisterSoundLoaders(assets, app.Audio());
         GameTexts::Load(texts, assets, *preferences, engine::PreferredLanguageCodes());
@@ -116,7 +118,7 @@ struct GameStartup::Impl {
             renderer.Render(app.GetWorld(), app.GetWindow().SizeInPixels().ToFloat());
         });
 
-        ClientConfig config;
+        ClientConfig config = LoadClientConfig(assets);
         auto entry = sceneAssets.ResolveTemplate(config.InitializeSceneName);
         if (!entry)
             throw runtime::KeyNotFoundException("No scene '" + config.InitializeSceneName + "' in " +

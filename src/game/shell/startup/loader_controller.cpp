@@ -4,18 +4,21 @@
 
 namespace game {
 
+// The view takes its animation at its first frame; the loader is asked about before that, so each
+// entry makes sure it has.
 runtime::Task<> LoaderController::ShowLoaderAsync() {
-    if (!_view.IsVisible()) {
-        _view.SetBgVisible(true);
-        _view.Show();
-    }
-    return runtime::Task<>::CompletedTask();
+    _view.Initialize();
+    if (_view.IsVisible())
+        return runtime::Task<>::CompletedTask();
+    _view.SetBgVisible(true);
+    return _view.ShowAsync(ui::UIShowFlags::BringToFront);
 }
 
 runtime::Task<> LoaderController::HideAsync() {
-    if (_view.IsVisible())
-        _view.Hide();
-    return runtime::Task<>::CompletedTask();
+    _view.Initialize();
+    if (!_view.IsVisible())
+        return runtime::Task<>::CompletedTask();
+    return _view.HideAsync(ui::UIHideFlags::None);
 }
 
 void LoaderController::SetProgressValue(float value) {
@@ -23,6 +26,7 @@ void LoaderController::SetProgressValue(float value) {
 }
 
 bool LoaderController::LoaderVisible() const {
+    _view.Initialize();
     return _view.IsVisible();
 }
 

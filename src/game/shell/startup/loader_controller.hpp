@@ -1,5 +1,5 @@
 // The loading screen as the game states and the configuration loading see it. Show and hide complete
-// at once (the view switches its object); the bar animates by itself.
+// when the view has played its show or hide; the bar animates by itself.
 #pragma once
 
 #include "runtime/tasks/task.hpp"
@@ -16,10 +16,11 @@ public:
     explicit LoaderController(LoaderView& view)
         : _view(view) {}
 
-    /// Visible: completes at once. Otherwise switches the background on and shows the view.
+    /// Visible: completes at once. Otherwise switches the background on and shows the view in front of
+    /// its siblings, completing when the show has played.
     runtime::Task<> ShowLoaderAsync();
     runtime::Task<> ShowLoaderIfEmptyAsync() { return ShowLoaderAsync(); }
-    /// Hides the view when visible.
+    /// Visible: hides the view and completes when it is hidden. Otherwise completes at once.
     runtime::Task<> HideAsync();
     void SetProgressValue(float value);
     bool LoaderVisible() const;

@@ -3,7 +3,7 @@
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/label.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/types/type_registry.hpp"
@@ -44,24 +44,26 @@ void LoaderView::SetVersion(const std::string& text) {
         _versionText->SetText(text);
 }
 
+runtime::Task<> LoaderView::ShowAsync(ui::UIShowFlags flags) {
+    SetTakesTaps(true);
+    return UIView::ShowAsync(flags);
+}
+
+runtime::Task<> LoaderView::HideAsync(ui::UIHideFlags flags) {
+    SetTakesTaps(false);
+    return UIView::HideAsync(flags);
+}
+
+void LoaderView::SetTakesTaps(bool takes) {
+    auto* group = Owner().GetComponent<engine::CanvasGroup>();
+    if (!group)
+        group = &Owner().AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = takes;
+}
+
 const std::string& LoaderView::Version() const {
     static const std::string none;
     return _versionText ? _versionText->Text() : none;
-}
-
-bool LoaderView::IsVisible() const {
-    return Owner().ActiveInHierarchy();
-}
-
-// Switching an object under a canvas changes what the canvas draws, so its cached triangles go.
-void LoaderView::Show() {
-    Owner().SetActive(true);
-    engine::Canvas::MarkChangedAbove(GetTransform());
-}
-
-void LoaderView::Hide() {
-    Owner().SetActive(false);
-    engine::Canvas::MarkChangedAbove(GetTransform());
 }
 
 void LoaderView::Reflect(runtime::ClassBuilder<LoaderView>& t) {

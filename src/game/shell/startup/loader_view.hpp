@@ -1,4 +1,6 @@
 // The loading screen's view: a bar (root rectangle and fill image), the version text and a background.
+// It is an interface view: its show and hide play the animated view on its object and can be awaited.
+// While it fades out it no longer takes taps, so the screen it uncovers answers at once.
 // The bar shows a fraction of 0 up to 0.1 as empty; growth is a linear tween of 0.3 s on real time,
 // shrinking is immediate, and a change of less than 2 units does nothing (and leaves a running growth
 // alone). The fill never gets narrower than the designer-set minimum width.
@@ -7,6 +9,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/tween/tween.hpp"
+#include "ui/views/ui_view.hpp"
 
 #include <string>
 
@@ -19,7 +22,7 @@ class UiImage;
 
 namespace game {
 
-class LoaderView final : public engine::Behaviour {
+class LoaderView final : public ui::UIView {
 public:
     static constexpr float MinBarClamp = 0.1f;
     static constexpr float GrowSeconds = 0.3f;
@@ -28,9 +31,11 @@ public:
     void SetBgVisible(bool visible);
     void SetVersion(const std::string& text);
     const std::string& Version() const;
-    bool IsVisible() const;
-    void Show();
-    void Hide();
+
+    using ui::UIView::HideAsync;
+    using ui::UIView::ShowAsync;
+    runtime::Task<> ShowAsync(ui::UIShowFlags flags) override;
+    runtime::Task<> HideAsync(ui::UIHideFlags flags) override;
 
     /// The ease period of the growth the last call started (the tweens' default, as the bar sets
     /// none); 0 when that call started none or the growth has ended. The loading steps wait this long
@@ -51,6 +56,8 @@ private:
     float _minWidth = 0;
     engine::Ref<engine::Label> _versionText;
     engine::Ref<engine::SceneObject> _background;
+
+    void SetTakesTaps(bool takes);
 
     engine::TweenHandle _bar;
 };

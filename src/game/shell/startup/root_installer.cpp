@@ -56,6 +56,9 @@ RootInstaller::~RootInstaller() = default;
 void RootInstaller::InstallBindings(di::Container& c) {
     _container = &c;
     engine::Application& application = _services.app;
+    // Read before anything is bound: what is made as the container is finished (the come-back
+    // reminders, and the saved profile they reach) names its files by this build's version.
+    app::VersionService::Initialize(_services.content, true);
 
     // What the engine and the start-up own; they outlive the container.
     c.Bind<engine::Application>().FromInstance(application);
@@ -119,6 +122,8 @@ void RootInstaller::InstallBindings(di::Container& c) {
         .AsSingle();
     const std::string dataFolder = _services.dataFolder;
     const engine::IFileAccess* content = &_services.content;
+    // The release options are made here, per game, rather than kept in one process-wide default: each
+    // game has its own data folder and cipher settings, and the tests run two games in one process.
     c.Bind<app::FileStorageLocation, app::IStorageLocation>()
         .FromMethod([dataFolder, content](di::Container&) {
             return std::make_shared<app::FileStorageLocation>(

@@ -1,8 +1,12 @@
-// The process-wide settings that the entry state installs once: the build version is read, the log
-// drops information lines (unless the command line asked for them), and the interface's tweens get
-// room for a busy screen and have their warnings written as errors, since a warning of theirs means a
-// screen misuses them.
+// The process-wide settings that the entry state installs once: the build version is read, a task
+// failure that nobody observed is written as an error line with one more line per cause (a
+// cancellation is an expected end and writes nothing), the log drops information lines (unless the
+// command line asked for them), and the interface's tweens get room for a busy screen and have their
+// warnings written as errors, since a warning of theirs means a screen misuses them.
 #pragma once
+
+#include <exception>
+#include <memory>
 
 namespace engine {
 class IFileAccess;
@@ -28,11 +32,16 @@ public:
     void Initialize();
     bool IsInitialized() const { return _initialized; }
 
+    /// What the environment writes for an unobserved failure: "Unobserved task failure: <message>",
+    /// then "Caused by: <message>" for each inner cause, outermost first; nothing for a cancellation.
+    static void LogUnobservedFailure(const std::exception_ptr& error);
+
 private:
     const engine::IFileAccess& _content;
     bool _keepInfoLines;
     engine::TweenManager* _tweens;
     bool _initialized = false;
+    std::shared_ptr<void> _failureHandler; ///< the hook stays installed while the environment lives
 };
 
 } // namespace game

@@ -319,9 +319,9 @@ TEST_F(PlayLocationTest, APauseSavesWhenAllowedAndPausesTheFeaturesOnceTheTutori
 }
 
 TEST_F(PlayLocationTest, CluesRunOnlyInTheConfiguredLocations) {
-    config.ClueLocations = {"Location02"};
+    config.ClueLocations = {app::DbEntityId("Location02")};
     EXPECT_FALSE(controller->IsClueSystemOn());
-    config.ClueLocations = {"Location02", "Location01"};
+    config.ClueLocations = {app::DbEntityId("Location02"), app::DbEntityId("Location01")};
     EXPECT_TRUE(controller->IsClueSystemOn());
 }
 

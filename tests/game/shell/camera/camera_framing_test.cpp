@@ -1,15 +1,20 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "game/shell/camera/camera_bounds.hpp"
 #include "game/shell/camera/camera_move.hpp"
+#include "game/shell/camera/camera_spec.hpp"
 #include "game/shell/camera/camera_zoom.hpp"
 #include "game/shell/camera/linked_camera_size.hpp"
 #include "game/shell/camera/location_camera_controller.hpp"
 #include "game/shell/camera/location_camera_settings.hpp"
 #include "game/shell/camera/touch_gestures.hpp"
+#include "main/catalogue.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
+#include "runtime/types/type_registry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +159,43 @@ TEST(LinkedCameraSize, CopiesOnlyDifferencesOfAHundredthOrMore) {
     master.orthographicSize = 5.0f; // shrinking copies too
     linked.UpdateSize();
     EXPECT_FLOAT_EQ(own.orthographicSize, 5.0f);
+}
+
+TEST(CameraRig, ItsPartsLoadFromASceneFile) {
+    constexpr const char* scene = R"({"objects": [
+     {"name": "Main", "components": [{"type": "Engine.Camera", "orthographicSize": 6, "isMain": true}]},
+     {"name": "Overlay", "components": [{"type": "Engine.Camera", "orthographicSize": 3},
+        {"type": "Game.Camera.LinkedCameraSize", "MasterCamera": {"ref": "Main"}}]},
+     {"name": "Bounds", "components": [{"type": "Game.Camera.BoundedPlane"},
+        {"type": "Game.Camera.CameraBoundsVariants", "CameraStart": {"ref": "Start"}}], "children": [
+       {"name": "Near", "rect": {"sizeDelta": [10, 6]}, "components": [{"type": "Game.Camera.CameraBoundsVariant"}]},
+       {"name": "Far", "rect": {"sizeDelta": [40, 20]}, "components": [{"type": "Game.Camera.CameraBoundsVariant"}]}]},
+     {"name": "Start", "transform": {"position": [3, 4, 0]}},
+     {"name": "Rig", "components": [{"type": "Game.Camera.CameraSpec", "BoundsVariants": {"ref": "Bounds"},
+        "Zoom": {"MinZoom": 4, "MaxZoom": 9}}]}
+    ]})";
+    runtime::ScopedTypeRegistry registry;
+    petal::RegisterAllTypes(*registry);
+    engine::World world;
+    engine::SceneLoader loader(world);
+    auto roots = loader.Load("rig_test.json", scene);
+    world.BeginFrame(0.016f);
+    world.Update();
+    world.LateUpdate();
+
+    auto* overlay = roots.at(1)->GetComponent<engine::Camera>();
+    EXPECT_FLOAT_EQ(overlay->orthographicSize, 6) << "the linked size follows the master";
+    auto* spec = roots.at(4)->GetComponent<CameraSpec>();
+    ASSERT_TRUE(spec->BoundsVariants);
+    EXPECT_FLOAT_EQ(spec->Zoom.MaxZoom, 9);
+    CameraBoundsVariants& variants = *spec->BoundsVariants;
+    ASSERT_EQ(variants.Variants.size(), 2u);
+    variants.SetVariant(7); // past the end: the last
+    EXPECT_EQ(variants.CurrentVariant(), 1);
+    const BoundsRect& bounds = roots.at(2)->GetComponent<BoundedPlane>()->Bounds;
+    EXPECT_FLOAT_EQ(bounds.MinX, -20);
+    EXPECT_FLOAT_EQ(bounds.MaxY, 10);
+    EXPECT_FLOAT_EQ(variants.CameraStartPos().x, 3);
 }
 
 struct Rig : ::testing::Test {

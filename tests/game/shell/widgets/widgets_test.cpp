@@ -290,11 +290,11 @@ TEST_F(WidgetWorld, AShadowFadesItsAlphaAsItsOwnTweenTarget) {
 // loading steps wait for, an immediate shrink, and changes under 2 units ignored.
 struct LoaderBar : WidgetWorld {
     LoaderBar() {
-        registry->Module("Game").Class<LoaderView>("Game.LoaderView").Base<engine::Behaviour>();
+        registry->Module("Game").Class<LoaderView>("Game.LoaderView").Base<ui::UIView>();
         engine::SceneLoader loader(world);
         auto roots =
             loader.Load("loader", R"({"objects": [{"name": "Loader", "rect": {"sizeDelta": [600, 100]},
-            "components": [{"type": "Game.LoaderView", "_barRoot": {"ref": "Loader/Bar"},
+            "components": [{"type": "Ui.AnimatedView"}, {"type": "Game.LoaderView", "_barRoot": {"ref": "Loader/Bar"},
                             "_fill": {"ref": "Loader/Bar/Fill"}, "_minWidth": 28}],
             "children": [{"name": "Bar", "rect": {"sizeDelta": [560, 28]}, "children": [
                 {"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [28, 0]}}]}]}]})");
