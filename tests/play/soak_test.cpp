@@ -58,8 +58,10 @@ const std::vector<std::string> LeavesTheGame = {
 const std::set<std::string> LeadsOn = {"Play",    "PlayHard", "Continue", "Retry", "Collect", "Accept",
                                        "Upgrade", "Currency", "Delivery", "Video", "Buy",     "Leave"};
 
-/// Popups' ways out, for the way back to the hub.
+/// Popups' ways out, for the way back to the hub. A character's dialog (a shop's news, say) goes on
+/// a tap anywhere on it, line by line, and closes after its last line.
 const std::vector<std::string> WaysOut = {
+    "UiRoot/TutorialDialog/Next",
     "UiRoot/StorePurchasePanel/Panel/Window/Cancel",
     "UiRoot/MissionPause/Stop",
     "UiRoot/MissionPaidContinuation/Leave",
