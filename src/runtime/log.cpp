@@ -61,7 +61,8 @@ void Write(LogLevel level, std::string_view text) {
 }
 
 bool Failure(std::string_view context, const std::exception_ptr& error) {
-    const bool cancelled = IsCancellation(error);
+    if (IsCancellation(error))
+        return false;
     std::string line(context);
     try {
         if (error)
@@ -73,8 +74,8 @@ bool Failure(std::string_view context, const std::exception_ptr& error) {
     } catch (...) {
         line += "unknown error";
     }
-    Write(cancelled ? LogLevel::Info : LogLevel::Error, line);
-    return !cancelled;
+    Write(LogLevel::Error, line);
+    return true;
 }
 
 void SetMinimumLevel(LogLevel level) {

@@ -141,7 +141,7 @@ TEST_F(VideoTest, ACancelledOrFailedVideoGrantsNothingAndLeavesTheSoundAsItWas) 
         if (c.scripted)
             service.Script().outcomes = {*c.scripted};
         runtime::TaskScope window;
-        auto paying = window.Start(&VideoTest::PayVideo, this);
+        auto paying = window.Start([this] { return PayVideo(); });
         if (c.windowClosed)
             window.Cancel();
         if (panel.end)
