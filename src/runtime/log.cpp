@@ -1,5 +1,7 @@
 #include "runtime/log.hpp"
 
+#include "runtime/errors.hpp"
+
 #include <cstdio>
 
 namespace runtime {
@@ -56,6 +58,24 @@ void Write(LogLevel level, std::string_view text) {
         }
     }
     std::erase_if(state.sinks, [](const auto& weak) { return weak.expired(); });
+}
+
+bool Failure(std::string_view context, const std::exception_ptr& error) {
+    if (IsCancellation(error))
+        return false;
+    std::string line(context);
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        line += e.Describe();
+    } catch (const std::exception& e) {
+        line += e.what();
+    } catch (...) {
+        line += "unknown error";
+    }
+    Write(LogLevel::Error, line);
+    return true;
 }
 
 void SetMinimumLevel(LogLevel level) {

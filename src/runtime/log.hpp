@@ -2,6 +2,7 @@
 // component in brackets at the front ("[Modules] ..."), written by the caller.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,14 @@ inline void Warning(std::string_view text) {
 inline void Error(std::string_view text) {
     Write(LogLevel::Error, text);
 }
+
+/// The error line for a caught failure: `context` followed by the failure's message and its inner
+/// causes. An expected cancellation (an `OperationCanceledException` or a kind derived from it: a video
+/// closed early, a purchase not made, a screen closed while something waited for it) is no fault and
+/// writes nothing. Every handler that may catch a cancellation logs through this; only a failure that
+/// must name whatever stopped it (a module that did not start, say) writes its own error line. True
+/// when a line was written.
+bool Failure(std::string_view context, const std::exception_ptr& error = std::current_exception());
 
 /// Lines below this level are dropped. The game keeps warnings and errors; tests may lower it.
 void SetMinimumLevel(LogLevel level);

@@ -58,8 +58,10 @@ const std::vector<std::string> LeavesTheGame = {
 const std::set<std::string> LeadsOn = {"Play",    "PlayHard", "Continue", "Retry", "Collect", "Accept",
                                        "Upgrade", "Currency", "Delivery", "Video", "Buy",     "Leave"};
 
-/// Popups' ways out, for the way back to the hub.
+/// Popups' ways out, for the way back to the hub. A character's dialog (a shop's news, say) goes on
+/// a tap anywhere on it, line by line, and closes after its last line.
 const std::vector<std::string> WaysOut = {
+    "UiRoot/TutorialDialog/Next",
     "UiRoot/StorePurchasePanel/Panel/Window/Cancel",
     "UiRoot/MissionPause/Stop",
     "UiRoot/MissionPaidContinuation/Leave",
@@ -410,12 +412,21 @@ protected:
         lockedSince = blockedSince = -1;
     }
 
-    /// Back to the hub by the ways a player has: a window's way out, the back key, leaving a mission.
+    /// Past the tutorial, a step of the game's own that points at a button still holds the hub until
+    /// the player taps it: a new shop's news leads to the map and on to that shop.
+    bool HeldByAPointer() {
+        auto* lock = Lock();
+        return TutorialPassed() && lock && lock->IsLocked() && lock->IsEventTriggerShown();
+    }
+    bool Home() { return AtHubSettled() && !HeldByAPointer(); }
+
+    /// Back to the hub by the ways a player has: a window's way out, the back key, leaving a mission,
+    /// the button the game points at.
     bool GoHome() {
         for (int tries = 0; tries < 80; ++tries) {
             if (Quitting())
                 StopAndStart(true);
-            if (AtHubSettled())
+            if (Home())
                 return true;
             std::string out;
             for (const auto& path : WaysOut)
@@ -434,7 +445,7 @@ protected:
             Until([&] { return Settled(); }, 300);
             host->Step(30);
         }
-        return AtHubSettled();
+        return Home();
     }
 
     /// At the hub, once the screens have settled, the lock is free and a tap opens a window.
@@ -449,7 +460,7 @@ protected:
         // Back at the hub, the game may bring up a notice of its own (an order delivered meanwhile):
         // the player answers it first.
         host->Step(60);
-        for (int notices = 0; notices < 5 && !AtHubSettled() && GoHome(); ++notices)
+        for (int notices = 0; notices < 5 && !Home() && GoHome(); ++notices)
             host->Step(60);
         auto* lock = Lock();
         ASSERT_TRUE(lock);

@@ -27,10 +27,8 @@ auto Guarded(const char* phase, F hook) {
     return [phase, hook = std::move(hook)](auto&&... args) {
         try {
             hook(args...);
-        } catch (const std::exception& e) {
-            runtime::Log::Error(std::string("[Frame] A ") + phase + " hook failed: " + e.what());
         } catch (...) {
-            runtime::Log::Error(std::string("[Frame] A ") + phase + " hook failed");
+            runtime::Log::Failure(std::string("[Frame] A ") + phase + " hook failed: ");
         }
     };
 }

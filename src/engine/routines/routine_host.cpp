@@ -80,13 +80,9 @@ void RoutineHost::Advance(Entry& entry) {
         bool more = false;
         try {
             more = top.MoveNext();
-        } catch (const std::exception& e) {
-            entry.ended = true;
-            runtime::Log::Error("[Routine] " + GetTransform().Path() + ": " + e.what());
-            return;
         } catch (...) {
             entry.ended = true;
-            runtime::Log::Error("[Routine] " + GetTransform().Path() + ": unknown failure");
+            runtime::Log::Failure("[Routine] " + GetTransform().Path() + ": ");
             return;
         }
         if (entry.ended)

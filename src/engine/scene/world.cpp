@@ -192,9 +192,9 @@ SceneObject* World::Find(std::string_view path) const {
 void World::RunCallback(Behaviour& behaviour, void (Behaviour::*callback)(), const char* name) {
     try {
         (behaviour.*callback)();
-    } catch (const std::exception& e) {
-        runtime::Log::Error(std::string("[World] ") + name + " of '" + behaviour.GetTransform().Path() +
-                            "' failed: " + e.what());
+    } catch (const std::exception&) {
+        runtime::Log::Failure(std::string("[World] ") + name + " of '" + behaviour.GetTransform().Path() +
+                              "' failed: ");
     }
 }
 

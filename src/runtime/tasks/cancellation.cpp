@@ -29,7 +29,7 @@ struct CancellationState {
             try {
                 callback();
             } catch (...) {
-                Log::Error("Cancellation callback failed: " + MessageOf(std::current_exception()));
+                Log::Failure("Cancellation callback failed: ");
             }
         }
     }

@@ -141,7 +141,7 @@ void FrameScheduler::Tick(double scaledDelta, double realDelta) {
                 callback();
             }
         } catch (...) {
-            Log::Error("Frame wait failed: " + MessageOf(std::current_exception()));
+            Log::Failure("Frame wait failed: ");
         }
     }
     std::erase_if(_entries, [](const Entry& e) { return e.dead; });

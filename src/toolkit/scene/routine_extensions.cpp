@@ -11,16 +11,6 @@ namespace toolkit {
 
 namespace {
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
 class ThrowingRoutine final : public runtime::IStepRoutine {
 public:
     ThrowingRoutine(std::unique_ptr<runtime::IStepRoutine> routine, RoutineExtensions::ErrorCallback error,
@@ -47,7 +37,7 @@ public:
                 auto error = _error; // the callback may drop this routine
                 error(failure);
             } else {
-                runtime::Log::Error(Describe(failure));
+                runtime::Log::Failure("", failure);
             }
             return false;
         }
@@ -116,8 +106,8 @@ bool RoutineRunner::Step(std::int64_t id) {
     bool more = false;
     try {
         more = routine->MoveNext();
-    } catch (const std::exception& e) {
-        runtime::Log::Error("[Routine] " + SceneObjectExtensions::GetFullPath(&Owner()) + ": " + e.what());
+    } catch (const std::exception&) {
+        runtime::Log::Failure("[Routine] " + SceneObjectExtensions::GetFullPath(&Owner()) + ": ");
     }
     it = std::find_if(_routines.begin(), _routines.end(), [&](const Entry& e) { return e.id == id; });
     if (it == _routines.end())

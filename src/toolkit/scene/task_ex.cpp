@@ -30,11 +30,8 @@ namespace detail {
 runtime::Task<> Watch(runtime::Task<> task) {
     try {
         co_await task;
-    } catch (const runtime::OperationCanceledException&) {
-    } catch (const std::exception& e) {
-        runtime::Log::Error(e.what());
     } catch (...) {
-        runtime::Log::Error("unknown failure");
+        runtime::Log::Failure("");
     }
 }
 } // namespace detail

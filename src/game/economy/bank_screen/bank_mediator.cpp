@@ -51,8 +51,8 @@ bool ById(const BankItemModel* a, const BankItemModel* b) {
 runtime::Task<std::shared_ptr<engine::Sprite>> LoadIconAsync(app::IAssetProvider* assets, std::string icon) {
     try {
         co_return co_await assets->LoadAsync<engine::Sprite>(icon, "Persistent");
-    } catch (const std::exception& e) {
-        runtime::Log::Error("Bank icon '" + icon + "': " + e.what());
+    } catch (const std::exception&) {
+        runtime::Log::Failure("Bank icon '" + icon + "': ");
     }
     co_return nullptr;
 }

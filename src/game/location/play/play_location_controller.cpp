@@ -46,9 +46,8 @@ runtime::Task<> OfferRating(IRateUsController& rateUs, runtime::CancellationToke
 runtime::Task<> ShowLater(runtime::Task<> show) {
     try {
         co_await std::move(show);
-    } catch (const runtime::OperationCanceledException&) {
-    } catch (const std::exception& e) {
-        runtime::Log::Error(e.what());
+    } catch (const std::exception&) {
+        runtime::Log::Failure("");
     }
 }
 

@@ -29,8 +29,8 @@ runtime::Task<> UseInOrder(std::vector<const BoosterModel*> boosters, IMissionBo
         for (const BoosterModel* booster : boosters)
             if (booster)
                 co_await controller->UseBoosterAsync(GameResourceId(booster->_id.ToString()));
-    } catch (const std::exception& e) {
-        runtime::Log::Error(std::string("Using the boosters chosen before the mission failed: ") + e.what());
+    } catch (const std::exception&) {
+        runtime::Log::Failure("Using the boosters chosen before the mission failed: ");
     }
 }
 

@@ -394,12 +394,10 @@ runtime::Task<> PlayMissionController::PaidContinuationAsync() {
         try {
             co_await _s.Purchases.ProcessAsync(price, PricePlacementIds::PaidMissionContinuation);
             paid = true;
-        } catch (const runtime::OperationCanceledException&) {
-            if (!_mission || _mission->IsEnded())
+        } catch (const std::exception&) {
+            if (runtime::IsCancellation(std::current_exception()) && (!_mission || _mission->IsEnded()))
                 throw;
-            runtime::Log::Error("The continuation could not be paid: cancelled");
-        } catch (const std::exception& e) {
-            runtime::Log::Error(std::string("The continuation could not be paid: ") + e.what());
+            runtime::Log::Failure("The continuation could not be paid: ");
         }
     }
     if (!paid) {

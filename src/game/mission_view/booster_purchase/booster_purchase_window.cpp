@@ -150,8 +150,8 @@ runtime::Task<> BuyBoosterOnMissionMediator::BuyBoosterAsync(std::weak_ptr<BuyBo
         try {
             co_await ui::ScreenManagerExtensions::ShowAndWaitAsync<BankScreen, BankScreen::Args>(
                 *screens, std::make_shared<BankScreen::Args>(BankCategory::Hard));
-        } catch (const std::exception& e) {
-            runtime::Log::Error(std::string("[Boosters] The bank failed: ") + e.what());
+        } catch (const std::exception&) {
+            runtime::Log::Failure("[Boosters] The bank failed: ");
         }
         if ((self = weak.lock()) && self->_showing == showing)
             self->_buying = false;

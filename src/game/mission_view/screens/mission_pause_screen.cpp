@@ -119,9 +119,8 @@ runtime::Task<> MissionPauseMediator::StopAsync(MissionPauseMediator* self, std:
         self->_clues->HideClue();
     try {
         co_await self->_missions.FailMissionAsync();
-    } catch (const runtime::OperationCanceledException&) {
-    } catch (const std::exception& e) {
-        runtime::Log::Error(std::string("[Mission] Giving up the mission failed: ") + e.what());
+    } catch (const std::exception&) {
+        runtime::Log::Failure("[Mission] Giving up the mission failed: ");
     }
 }
 

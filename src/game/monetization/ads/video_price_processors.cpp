@@ -51,11 +51,9 @@ runtime::Task<> RewardedVideoPriceProcessor::ShowAsync() {
     try {
         co_await _adsController.ShowAdAsync();
         watched = true;
-    } catch (const AdsFailedException&) {
+    } catch (const std::exception&) {
         failure = std::current_exception();
-    } catch (const std::exception& e) {
-        runtime::Log::Error(std::string("[Ads] The video could not be shown: ") + e.what());
-        failure = std::current_exception();
+        runtime::Log::Failure("[Ads] The video could not be shown: ", failure);
     }
     auto& game = _ecsContexts.Game();
     if (watched) {

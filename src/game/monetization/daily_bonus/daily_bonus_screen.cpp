@@ -139,9 +139,8 @@ runtime::Task<> DailyBonusMediator::ShowAsync(int currentDayIndex, std::function
         try {
             if (reward && !reward->ViewId().empty())
                 sprite = co_await _s.Assets.LoadAsync<engine::Sprite>(reward->ViewId(), "Persistent");
-        } catch (const std::exception& e) {
-            runtime::Log::Error("[DailyBonus] No icon for day " + std::to_string(index + 1) + ": " +
-                                e.what());
+        } catch (const std::exception&) {
+            runtime::Log::Failure("[DailyBonus] No icon for day " + std::to_string(index + 1) + ": ");
         }
         if (_showing != showing)
             co_return;

@@ -33,8 +33,8 @@ runtime::Task<> LoadIconAsync(app::IAssetProvider* assets, engine::Ref<SideOffer
     std::shared_ptr<engine::Sprite> sprite;
     try {
         sprite = co_await assets->LoadAsync<engine::Sprite>(name, "Persistent");
-    } catch (const std::exception& e) {
-        runtime::Log::Error("[Offers] No badge icon '" + name + "': " + e.what());
+    } catch (const std::exception&) {
+        runtime::Log::Failure("[Offers] No badge icon '" + name + "': ");
         co_return;
     }
     if (auto* w = widget.Get()) {

@@ -158,9 +158,8 @@ void BaseInappController::ProcessBoughtQueue() {
 void BaseInappController::Raise(const ResultPurchaseEx& result) {
     try {
         OnResultPurchase.Raise(result);
-    } catch (const std::exception& e) {
-        runtime::Log::Error("IAP result handler failed for " + result.Product().definitionId + ": " +
-                            std::string(e.what()));
+    } catch (const std::exception&) {
+        runtime::Log::Failure("IAP result handler failed for " + result.Product().definitionId + ": ");
     }
 }
 

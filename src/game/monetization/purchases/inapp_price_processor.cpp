@@ -190,10 +190,8 @@ runtime::Task<> InappPriceProcessor::CollectAsync(const BankItemModel* model, Re
     try {
         co_await _purchaseTracker.ProcessPaidBankItemAsync(model, std::move(data),
                                                            [this, purchase] { SaveAndConfirm(purchase); });
-    } catch (const runtime::OperationCanceledException&) {
-    } catch (const std::exception& e) {
-        runtime::Log::Error("InApp: delivering " + purchase.definitionId +
-                            " failed: " + std::string(e.what()));
+    } catch (const std::exception&) {
+        runtime::Log::Failure("InApp: delivering " + purchase.definitionId + " failed: ");
     }
 }
 

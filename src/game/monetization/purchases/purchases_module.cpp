@@ -40,8 +40,8 @@ namespace {
 runtime::Task<> LogInitialization(runtime::Task<> initialization) {
     try {
         co_await initialization;
-    } catch (const std::exception& e) {
-        runtime::Log::Error(std::string("[InApp] ") + e.what());
+    } catch (const std::exception&) {
+        runtime::Log::Failure("[InApp] ");
     }
 }
 

@@ -55,19 +55,9 @@ runtime::Task<> TutorialActionInstance::ExecuteAsync() const {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const runtime::OperationCanceledException&) {
-            // Ended with its step, its location or the game: nothing failed.
-        } catch (const runtime::Exception& e) {
-            runtime::Log::Error(e.Describe());
-        } catch (const std::exception& e) {
-            runtime::Log::Error(e.what());
-        } catch (...) {
-            runtime::Log::Error("[Tutorial] " + ActionTypeName() + " failed");
-        }
-    }
+    // Ended with its step, its location or the game, the action did not fail.
+    if (failure)
+        runtime::Log::Failure("[Tutorial] " + ActionTypeName() + " failed: ", failure);
 }
 
 void TutorialActionInstance::Inject(runtime::di::Container& container) const {

@@ -114,10 +114,8 @@ runtime::Task<> TutorialBlackScreenMediator::SequenceAsync(TutorialBlackScreenMe
         view.SetMaxVisibleChars(AllLetters);
         co_await self->_frames.DelayRealtime(std::max(1.0f, letters / ScreenDelayAfter), ct);
         view.SetText("", 0);
-    } catch (const runtime::OperationCanceledException&) {
-        // Hidden from outside.
-    } catch (const std::exception& e) {
-        runtime::Log::Error(std::string("Black screen failed: ") + e.what());
+    } catch (const std::exception&) {
+        runtime::Log::Failure("Black screen failed: "); // hidden from outside is no failure
     }
     if (goBack)
         goBack();

@@ -111,10 +111,8 @@ runtime::Task<> TutorialDialogMediator::PlayAsync(TutorialDialogMediator* self, 
         co_return;
     try {
         co_await self->PlayLinesAsync(source->Token());
-    } catch (const runtime::OperationCanceledException&) {
-        // Skipped or hidden.
-    } catch (const std::exception& e) {
-        runtime::Log::Error(std::string("Dialog failed: ") + e.what());
+    } catch (const std::exception&) {
+        runtime::Log::Failure("Dialog failed: "); // skipped or hidden is no failure
     }
     // Only this play's own showing closes the screen; a later show has a source of its own.
     if (self->_cts == source && goBack)

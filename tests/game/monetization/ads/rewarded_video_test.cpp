@@ -10,6 +10,7 @@
 #include "game/monetization/ads/rewarded_ads.hpp"
 #include "game/monetization/ads/video_price_processors.hpp"
 #include "runtime/tasks/frame_scheduler.hpp"
+#include "runtime/tasks/task_scope.hpp"
 
 namespace ads_test {
 namespace {
@@ -126,18 +127,23 @@ TEST_F(VideoTest, ACancelledOrFailedVideoGrantsNothingAndLeavesTheSoundAsItWas) 
     struct Case {
         const char* name;
         std::optional<VideoOutcome> scripted; ///< none: the panel is closed before its end
+        bool windowClosed = false;            ///< the window that waits for the video closes first
     };
     const Case cases[] = {
         {"closed early", VideoOutcome::ClosedEarly},
         {"fails to display", VideoOutcome::DisplayFails},
         {"panel closed early", std::nullopt},
+        {"its window closed while it played", std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         audio.SetMuted(true); // the player had muted the game before
         if (c.scripted)
             service.Script().outcomes = {*c.scripted};
-        auto paying = PayVideo();
+        runtime::TaskScope window;
+        auto paying = window.Start([this] { return PayVideo(); });
+        if (c.windowClosed)
+            window.Cancel();
         if (panel.end)
             panel.Finish(false);
         EXPECT_TRUE(paying.IsCanceled());
@@ -170,7 +176,8 @@ TEST_F(VideoTest, WithNoVideoThePriceIsNotEnoughAndPayingIsCancelledWithOneError
     EXPECT_TRUE(paying.IsCanceled());
     EXPECT_FALSE(started);
     EXPECT_FALSE(audio.Muted());
-    EXPECT_TRUE(log.Contains(runtime::LogLevel::Error, "No ads available!"));
+    EXPECT_TRUE(
+        log.Contains(runtime::LogLevel::Error, "[Ads] The video could not be shown: No ads available!"));
     EXPECT_FALSE(Game().Has<game::CRewardedVideoActive>());
     unavailable->Dispose();
 }
