@@ -55,6 +55,8 @@ set(cases
   "missions.json: row 0 (Id '1001'): [TipAmount] must be a number, not 'lots'"
   "a number for an id" items.json "$value/0/_itemCategoryId" "5"
   "items.json: row 0 (_id 'rose_red'): [_itemCategoryId] must be the id of a row of item_categories.json, not 5"
+  "text in a yes-or-no field" missions.json "$value/0/InfinityRepeat" "\"yes\""
+  "missions.json: row 0 (Id '1001'): [InfinityRepeat] must be true or false, not 'yes'"
   "a 20-digit maximum of lives" player_model.json "$value/0/LivesMax" "12345678901234567890"
   "player_model.json: row 0: [LivesMax] must be a whole number of at most 32 bits, not 12345678901234567890"
   "half a life" bank_items.json "$value/6/_reward/v/Rewards/2/v/_amount" "0.5"

@@ -93,7 +93,8 @@ public:
         , _durationSuffixes(Strings(rules.Find("durationSuffixes")))
         , _periods(Set(rules.Find("periods")))
         , _amounts(Set(rules.Find("amounts")))
-        , _integers(Set(rules.Find("integers"))) {
+        , _integers(Set(rules.Find("integers")))
+        , _flags(Set(rules.Find("flags"))) {
         for (const char* list : {"refused", "known"})
             if (const auto* rulesOfList = rules.Find(list); rulesOfList && rulesOfList->IsArray())
                 for (const auto& rule : rulesOfList->Items())
@@ -243,8 +244,8 @@ private:
 
     /// The rule of one named field holding `value`, when the field is one the rules know, by its name
     /// or, inside an envelope of type T, as "T.name".
-    void Number(const std::string& type, const std::string& name, const std::string& path,
-                const json::Value& value) {
+    void Field(const std::string& type, const std::string& name, const std::string& path,
+               const json::Value& value) {
         const std::string typed = type.empty() ? std::string() : type + "." + name;
         const auto named = [&](const std::set<std::string>& list) {
             return list.contains(name) || (!typed.empty() && list.contains(typed));
@@ -254,7 +255,11 @@ private:
         const bool count = named(_counts);
         const bool duration = !period && (IsDuration(name) || (!typed.empty() && _durations.contains(typed)));
         const bool integer = named(_integers);
-        if (!(period || amount || count || duration || integer) || value.IsNull())
+        if (value.IsNull())
+            return;
+        if (named(_flags) && value.Kind() != json::ValueKind::Boolean)
+            return Fault(path, "must be true or false, not " + Shown(value));
+        if (!(period || amount || count || duration || integer))
             return;
         if (!value.IsNumber())
             return Fault(path, "must be a number, not " + Shown(value));
@@ -340,7 +345,7 @@ private:
             const std::string& name = value.NameAt(i);
             const json::Value& member = value.Items()[i];
             const std::string path = at.empty() ? name : at + "." + name;
-            Number(type, name, path, member);
+            Field(type, name, path, member);
             Values(member, path, envelope && name == "v" ? envelopeType->AsString() : std::string());
         }
     }
@@ -354,6 +359,7 @@ private:
     std::set<std::string> _periods;
     std::set<std::string> _amounts;
     std::set<std::string> _integers;
+    std::set<std::string> _flags;
     std::vector<json::Value> _refused;
     std::vector<json::Value> _known;
     std::map<std::string, std::set<std::string>> _ids;

@@ -1,7 +1,13 @@
 #include "app/configdb/table_rules.hpp"
 #include "runtime/json/text.hpp"
+#include "test_paths.hpp"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
 
 namespace app {
 namespace {
@@ -120,6 +126,58 @@ TEST(TableRules, AReferenceMayNameRowsOfEitherOfItsTablesAndRulesMustNameRealTab
         << "'Stems' and 'rose' are both fine as an item's output";
     EXPECT_TRUE(TableRules::Check(rules, tables, {.everyTableNamed = false}).empty())
         << "a partial set of tables is checked as far as it goes";
+}
+
+std::vector<TableRules::Table> ShippedTables() {
+    std::vector<TableRules::Table> tables;
+    std::set<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(PETAL_SOURCE_DIR) / "content/tables/db"))
+        files.insert(entry.path());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        tables.push_back({file.filename().string(), json::Parse(text)});
+    }
+    return tables;
+}
+
+// The game's reader refuses text in a number or a yes-or-no field; the build must refuse it too, so
+// the rules must know every such field of the shipped tables. Each is tried once, with text in it.
+TEST(TableRules, TheShippedTablesPassAndTextInAnyOfTheirNumberOrFlagFieldsIsRefused) {
+    auto tables = ShippedTables();
+    const auto& rules = TableRules::BuiltInRules();
+    ASSERT_EQ(TableRules::Check(rules, tables), std::vector<std::string>{});
+    std::set<std::string> tried;
+    for (auto& table : tables) {
+        std::function<void(json::Value&, const std::string&)> walk = [&](json::Value& value,
+                                                                         const std::string& at) {
+            for (std::size_t i = 0; i < value.Size(); ++i) {
+                json::Value& member = value.Items()[i];
+                const std::string path = value.IsArray() ? at + "[" + std::to_string(i) + "]"
+                                                         : (at.empty() ? "" : at + ".") + value.NameAt(i);
+                const bool scalar = member.IsNumber() || member.Kind() == json::ValueKind::Boolean;
+                if (scalar && value.IsObject() && tried.insert(table.file + " " + value.NameAt(i)).second) {
+                    const json::Value kept = member;
+                    member = json::Value::String("text");
+                    const auto faults = TableRules::Check(rules, tables);
+                    member = kept;
+                    const bool named =
+                        std::any_of(faults.begin(), faults.end(), [&](const std::string& fault) {
+                            return fault.find("[" + path.substr(path.find(']') + 2) + "] must be") !=
+                                   std::string::npos;
+                        });
+                    EXPECT_TRUE(named) << table.file << ": " << path << " holding text passes the rules";
+                }
+                walk(member, path);
+            }
+        };
+        for (std::size_t i = 0; i < table.document.Size(); ++i)
+            if (table.document.NameAt(i) == "$value")
+                for (std::size_t r = 0; r < table.document[i].Size(); ++r)
+                    walk(table.document.Items()[i].Items()[r], "[" + std::to_string(r) + "]");
+    }
+    EXPECT_GT(tried.size(), 50u);
 }
 
 } // namespace
