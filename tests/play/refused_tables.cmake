@@ -55,6 +55,8 @@ set(cases
   "missions.json: row 0 (Id '1001'): [TipAmount] must be a number, not 'lots'"
   "a number for an id" items.json "$value/0/_itemCategoryId" "5"
   "items.json: row 0 (_id 'rose_red'): [_itemCategoryId] must be the id of a row of item_categories.json, not 5"
+  "a number in a text field" missions.json "$value/0/NameTerm" "7"
+  "missions.json: row 0 (Id '1001'): [NameTerm] must be a text, not 7"
   "text in a yes-or-no field" missions.json "$value/0/InfinityRepeat" "\"yes\""
   "missions.json: row 0 (Id '1001'): [InfinityRepeat] must be true or false, not 'yes'"
   "a 20-digit maximum of lives" player_model.json "$value/0/LivesMax" "12345678901234567890"

@@ -94,7 +94,8 @@ public:
         , _periods(Set(rules.Find("periods")))
         , _amounts(Set(rules.Find("amounts")))
         , _integers(Set(rules.Find("integers")))
-        , _flags(Set(rules.Find("flags"))) {
+        , _flags(Set(rules.Find("flags")))
+        , _texts(Set(rules.Find("texts"))) {
         for (const char* list : {"refused", "known"})
             if (const auto* rulesOfList = rules.Find(list); rulesOfList && rulesOfList->IsArray())
                 for (const auto& rule : rulesOfList->Items())
@@ -259,6 +260,8 @@ private:
             return;
         if (named(_flags) && value.Kind() != json::ValueKind::Boolean)
             return Fault(path, "must be true or false, not " + Shown(value));
+        if (named(_texts) && !value.IsString())
+            return Fault(path, "must be a text, not " + Shown(value));
         if (!(period || amount || count || duration || integer))
             return;
         if (!value.IsNumber())
@@ -287,6 +290,35 @@ private:
                             ", the most a balance holds, not " + value.ScalarText());
     }
 
+    /// A pack is granted at once: the parts that add to one balance may not add up past the limit
+    /// either. A part's balance is its type and, for a resource, its id.
+    void PackSums(const json::Value& body, const std::string& path) {
+        const auto* parts = body.Find("Rewards");
+        if (parts == nullptr || !parts->IsArray())
+            return;
+        std::map<std::string, double> sums;
+        for (const auto& part : parts->Items()) {
+            const auto* type = part.IsObject() ? part.Find("t") : nullptr;
+            const auto* partBody = part.IsObject() ? part.Find("v") : nullptr;
+            if (!type || !type->IsString() || !partBody || !partBody->IsObject())
+                continue;
+            // A part past the limit by itself is refused as such, not counted here.
+            for (const char* field : {"Amount", "_amount"})
+                if (const auto* amount = partBody->Find(field);
+                    amount && amount->IsNumber() && amount->AsDouble() <= BalanceLimit) {
+                    const auto* id = partBody->Find("Id");
+                    sums[type->AsString() + (id && id->IsString() ? " of '" + id->AsString() + "'" : "")] +=
+                        amount->AsDouble();
+                }
+        }
+        for (const auto& [balance, sum] : sums)
+            if (sum > BalanceLimit)
+                Fault(path + "Rewards", "the parts of " + balance + " add up to " +
+                                            json::Value::Float(sum).ScalarText() + ", more than the " +
+                                            std::to_string(static_cast<std::int64_t>(BalanceLimit)) +
+                                            " a balance holds");
+    }
+
     /// The refused and known values of an envelope {"t": type, "v": body}.
     void Envelope(const json::Value& value, const std::string& at) {
         const auto* type = value.Find("t");
@@ -294,6 +326,8 @@ private:
         if (!type || !type->IsString() || !body || !body->IsObject())
             return;
         const std::string path = at + (at.empty() ? "" : ".") + "v.";
+        if (type->AsString() == "Reward.PackReward")
+            PackSums(*body, path);
         for (const auto& rule : _refused) {
             const auto* refusedType = rule.Find("type");
             const auto* field = rule.Find("field");
@@ -360,6 +394,7 @@ private:
     std::set<std::string> _amounts;
     std::set<std::string> _integers;
     std::set<std::string> _flags;
+    std::set<std::string> _texts;
     std::vector<json::Value> _refused;
     std::vector<json::Value> _known;
     std::map<std::string, std::set<std::string>> _ids;

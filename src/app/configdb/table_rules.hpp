@@ -13,7 +13,7 @@
 //                              "required": ["_itemCategoryId"]}},
 //    "counts": ["Count"], "durations": ["_timeout"], "durationSuffixes": ["Sec", "Min"],
 //    "periods": ["LivesRestoreTimeSec"], "amounts": ["Amount"], "integers": ["LivesMax"],
-//    "flags": ["Visible"],
+//    "flags": ["Visible"], "texts": ["NameTerm"],
 //    "refused": [{"type": "Reward.GameResourceReward", "field": "Id", "value": "Lives",
 //                 "because": "grant lives as Models.PlayerLivesReward"}],
 //    "known": [{"type": "Price.InappPrice", "field": "_productId", "what": "product of the store",
@@ -28,8 +28,10 @@
 // - wherever it sits in a row, a field named among the counts, durations (or ending in a duration
 //   suffix), periods, amounts or integers that holds anything but a finite number (null, which leaves
 //   the field at its default, passes); a negative count, duration or amount; a period of 0 or less;
-//   an amount above `BalanceLimit`; an integer that is not whole or does not fit 32 bits; a field
-//   named among the flags that holds anything but true or false;
+//   an amount above `BalanceLimit`, and parts of one pack (a "Reward.PackReward") that add up past it
+//   on one balance; an integer that is not whole or does not fit 32 bits; a field
+//   named among the flags that holds anything but true or false, and one among the texts that holds
+//   anything but a text;
 // - an object of a refused envelope type whose field holds the refused value, and one of a "known"
 //   type whose field holds none of the listed values.
 // A fault reads "<file>: row <n> (<id field> '<id>'): [<field path>] <what>", rows counted from 0 as the

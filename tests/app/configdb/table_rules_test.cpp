@@ -92,6 +92,13 @@ TEST(TableRules, EachFaultIsOneLineNamingTheFileTheRowAndTheField) {
         {"an amount beyond what a balance holds", R"({"Id": "1002", "Amount": 9007199254740993})",
          row + "[Amount] an amount must be at most 9007199254740992, the most a balance holds, not "
                "9007199254740993"},
+        {"the parts of one pack adding up past what a balance holds",
+         R"({"Id": "1002", "Reward": {"t": "Reward.PackReward", "v": {"Rewards": [
+               {"t": "Reward.SoftCurrencyReward", "v": {"Amount": 5000000000000000}},
+               {"t": "Reward.HardCurrencyReward", "v": {"Amount": 5000000000000000}},
+               {"t": "Reward.SoftCurrencyReward", "v": {"Amount": 5000000000000000}}]}}})",
+         row + "[Reward.v.Rewards] the parts of Reward.SoftCurrencyReward add up to 1e+16, more than the "
+               "9007199254740992 a balance holds"},
         {"an integer of 20 digits", R"({"Id": "1002", "Size": 12345678901234567890})",
          row + "[Size] must be a whole number of at most 32 bits, not 12345678901234567890"},
         {"an integer that is not whole", R"({"Id": "1002", "Size": 2.5})",
@@ -142,9 +149,10 @@ std::vector<TableRules::Table> ShippedTables() {
     return tables;
 }
 
-// The game's reader refuses text in a number or a yes-or-no field; the build must refuse it too, so
-// the rules must know every such field of the shipped tables. Each is tried once, with text in it.
-TEST(TableRules, TheShippedTablesPassAndTextInAnyOfTheirNumberOrFlagFieldsIsRefused) {
+// The game's reader refuses text in a number or a yes-or-no field and a number in a text field; the
+// build must refuse them too, so the rules must know every such field of the shipped tables. Each is
+// tried once with a value of the wrong kind.
+TEST(TableRules, TheShippedTablesPassAndAValueOfTheWrongKindInAnyOfTheirFieldsIsRefused) {
     auto tables = ShippedTables();
     const auto& rules = TableRules::BuiltInRules();
     ASSERT_EQ(TableRules::Check(rules, tables), std::vector<std::string>{});
@@ -156,18 +164,23 @@ TEST(TableRules, TheShippedTablesPassAndTextInAnyOfTheirNumberOrFlagFieldsIsRefu
                 json::Value& member = value.Items()[i];
                 const std::string path = value.IsArray() ? at + "[" + std::to_string(i) + "]"
                                                          : (at.empty() ? "" : at + ".") + value.NameAt(i);
-                const bool scalar = member.IsNumber() || member.Kind() == json::ValueKind::Boolean;
-                if (scalar && value.IsObject() && tried.insert(table.file + " " + value.NameAt(i)).second) {
+                const bool scalar =
+                    member.IsNumber() || member.IsString() || member.Kind() == json::ValueKind::Boolean;
+                if (scalar && value.IsObject() && value.NameAt(i) != "t" &&
+                    tried.insert(table.file + " " + value.NameAt(i)).second) {
                     const json::Value kept = member;
-                    member = json::Value::String("text");
-                    const auto faults = TableRules::Check(rules, tables);
+                    member = member.IsString() ? json::Value::Integer(7) : json::Value::String("text");
+                    // The table alone: a wrong kind is found without the tables it refers to.
+                    const auto faults = TableRules::Check(rules, {table}, {.everyTableNamed = false});
                     member = kept;
                     const bool named =
                         std::any_of(faults.begin(), faults.end(), [&](const std::string& fault) {
-                            return fault.find("[" + path.substr(path.find(']') + 2) + "] must be") !=
-                                   std::string::npos;
+                            const std::string field = "[" + path.substr(path.find(']') + 2) + "] ";
+                            return fault.find(field + "must be") != std::string::npos ||
+                                   fault.find(field + "an id must be a text") != std::string::npos;
                         });
-                    EXPECT_TRUE(named) << table.file << ": " << path << " holding text passes the rules";
+                    EXPECT_TRUE(named) << table.file << ": " << path
+                                       << " holding a value of the wrong kind passes the rules";
                 }
                 walk(member, path);
             }
@@ -177,7 +190,7 @@ TEST(TableRules, TheShippedTablesPassAndTextInAnyOfTheirNumberOrFlagFieldsIsRefu
                 for (std::size_t r = 0; r < table.document[i].Size(); ++r)
                     walk(table.document.Items()[i].Items()[r], "[" + std::to_string(r) + "]");
     }
-    EXPECT_GT(tried.size(), 50u);
+    EXPECT_GT(tried.size(), 100u);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ runtime::Task<> GameDataInitializer::CheckRulesAsync() {
     }
     const auto faults =
         app::TableRules::Check(app::TableRules::BuiltInRules(), tables, {.everyTableNamed = false});
-    // Every fault is logged, so that one start shows all of them; the first ends the start.
+    // The faults after the first are logged, so that one start shows them all; the first ends it.
     for (std::size_t i = 1; i < faults.size(); ++i)
         runtime::Log::Error("[Data] " + faults[i]);
     if (!faults.empty())
