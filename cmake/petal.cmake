@@ -42,11 +42,16 @@ if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
 endif()
 set(PETAL_PCH_FILE ${CMAKE_SOURCE_DIR}/src/pch.hpp)
 
-# petal_layer(<name> DEPS <targets...>): one static library per folder under src/, built from every
-# .cpp in it (recursively); headers are included as "<layer>/<file>.hpp" from src/.
+# petal_layer(<name> DEPS <targets...> [APART <file.cpp>...]): one static library per folder under src/,
+# built from every .cpp in it (recursively) but those named APART (relative to the folder; they are built
+# into a library of their own, which the layer lists among its DEPS); headers are included as
+# "<layer>/<file>.hpp" from src/.
 function(petal_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;APART" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(apart IN LISTS ARG_APART)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${apart})
+  endforeach()
   if(NOT sources)
     # A layer of headers only, so far.
     add_library(${name} INTERFACE)

@@ -11,7 +11,7 @@
 # loader that reads it), and manifest.json listing them with
 # their labels, the labels in order of first use. TABLE items are configuration tables: copied under
 # text/ like TEXT items, but only after table_checker has passed all of them together under
-# TABLE_RULES (ids, references, counts and periods; see tools/lib/table_rules.hpp). ATLAS_INFO also writes "AtlasInfoConfig"
+# TABLE_RULES (the game's own rules: see src/app/configdb/table_rules.hpp). ATLAS_INFO also writes "AtlasInfoConfig"
 # (atlas_info.json): the atlas of every sprite of the first-scale pages, for loads by sprite name. Every output depends on its own sources only, so a
 # change rebuilds just what it feeds; the manifest follows only when the list of assets changes.
 # <target> is an ALL target that builds everything.

@@ -1,10 +1,10 @@
 // table_checker --rules <table_rules.json> --out <folder> <table.json>...
-// Checks the configuration tables against the rules (see lib/table_rules.hpp) and, when every one
-// passes, copies them into the folder. Each fault is one line on standard error; with any fault
-// nothing is shipped: the copies of an earlier build are removed, so the game never loads a table the
-// build refused, and the tool exits with 1.
+// Checks the configuration tables against the rules (the game's own, app/configdb/table_rules.hpp,
+// which it runs again while the tables load) and, when every one passes, copies them into the folder. Each
+// fault is one line on standard error; with any fault nothing is shipped: the copies of an earlier build are
+// removed, so the game never loads a table the build refused, and the tool exits with 1.
+#include "app/configdb/table_rules.hpp"
 #include "lib/files.hpp"
-#include "lib/table_rules.hpp"
 #include "lib/tool_main.hpp"
 #include "runtime/errors.hpp"
 #include "runtime/json/text.hpp"
@@ -32,7 +32,7 @@ int Run(int argc, char** argv) {
         return 2;
     }
     const auto rules = runtime::json::Parse(tools::ReadFile(rulesPath));
-    std::vector<tools::TableDocument> tables;
+    std::vector<app::TableRules::Table> tables;
     std::vector<std::string> texts;
     for (const auto& source : sources) {
         texts.push_back(tools::ReadFile(source));
@@ -42,7 +42,7 @@ int Run(int argc, char** argv) {
             throw runtime::FormatException(source.filename().string() + ": " + e.what());
         }
     }
-    const auto faults = tools::CheckTables(rules, tables);
+    const auto faults = app::TableRules::Check(rules, tables);
     if (!faults.empty()) {
         for (const auto& fault : faults)
             std::fprintf(stderr, "table_checker: error: %s\n", fault.c_str());

@@ -283,17 +283,20 @@ TEST_F(StartupTest, ABrokenTableOrAMissingSceneEndsTheRunWithOneLine) {
     struct Case {
         std::string file, text, expected;
     };
+    // A mission row whose list holds a number: the table rules look at fields, not at the shape of a
+    // row, and the database's reader names the table, the row and the field.
+    std::ifstream missionsFile(fs::path(PETAL_GAME_CONTENT) / "text/missions.json");
+    std::string missions((std::istreambuf_iterator<char>(missionsFile)), std::istreambuf_iterator<char>());
+    const std::string firstMission = "\"Id\": \"1001\", ";
+    ASSERT_NE(missions.find(firstMission), std::string::npos);
+    missions.insert(missions.find(firstMission) + firstMission.size(), "\"Requirements\": 7, ");
     const Case cases[] = {
         {"settings/version.json", "{\"versionString\": \"0.27.0\"}", "version"},
         {"text/Location01.json",
          "{\"objects\": [{\"name\": \"Broken\", \"components\": [{\"type\": \"Ui.Nope\"}]}]}",
          "Location01.json: object 'Broken'"},
         {"text/UiScene.json", "{\"objects\": [", "UiScene.json"},
-        // A mission row whose number field holds text: the table's file, the row and the field.
-        {"text/missions.json",
-         R"({"$type": "Locations.MissionModel", "$value": [{"Id": "Location01_M01", "LocationId": "Location01",
-             "TipAmount": "lots"}]})",
-         "tables/missions: row 0: [MissionModel.TipAmount]"},
+        {"text/missions.json", missions, "tables/missions: row 0: [MissionModel.Requirements]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -65,9 +65,10 @@ TEST_F(TableChecksPlayTest, ADuplicateUpgradeStopsTheGameBeforeItsProfileIsWritt
         host->StepUntil([&] { return startup->Failure().has_value(); }, 600);
         ASSERT_TRUE(startup->Failure());
         const std::string& line = *startup->Failure();
-        EXPECT_NE(line.find("tables/upgrades: row "), std::string::npos) << line;
-        EXPECT_NE(line.find("[UpgradeModel._id]"), std::string::npos) << line;
-        EXPECT_NE(line.find("is already the id of row 0"), std::string::npos) << line;
+        EXPECT_NE(line.find("upgrades.json: row "), std::string::npos) << line;
+        EXPECT_NE(line.find("(_id 'buckets_time'): [_id] the id is already the id of row 0"),
+                  std::string::npos)
+            << line;
         host->Step(120);
         Stop();
     }
