@@ -75,7 +75,7 @@ int ContextInfo::Find(const runtime::TypeInfo& type) const {
 }
 
 void RegisterTypes(runtime::TypeRegistry& registry) {
-    auto m = registry.Module("Tavrin");
+    auto m = registry.Module("Velmora.Tavrin");
     m.Interface<IComponent>("Tavrin.IComponent");
     m.Interface<IUnique>("Tavrin.IUnique");
     m.Interface<IModifiable>("Tavrin.IModifiable");

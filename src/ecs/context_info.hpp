@@ -188,7 +188,7 @@ runtime::ClassBuilder<T> DeclareComponent(runtime::ModuleBuilder& module, std::s
     return c;
 }
 
-/// Registers the framework's interfaces (module "Tavrin"). Call once, before any catalogue.
+/// Registers the framework's interfaces (module "Velmora.Tavrin"). Call once, before any catalogue.
 void RegisterTypes(runtime::TypeRegistry& registry);
 
 /// The ordered component list of one context.

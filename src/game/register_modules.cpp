@@ -83,24 +83,33 @@ runtime::ClassBuilder<T> Initializer(runtime::ModuleBuilder& m, std::string name
 
 } // namespace
 
-void RegisterModules(runtime::ModuleBuilder& m) {
+void RegisterModules(runtime::TypeRegistry& registry) {
     using S = StaticModule;
     using D = DynamicModule;
 
     // Assets.
-    Initializer<app::AssetsModuleInitializer, S>(m, "App.Assets.AssetsModuleInitializer");
-    Installer<app::AssetsModuleInstaller, S>(m, "App.Assets.AssetsModuleInstaller");
+    auto assets = registry.Module("Velmora.Core.Assets");
+    Initializer<app::AssetsModuleInitializer, S>(assets, "App.Assets.AssetsModuleInitializer");
+    Installer<app::AssetsModuleInstaller, S>(assets, "App.Assets.AssetsModuleInstaller");
     // The save profile.
-    Initializer<app::SerializationModuleInitializer, S>(m,
+    auto serialization = registry.Module("Velmora.Core.Serialization");
+    Initializer<app::SerializationModuleInitializer, S>(serialization,
                                                         "App.Serialization.SerializationModuleInitializer");
-    Installer<app::SerializationModuleInstaller, S>(m, "App.Serialization.SerializationModuleInstaller");
+    Installer<app::SerializationModuleInstaller, S>(serialization,
+                                                    "App.Serialization.SerializationModuleInstaller");
     // The device's notifications and rate dialog.
-    Installer<app::NativeNotificationsInstaller, S>(m, "App.Native.NativeNotificationsInstaller");
-    Installer<app::NativeRateUsInstaller, S>(m, "App.Native.NativeRateUsInstaller");
+    auto notifications = registry.Module("Velmora.Core.NativeNotifications");
+    Installer<app::NativeNotificationsInstaller, S>(notifications, "App.Native.NativeNotificationsInstaller");
+    auto rateUs = registry.Module("Velmora.Core.NativeRateUs");
+    Installer<app::NativeRateUsInstaller, S>(rateUs, "App.Native.NativeRateUsInstaller");
     // The screens.
-    Initializer<UIModuleInitializer, S>(m, "Game.UI.UIModuleInitializer")
+    auto screens = registry.Module("Velmora.Core.UI");
+    Initializer<UIModuleInitializer, S>(screens, "Game.UI.UIModuleInitializer")
         .Attr<app::ExecuteAfter>(typeid(app::AssetsModuleInitializer));
-    Installer<UIModuleInstaller, S>(m, "Game.UI.UIModuleInstaller");
+    Installer<UIModuleInstaller, S>(screens, "Game.UI.UIModuleInstaller");
+
+    // Everything else is the game's own.
+    auto m = registry.Module("Client");
     // The tutorial.
     Initializer<TutorialDynamicInitializer, D>(m, "Game.Tutorial.TutorialDynamicInitializer");
     Installer<TutorialDynamicInstaller, D>(m, "Game.Tutorial.TutorialDynamicInstaller");

@@ -3,7 +3,8 @@
 // That order matters: within each scope, each kind of module (installers, entity registrators,
 // initializers) runs in it, except where a module is marked to follow another; and the registrators'
 // order is the order in which the location's features and their systems first run. The modules are
-// listed code module by code module, and within one in the order its classes are declared.
+// listed code module by code module (each group opens its own: the scan walks the code modules in the
+// catalogue's order), and within one in the order its classes are declared.
 //
 // A new module is one line in `RegisterModules`, among the lines of its own code module (a new code
 // module gets its own group), with its scope and, only when it must follow a module listed after it,
@@ -12,11 +13,11 @@
 #pragma once
 
 namespace runtime {
-class ModuleBuilder;
+class TypeRegistry;
 }
 
 namespace game {
 
-void RegisterModules(runtime::ModuleBuilder& module);
+void RegisterModules(runtime::TypeRegistry& registry);
 
 } // namespace game

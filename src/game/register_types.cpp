@@ -51,10 +51,10 @@ namespace game {
 void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterShellTypes(registry);
     {
-        auto db = registry.Module("App.ConfigDb");
+        auto db = registry.Module("Velmora.Core.DbFramework");
         app::RegisterDbTypes(db);
     }
-    auto m = registry.Module("Game");
+    auto m = registry.Module("Client");
     RegisterFinanceContracts(m);
     RegisterShellModelTypes(m);
     RegisterEconomyTypes(m);
@@ -67,11 +67,11 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     m.Interface<IPausableGameState>("Game.States.IPausableGameState").Implements<IGameState>();
     m.Class<EntryPointGameState>("Game.States.EntryPointGameState").Implements<IGameState>();
     m.Class<InitializeGameState>("Game.States.InitializeGameState").Implements<IGameState>();
+    m.Class<EnterMissionGameState>("Game.States.EnterMissionGameState").Implements<IGameState>();
+    m.Class<ExitMissionGameState>("Game.States.ExitMissionGameState").Implements<IGameState>();
+    m.Class<PlayMissionGameState>("Game.States.PlayMissionGameState").Implements<IPausableGameState>();
     m.Class<LoadLocationGameState>("Game.States.LoadLocationGameState").Implements<IGameState>();
     m.Class<PlayLocationGameState>("Game.States.PlayLocationGameState").Implements<IPausableGameState>();
-    m.Class<EnterMissionGameState>("Game.States.EnterMissionGameState").Implements<IGameState>();
-    m.Class<PlayMissionGameState>("Game.States.PlayMissionGameState").Implements<IPausableGameState>();
-    m.Class<ExitMissionGameState>("Game.States.ExitMissionGameState").Implements<IGameState>();
     m.Class<UnloadLocationGameState>("Game.States.UnloadLocationGameState").Implements<IGameState>();
     m.Class<EnterMissionArgs>("Game.States.EnterMissionGameState.Args");
     m.Class<MissionRuntimeModel>("Game.Mission.MissionRuntimeModel");
@@ -106,8 +106,10 @@ void RegisterTypes(runtime::TypeRegistry& registry) {
     RegisterLocationTypes(m);
     RegisterLocationWindowTypes(m);
     RegisterMonetizationTypes(m);
-    RegisterDeveloperToolTypes(m);
-    RegisterModules(m);
+    RegisterModules(registry);
+    // The developer tools sit on top of the game, and nothing of the game refers to them.
+    auto tools = registry.Module("CoreClient");
+    RegisterDeveloperToolTypes(tools);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 // The game's entries in the type registry: the game states, the loading screen's components, every
-// feature's types and, last, the module classes in catalogue order (register_modules.hpp).
+// feature's types, the module classes in catalogue order (register_modules.hpp) and, last, the developer
+// tools.
 #pragma once
 
 namespace runtime {

@@ -25,7 +25,7 @@
 namespace toolkit {
 
 void RegisterTypes(runtime::TypeRegistry& registry) {
-    auto m = registry.Module("Toolkit");
+    auto m = registry.Module("Velmora.Morvek");
     m.Class<RoutineRunner>("Toolkit.RoutineRunner").Base<engine::Behaviour>();
     m.Class<PersistentObject>("Toolkit.PersistentObject").Base<engine::Behaviour>();
     m.Class<DestroyOnAwake>("Toolkit.DestroyOnAwake").Base<engine::Behaviour>();

@@ -24,7 +24,7 @@ namespace ui {
 
 void RegisterTypes(runtime::TypeRegistry& registry) {
     using engine::Behaviour;
-    auto m = registry.Module("Ui.Framework");
+    auto m = registry.Module("Velmora.Core.UI");
     m.Enum<UIAnimationType>("Ui.UIAnimationType")
         .Value("None", UIAnimationType::None)
         .Value("ScaleUpButton", UIAnimationType::ScaleUpButton)

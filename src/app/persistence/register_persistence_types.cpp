@@ -8,7 +8,7 @@ namespace app {
 
 void RegisterPersistenceTypes(runtime::TypeRegistry& registry) {
     using runtime::json::JsonConverterAttribute;
-    auto m = registry.Module("Velmora.Persistence");
+    auto m = registry.Module("Velmora.Core.Serialization");
     m.Interface<IVersionedData>("Velmora.Persistence.IVersionedData");
     m.Interface<IProfileSegmentData>("Velmora.Persistence.IProfileSegmentData")
         .Implements<IVersionedData>()

@@ -167,6 +167,13 @@ std::function<std::shared_ptr<void>(std::vector<std::any>&)> InvokerOf(std::inde
     };
 }
 
+template <typename T, typename... P, typename Make, std::size_t... I>
+std::function<std::shared_ptr<void>(std::vector<std::any>&)> MakerOf(Make make, std::index_sequence<I...>) {
+    return [make](std::vector<std::any>& values) -> std::shared_ptr<void> {
+        return std::shared_ptr<T>(make(std::any_cast<P>(std::move(values[I]))...));
+    };
+}
+
 struct ImportClassInfo {
     std::string name;
     std::type_index type;
@@ -191,15 +198,15 @@ public:
     /// A constructor with parameters of types P, described in order; `marked` is `DataImportConstructor`.
     template <typename... P>
     ImportClass& Constructor(std::vector<ImportParam> params, bool marked = false) {
-        if (params.size() != sizeof...(P))
-            throw runtime::ArgumentException("One description per constructor parameter", "params");
-        detail::ImportConstructorInfo c;
-        c.params = std::move(params);
-        c.readers = {detail::ReaderOf<P>()...};
-        c.marked = marked;
-        c.invoke = detail::InvokerOf<T, P...>(std::index_sequence_for<P...>{});
-        _info.constructors.push_back(std::move(c));
-        return *this;
+        return Add<P...>(std::move(params), marked,
+                         detail::InvokerOf<T, P...>(std::index_sequence_for<P...>{}));
+    }
+    /// A constructor whose cells are read as P but that the C++ class takes in another form (an id, an
+    /// optional value): `make(P...)` returns the new `std::shared_ptr<T>`. Everything else is as above.
+    template <typename... P, typename Make>
+    ImportClass& Constructor(std::vector<ImportParam> params, bool marked, Make make) {
+        return Add<P...>(std::move(params), marked,
+                         detail::MakerOf<T, P...>(std::move(make), std::index_sequence_for<P...>{}));
     }
     /// `ImportValidator` on the constructor described last; V is made by its default constructor.
     template <typename V>
@@ -225,6 +232,20 @@ public:
     const detail::ImportClassInfo& Info() const { return _info; }
 
 private:
+    template <typename... P>
+    ImportClass& Add(std::vector<ImportParam> params, bool marked,
+                     std::function<std::shared_ptr<void>(std::vector<std::any>&)> invoke) {
+        if (params.size() != sizeof...(P))
+            throw runtime::ArgumentException("One description per constructor parameter", "params");
+        detail::ImportConstructorInfo c;
+        c.params = std::move(params);
+        c.readers = {detail::ReaderOf<P>()...};
+        c.marked = marked;
+        c.invoke = std::move(invoke);
+        _info.constructors.push_back(std::move(c));
+        return *this;
+    }
+
     detail::ImportClassInfo _info;
 };
 

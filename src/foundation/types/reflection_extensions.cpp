@@ -46,6 +46,26 @@ const MethodInfo* ReflectionExtensions::GetDeclaredMethod(const runtime::TypeInf
     return nullptr;
 }
 
+const runtime::TypeInfo* ReflectionExtensions::GetGenericImplementation(const runtime::TypeInfo& type,
+                                                                        const runtime::TypeInfo& iType) {
+    if (!iType.IsGenericTypeDefinition())
+        return type.IsAssignableTo(iType) ? &iType : nullptr;
+    if (iType.IsInterface()) {
+        for (const runtime::TypeInfo* implemented : type.Interfaces())
+            if (implemented->GenericTypeDefinition() == &iType)
+                return implemented;
+        return nullptr;
+    }
+    for (const runtime::TypeInfo* t = &type; t; t = t->BaseType())
+        if (t->GenericTypeDefinition() == &iType)
+            return t;
+    return nullptr;
+}
+
+bool ReflectionExtensions::IsImplementGeneric(const runtime::TypeInfo& type, const runtime::TypeInfo& iType) {
+    return GetGenericImplementation(type, iType) != nullptr;
+}
+
 bool ReflectionExtensions::IsImplementGeneric(const runtime::TypeInfo& type,
                                               runtime::GenericDefinition definition) {
     return GetGenericImplementation(type, definition) != nullptr;

@@ -11,10 +11,16 @@
 
 namespace foundation::ReflectionExtensions {
 
-/// True when the type, a base class or an interface carries a marker of kind A; false for null.
+/// True when the type, a base class or an interface carries a marker of kind A; false for null. More
+/// than one such marker is an `InvalidOperationException`, as for a member.
 template <typename A>
 bool HasAttribute(const runtime::TypeInfo* type) {
-    return type && type->HasAttribute<A>(true);
+    if (!type)
+        return false;
+    auto found = type->GetAttributes<A>(true);
+    if (found.size() > 1)
+        throw runtime::InvalidOperationException("Multiple custom attributes of the same type found.");
+    return found.size() == 1;
 }
 
 /// True when the member carries exactly one marker of kind A; more than one is an
@@ -89,17 +95,16 @@ std::span<const MethodInfo> GetDeclaredMethods(const runtime::TypeInfo& t);
 /// The method of that name that `t` declares itself (not one of its bases'); null when there is none.
 const MethodInfo* GetDeclaredMethod(const runtime::TypeInfo& t, std::string_view methodName);
 
-/// Whether `type` can be used as `iType`; no generic definition is involved.
-inline bool IsImplementGeneric(const runtime::TypeInfo& type, const runtime::TypeInfo& iType) {
-    return type.IsAssignableTo(iType);
-}
+/// Whether `type` can be used as `iType` or, when `iType` is an open generic definition, whether a form
+/// of it is among `type`'s base classes (a class definition; `type` included) or among the interfaces
+/// `type` implements (an interface definition; `type` itself does not count).
+bool IsImplementGeneric(const runtime::TypeInfo& type, const runtime::TypeInfo& iType);
+/// By the same three cases: `iType` itself, the first form met walking up the base classes, or the first
+/// implemented interface that is a form of it; null when nothing matches.
+const runtime::TypeInfo* GetGenericImplementation(const runtime::TypeInfo& type,
+                                                  const runtime::TypeInfo& iType);
 /// Whether `type` or one of its base classes was made from `definition` (None: never).
 bool IsImplementGeneric(const runtime::TypeInfo& type, runtime::GenericDefinition definition);
-/// `iType` itself when `type` can be used as it, else null.
-inline const runtime::TypeInfo* GetGenericImplementation(const runtime::TypeInfo& type,
-                                                         const runtime::TypeInfo& iType) {
-    return type.IsAssignableTo(iType) ? &iType : nullptr;
-}
 /// The first of `type` and its base classes, walking up, that was made from `definition`; else null.
 const runtime::TypeInfo* GetGenericImplementation(const runtime::TypeInfo& type,
                                                   runtime::GenericDefinition definition);

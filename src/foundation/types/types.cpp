@@ -44,27 +44,39 @@ std::string_view Trim(std::string_view s) {
 
 } // namespace
 
-std::vector<const runtime::TypeInfo*>
-Types::EnumerateAll(const std::function<bool(const runtime::TypeInfo&)>& filter) {
+void TypeScan::iterator::Advance() {
+    const auto& modules = _scan->_modules;
+    while (_module < modules.size()) {
+        // The module's list is read afresh at each step: a reopened module may have grown.
+        const auto& types = modules[_module]->types;
+        while (_type < types.size()) {
+            const runtime::TypeInfo* candidate = types[_type++];
+            if (_scan->_filter(*candidate)) {
+                _current = candidate;
+                return;
+            }
+        }
+        ++_module;
+        _type = 0;
+    }
+    _current = nullptr;
+}
+
+TypeScan Types::EnumerateAll(const std::function<bool(const runtime::TypeInfo&)>& filter) {
     if (!filter)
         throw runtime::ArgumentNullException("filter");
     return EnumerateAll(runtime::TypeRegistry::Current(), filter);
 }
 
-std::vector<const runtime::TypeInfo*>
-Types::EnumerateAll(const runtime::TypeRegistry& registry,
-                    const std::function<bool(const runtime::TypeInfo&)>& filter) {
+TypeScan Types::EnumerateAll(const runtime::TypeRegistry& registry,
+                             const std::function<bool(const runtime::TypeInfo&)>& filter) {
     if (!filter)
         throw runtime::ArgumentNullException("filter");
-    std::vector<const runtime::TypeInfo*> found;
-    for (const auto& module : registry.Modules()) {
-        if (module->dynamic)
-            continue;
-        for (auto* type : module->types)
-            if (filter(*type))
-                found.push_back(type);
-    }
-    return found;
+    std::vector<const runtime::ModuleInfo*> modules;
+    for (const auto& module : registry.Modules())
+        if (!module->dynamic)
+            modules.push_back(module.get());
+    return TypeScan(std::move(modules), filter);
 }
 
 const runtime::TypeInfo* Types::GetType(std::string_view typeName) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ namespace runtime {
 
 class TypeInfo;
 class TypeRegistry;
+class ModuleBuilder;
 struct ModuleInfo;
 
 enum class TypeKind : std::uint8_t { Primitive, Class, Interface, Struct, Enum, Constructed };
@@ -245,6 +247,10 @@ public:
     const TypeInfo& GenericArgument(std::size_t index) const;
     std::size_t GenericArgumentCount() const { return _arguments.size(); }
     GenericDefinition Definition() const { return _definition; }
+    /// An open generic class or interface registered as such (the template itself, not a form of it).
+    bool IsGenericTypeDefinition() const { return _openDefinition; }
+    /// For a registered form of an open generic class or interface, that definition; else null.
+    const TypeInfo* GenericTypeDefinition() const;
 
     /// The base class; null at the root.
     const TypeInfo* BaseType() const;
@@ -308,6 +314,7 @@ private:
     friend class ClassBuilder;
     template <typename E>
     friend class EnumBuilder;
+    friend class ModuleBuilder;
     friend void detail::SetKind(TypeInfo&, TypeKind, TypeCode, bool, bool, ValueOps,
                                 std::function<std::shared_ptr<void>()>);
     friend void detail::FinishConstructed(TypeInfo&, TypeShape, std::vector<TypeRef>, ValueOps,
@@ -344,6 +351,8 @@ private:
     bool _abstract = false;
     bool _valueType = false;
     bool _public = true;
+    bool _openDefinition = false;
+    std::optional<TypeRef> _madeFrom;
     std::vector<TypeRef> _arguments;
     std::vector<BaseLink> _bases; ///< the base class (if any) first, then interfaces
     AttributeList _attributes;

@@ -32,6 +32,10 @@ const TypeInfo& TypeInfo::GenericArgument(std::size_t index) const {
     return _arguments[index].resolve(*_registry);
 }
 
+const TypeInfo* TypeInfo::GenericTypeDefinition() const {
+    return _madeFrom ? &_madeFrom->resolve(*_registry) : nullptr;
+}
+
 const TypeInfo* TypeInfo::BaseType() const {
     for (const auto& b : _bases)
         if (!b.isInterface)

@@ -203,6 +203,15 @@ public:
         return *this;
     }
 
+    /// Marks this type as a form of the open generic `Definition` (registered with `GenericClass` or
+    /// `GenericInterface`) over the type arguments `Args`.
+    template <typename Definition, typename... Args>
+    ClassBuilder& MadeFrom() {
+        _info._madeFrom = detail::RefOf<Definition>();
+        _info._arguments = {detail::RefOf<Args>()...};
+        return *this;
+    }
+
     /// A marker on the type.
     template <typename A, typename... Args>
     ClassBuilder& Attr(Args&&... args) {
@@ -329,6 +338,17 @@ public:
         return Make<T>(std::move(fullName), TypeKind::Struct);
     }
 
+    /// An open generic class or interface: C++ has no type for a template itself, so `Tag` (any class
+    /// nobody instantiates through the registry) stands for it. Its forms name it in `MadeFrom`.
+    template <typename Tag>
+    ClassBuilder<Tag> GenericClass(std::string fullName) {
+        return MakeDefinition<Tag>(std::move(fullName), TypeKind::Class);
+    }
+    template <typename Tag>
+    ClassBuilder<Tag> GenericInterface(std::string fullName) {
+        return MakeDefinition<Tag>(std::move(fullName), TypeKind::Interface);
+    }
+
     template <typename E>
     EnumBuilder<E> Enum(std::string fullName);
 
@@ -343,6 +363,13 @@ public:
 private:
     template <typename T>
     ClassBuilder<T> Make(std::string fullName, TypeKind kind);
+    template <typename Tag>
+    ClassBuilder<Tag> MakeDefinition(std::string fullName, TypeKind kind) {
+        auto& info = _registry.Declare(typeid(Tag), std::move(fullName), &_module);
+        detail::SetKind(info, kind, TypeCode::Object, false, true, {}, {});
+        info._openDefinition = true;
+        return ClassBuilder<Tag>(info);
+    }
 
     TypeRegistry& _registry;
     ModuleInfo& _module;

@@ -96,6 +96,31 @@ TEST(Types, ScanOrderLookupAndNames) {
     EXPECT_EQ(AssemblyUtils::GetDerivedClasses<IFirst>(true).size(), 2u); // the nested class is not public
 }
 
+TEST(Types, TheScanRunsItsFilterOnlyAsTheCallerAdvances) {
+    runtime::ScopedTypeRegistry registry;
+    Register(*registry);
+    std::vector<std::string> asked;
+    auto scan = Types::EnumerateAll([&](const TypeInfo& t) {
+        asked.emplace_back(t.FullName());
+        if (t.FullName() == "Game.Models.C")
+            throw runtime::InvalidOperationException("filter failed");
+        return t.FullName().starts_with("Game.Models.");
+    });
+    EXPECT_TRUE(asked.empty());
+
+    auto it = scan.begin();
+    ASSERT_NE(it, scan.end());
+    EXPECT_EQ((*it)->FullName(), "Game.Models.B");
+    EXPECT_EQ(asked.back(), "Game.Models.B"); // nothing after the first match has been looked at
+    EXPECT_THROW(++it, runtime::InvalidOperationException);
+    EXPECT_EQ(asked.back(), "Game.Models.C");
+
+    // A second walk starts again from the first module.
+    const auto firstWalk = asked.size();
+    EXPECT_EQ((*scan.begin())->FullName(), "Game.Models.B");
+    EXPECT_EQ(asked.size(), firstWalk * 2 - 1);
+}
+
 TEST(Types, TypeOfFollowsTheCurrentRegistry) {
     const TypeInfo* first = nullptr;
     {
@@ -144,6 +169,66 @@ TEST(Reflection, MemberWalksBasesAndMarkers) {
     EXPECT_TRUE(IsImplementGeneric(*c, registry->Get<B>()));
     EXPECT_EQ(GetGenericImplementation(*c, registry->Get<B>()), &registry->Get<B>());
     EXPECT_EQ(GetGenericImplementation(registry->Get<B>(), *c), nullptr);
+}
+
+// An open generic interface and class, each with registered forms, stand in for templates.
+struct HolderDefinition {};
+struct BoxDefinition {};
+template <typename T>
+struct IHolder {
+    virtual ~IHolder() = default;
+};
+template <typename T>
+struct Box {
+    virtual ~Box() = default;
+};
+struct IntBox final : Box<int>, IHolder<std::string> {};
+
+TEST(Reflection, GenericDefinitionsMatchTheirForms) {
+    runtime::ScopedTypeRegistry registry;
+    Register(*registry);
+    auto m = registry->Module("Game.Client");
+    m.GenericInterface<HolderDefinition>("Game.IHolder`1");
+    m.Interface<IHolder<int>>("Game.IHolder<Int32>").MadeFrom<HolderDefinition, int>();
+    m.Interface<IHolder<std::string>>("Game.IHolder<String>").MadeFrom<HolderDefinition, std::string>();
+    m.GenericClass<BoxDefinition>("Game.Box`1");
+    m.Class<Box<int>>("Game.Box<Int32>").MadeFrom<BoxDefinition, int>();
+    m.Class<IntBox>("Game.IntBox").Base<Box<int>>().Implements<IHolder<std::string>>();
+    using namespace ReflectionExtensions;
+    auto& holder = registry->Get<HolderDefinition>();
+    auto& box = registry->Get<BoxDefinition>();
+    auto& intBox = registry->Get<IntBox>();
+    EXPECT_TRUE(holder.IsGenericTypeDefinition() && holder.IsAbstract() && !holder.CanCreate());
+
+    // An interface definition is found among the implemented interfaces, never as the type itself.
+    EXPECT_TRUE(IsImplementGeneric(intBox, holder));
+    EXPECT_EQ(GetGenericImplementation(intBox, holder), &registry->Get<IHolder<std::string>>());
+    EXPECT_FALSE(IsImplementGeneric(registry->Get<IHolder<int>>(), holder));
+    EXPECT_EQ(GetGenericImplementation(registry->Get<Plain>(), holder), nullptr);
+    // A class definition is found walking up from the type itself.
+    EXPECT_EQ(GetGenericImplementation(intBox, box), &registry->Get<Box<int>>());
+    EXPECT_EQ(GetGenericImplementation(registry->Get<Box<int>>(), box), &registry->Get<Box<int>>());
+    EXPECT_FALSE(IsImplementGeneric(registry->Get<C>(), box));
+    // A closed form is plain assignability.
+    EXPECT_TRUE(IsImplementGeneric(intBox, registry->Get<IHolder<std::string>>()));
+    EXPECT_FALSE(IsImplementGeneric(intBox, registry->Get<IHolder<int>>()));
+}
+
+TEST(Reflection, TwoMarkersOfOneKindOnATypeAreAmbiguous) {
+    struct Base {
+        virtual ~Base() = default;
+    };
+    struct Derived final : Base {};
+    struct Other final {};
+    runtime::ScopedTypeRegistry registry;
+    auto m = registry->Module("Game.Client");
+    m.Class<Base>("Game.Marked").Attr<Marker>();
+    m.Class<Derived>("Game.MarkedAgain").Base<Base>().Attr<Marker>();
+    m.Class<Other>("Game.TwiceMarked").Attr<Marker>().Attr<Marker>();
+    using ReflectionExtensions::HasAttribute;
+    EXPECT_TRUE(HasAttribute<Marker>(&registry->Get<Base>()));
+    EXPECT_THROW(HasAttribute<Marker>(&registry->Get<Derived>()), runtime::InvalidOperationException);
+    EXPECT_THROW(HasAttribute<Marker>(&registry->Get<Other>()), runtime::InvalidOperationException);
 }
 
 TEST(Reflection, GetAndSetByName) {

@@ -1,6 +1,7 @@
 // The economy's own prices. Immutable after construction. Type keys: "Price.<class>".
 #pragma once
 
+#include "app/tableimport/import_class_fwd.hpp"
 #include "game/economy/api/finance_contracts.hpp"
 #include "game/economy/api/game_resource_ids.hpp"
 
@@ -12,6 +13,7 @@ namespace game {
 /// Always enough; paying it does nothing.
 class FreePrice final : public IPrice {
 public:
+    static app::ImportClass<FreePrice> DescribeImport();
     /// "FreePrice".
     std::string ToString() const override;
 };
@@ -21,6 +23,7 @@ class SoftCurrencyPrice final : public IPrice,
                                 public IMultiplicable<SoftCurrencyPrice>,
                                 public IMultiplicablePrice {
 public:
+    static app::ImportClass<SoftCurrencyPrice> DescribeImport();
     SoftCurrencyPrice() = default;
     explicit SoftCurrencyPrice(double amount)
         : _amount(amount) {}
@@ -44,6 +47,7 @@ class HardCurrencyPrice final : public IPrice,
                                 public IMultiplicable<HardCurrencyPrice>,
                                 public IMultiplicablePrice {
 public:
+    static app::ImportClass<HardCurrencyPrice> DescribeImport();
     HardCurrencyPrice() = default;
     explicit HardCurrencyPrice(double amount)
         : _amount(amount) {}
@@ -62,6 +66,7 @@ public:
 /// A price in any resource of the table.
 class GameResourcePrice final : public IPrice {
 public:
+    static app::ImportClass<GameResourcePrice> DescribeImport();
     GameResourcePrice() = default;
     GameResourcePrice(GameResourceId id, double amount)
         : _id(std::move(id))

@@ -2,6 +2,7 @@
 // defaults (view ids, analytics ids) apply only to rewards made in code. Type keys: "Reward.<class>".
 #pragma once
 
+#include "app/tableimport/import_class_fwd.hpp"
 #include "game/economy/api/finance_contracts.hpp"
 #include "game/economy/api/game_resource_ids.hpp"
 
@@ -35,6 +36,7 @@ class SoftCurrencyReward final : public IReward,
                                  public IAddable,
                                  public IReplaceable {
 public:
+    static app::ImportClass<SoftCurrencyReward> DescribeImport();
     SoftCurrencyReward() = default;
     /// An empty view id becomes "Icon_Bank_Soft_1".
     explicit SoftCurrencyReward(double amount, std::string viewId = {});
@@ -53,6 +55,7 @@ public:
 
 class HardCurrencyReward final : public IReward, public IAnalyticsItem, public IAddable {
 public:
+    static app::ImportClass<HardCurrencyReward> DescribeImport();
     HardCurrencyReward() = default;
     /// An empty view id becomes "Icon_Bank_Hard_1", an empty analytics id "hard_<amount>".
     explicit HardCurrencyReward(double amount, std::string viewId = {}, std::string analyticsId = {});
@@ -71,6 +74,7 @@ public:
 /// Any resource of the table: a booster, lives (no cap applied), or a currency without its icons.
 class GameResourceReward final : public IReward, public IAnalyticsItem, public IAddable {
 public:
+    static app::ImportClass<GameResourceReward> DescribeImport();
     GameResourceReward() = default;
     GameResourceReward(GameResourceId id, double amount, std::string viewId = {})
         : Id(std::move(id))

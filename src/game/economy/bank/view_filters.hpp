@@ -5,9 +5,13 @@
 #pragma once
 
 #include "app/configdb/db_entity_id.hpp"
+#include "app/tableimport/import_class_fwd.hpp"
 #include "game/economy/api/finance_contracts.hpp"
 #include "game/economy/api/game_resource_ids.hpp"
 #include "game/economy/api/view_filter_ctx.hpp"
+
+#include <string>
+#include <utility>
 
 namespace runtime {
 class ModuleBuilder;
@@ -17,12 +21,14 @@ namespace game {
 
 class AlwaysDisplayViewFilter final : public IViewFilter {
 public:
+    static app::ImportClass<AlwaysDisplayViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx&) const override { return true; }
     bool CanPurchase(const ViewFilterCtx&) const override { return true; }
 };
 
 class OnApplicationEnterViewFilter final : public IViewFilter {
 public:
+    static app::ImportClass<OnApplicationEnterViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx&) const override { return true; }
     bool CanPurchase(const ViewFilterCtx&) const override { return true; }
 };
@@ -30,6 +36,7 @@ public:
 /// Shown until the cat is unlocked.
 class CatViewFilter final : public IViewFilter {
 public:
+    static app::ImportClass<CatViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx&) const override { return true; }
 };
@@ -37,6 +44,7 @@ public:
 /// Shown and bought until the item's first purchase.
 class OneTimePurchaseViewFilter final : public IViewFilter {
 public:
+    static app::ImportClass<OneTimePurchaseViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
 };
@@ -45,6 +53,7 @@ public:
 /// holds it); never bought.
 class EverPurchasedViewFilter final : public IViewFilter {
 public:
+    static app::ImportClass<EverPurchasedViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx&) const override { return false; }
 };
@@ -52,6 +61,11 @@ public:
 /// Shown while its display tag is enabled.
 class OnlyWhenEnabledViewFilter final : public IViewFilter {
 public:
+    OnlyWhenEnabledViewFilter() = default;
+    /// The configured member, as an import reads it from the column "value".
+    explicit OnlyWhenEnabledViewFilter(std::string value)
+        : _tag(std::move(value)) {}
+    static app::ImportClass<OnlyWhenEnabledViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
     DisplayTag _tag; ///< "_tag"
@@ -60,6 +74,7 @@ public:
 /// Shown while the player has no lives.
 class OutOfLivesViewFilter final : public IViewFilter {
 public:
+    static app::ImportClass<OutOfLivesViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
 };
@@ -67,6 +82,11 @@ public:
 /// Shown once the current mission was replayed more than `ReplayCountExclusive` times.
 class ReplayMissionOfferConditionViewFilter final : public IViewFilter {
 public:
+    ReplayMissionOfferConditionViewFilter() = default;
+    /// The configured member, as an import reads it from the column "value".
+    explicit ReplayMissionOfferConditionViewFilter(double value)
+        : ReplayCountExclusive(value) {}
+    static app::ImportClass<ReplayMissionOfferConditionViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
     double ReplayCountExclusive = 0; ///< "ReplayCountExclusive"
@@ -75,6 +95,11 @@ public:
 /// Shown in one location; false without a locations service.
 class LocationViewFilter final : public IViewFilter {
 public:
+    LocationViewFilter() = default;
+    /// The configured member, as an import reads it from the column "value".
+    explicit LocationViewFilter(std::string value)
+        : LocationId(std::move(value)) {}
+    static app::ImportClass<LocationViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx&) const override { return true; }
     app::DbEntityId LocationId; ///< "LocationId"
@@ -83,6 +108,11 @@ public:
 /// Shown during one mission; false without a locations service or a current mission.
 class MissionViewFilter final : public IViewFilter {
 public:
+    MissionViewFilter() = default;
+    /// The configured member, as an import reads it from the column "value".
+    explicit MissionViewFilter(std::string value)
+        : MissionId(std::move(value)) {}
+    static app::ImportClass<MissionViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx&) const override { return true; }
     app::DbEntityId MissionId; ///< "MissionId"
@@ -91,6 +121,11 @@ public:
 /// Shown on the first location entry of a run when the last save is older than the threshold.
 class AbsenteeOfferConditionViewFilter final : public IViewFilter {
 public:
+    AbsenteeOfferConditionViewFilter() = default;
+    /// The configured member, as an import reads it from the column "value".
+    explicit AbsenteeOfferConditionViewFilter(double value)
+        : AbstentionSpanMin(value) {}
+    static app::ImportClass<AbsenteeOfferConditionViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx&) const override { return true; }
     double AbstentionSpanMin = 0; ///< "AbstentionSpanMin"
@@ -101,6 +136,11 @@ public:
 /// configuration.
 class NonPayingCustomerConditionViewFilter final : public IViewFilter {
 public:
+    NonPayingCustomerConditionViewFilter() = default;
+    /// The configured member, as an import reads it from the column "value".
+    explicit NonPayingCustomerConditionViewFilter(double value)
+        : NoPurchasesTimerMin(value) {}
+    static app::ImportClass<NonPayingCustomerConditionViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx&) const override { return true; }
     double NoPurchasesTimerMin = 0; ///< "NoPurchasesTimerMin"
@@ -110,6 +150,11 @@ public:
 /// nor bought.
 class LimitedTimeOfferViewFilter final : public IViewFilter, public IViewFilterHasDuration {
 public:
+    LimitedTimeOfferViewFilter() = default;
+    /// The configured member, as an import reads it from the column "value".
+    explicit LimitedTimeOfferViewFilter(float value)
+        : _durationSec(value) {}
+    static app::ImportClass<LimitedTimeOfferViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
     float DurationSec() const override { return _durationSec; }
@@ -121,6 +166,11 @@ public:
 /// A cooldown from the later of the item's purchase and timeout times.
 class TimeoutAfterBuyViewFilter final : public IViewFilter, public IViewFilterHasDuration {
 public:
+    TimeoutAfterBuyViewFilter() = default;
+    /// The configured member, as an import reads it from the column "value".
+    explicit TimeoutAfterBuyViewFilter(float value)
+        : _durationSec(value) {}
+    static app::ImportClass<TimeoutAfterBuyViewFilter> DescribeImport();
     bool CanDisplay(const ViewFilterCtx& ctx) const override;
     bool CanPurchase(const ViewFilterCtx& ctx) const override { return CanDisplay(ctx); }
     float DurationSec() const override { return _durationSec; }

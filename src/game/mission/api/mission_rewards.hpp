@@ -2,6 +2,7 @@
 // markers that say what completing a goal does to the mission. None of them raises a reward popup.
 #pragma once
 
+#include "app/tableimport/import_class_fwd.hpp"
 #include "game/economy/api/finance_contracts.hpp"
 
 #include <memory>
@@ -16,6 +17,7 @@ class MissionSoftCurrencyReward final : public IReward,
                                         public IReplaceable,
                                         public INoNoticeReward {
 public:
+    static app::ImportClass<MissionSoftCurrencyReward> DescribeImport();
     static constexpr const char* DefaultViewID = "Currency_card_Soft";
 
     MissionSoftCurrencyReward() = default;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/configdb/db_collection.hpp"
+#include "app/tableimport/import_class_fwd.hpp"
 #include "runtime/event.hpp"
 #include "runtime/tasks/task.hpp"
 
@@ -111,6 +112,7 @@ private:
 /// Counts the source up to a target.
 class TargetValueQuestTrigger final : public QuestTriggerBase {
 public:
+    static app::ImportClass<TargetValueQuestTrigger> DescribeImport();
     TargetValueQuestTrigger() = default;
     TargetValueQuestTrigger(std::shared_ptr<IEcsTrigger> ecsTrigger, double target,
                             bool fromCurrentPlayerValue, app::DbEntityId targetId,
@@ -142,6 +144,7 @@ private:
 /// Counts the source down to zero from an initial value (a time limit).
 class TargetValueToZeroQuestTrigger final : public QuestTriggerBase {
 public:
+    static app::ImportClass<TargetValueToZeroQuestTrigger> DescribeImport();
     TargetValueToZeroQuestTrigger() = default;
     TargetValueToZeroQuestTrigger(std::shared_ptr<IEcsTrigger> ecsTrigger, double initialValue,
                                   bool fromCurrentPlayerValue, app::DbEntityId itemId,

@@ -4,6 +4,7 @@
 
 #include "app/persistence/profile_data.hpp"
 #include "app/persistence/serialization_types.hpp"
+#include "app/tableimport/import_class_fwd.hpp"
 #include "ecs/ecs.hpp"
 #include "game/economy/api/finance_contracts.hpp"
 #include "runtime/di/inject.hpp"
@@ -27,6 +28,7 @@ struct CRewardedVideoActive final : ecs::IComponent, ecs::IUnique {};
 /// Turns every video price into a free one.
 class NoAdsReward final : public IReward {
 public:
+    static app::ImportClass<NoAdsReward> DescribeImport();
     NoAdsReward() = default;
     explicit NoAdsReward(std::string viewId)
         : _viewId(std::move(viewId)) {}

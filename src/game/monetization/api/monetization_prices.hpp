@@ -3,6 +3,7 @@
 // "Price.RewardedVideoPrice".
 #pragma once
 
+#include "app/tableimport/import_class_fwd.hpp"
 #include "game/economy/api/finance_contracts.hpp"
 
 #include <string>
@@ -16,6 +17,7 @@ namespace game {
 /// A store purchase for real money of the product `ProductId`.
 class InappPrice final : public IPrice {
 public:
+    static app::ImportClass<InappPrice> DescribeImport();
     static constexpr const char* NoProduct = "<None>";
     InappPrice() = default;
     explicit InappPrice(std::string productId)
@@ -29,6 +31,7 @@ public:
 /// Paid by watching a rewarded video at the place `IdPlace`.
 class RewardedVideoPrice final : public IPrice {
 public:
+    static app::ImportClass<RewardedVideoPrice> DescribeImport();
     RewardedVideoPrice() = default;
     explicit RewardedVideoPrice(std::string idPlace)
         : _idPlace(std::move(idPlace)) {}

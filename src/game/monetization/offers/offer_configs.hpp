@@ -2,6 +2,7 @@
 // window ("Offers.WindowOfferModel"). Rows are immutable once loaded.
 #pragma once
 
+#include "app/tableimport/import_class_fwd.hpp"
 #include "engine/math/color.hpp"
 #include "game/monetization/api/offer_models.hpp"
 
@@ -12,6 +13,7 @@ namespace game {
 /// A badge at the side of the location screen.
 class SideOfferModel final : public IOfferModel {
 public:
+    static app::ImportClass<SideOfferModel> DescribeImport();
     SideOfferModel() = default;
     /// An empty `inactiveIcon` takes `icon`.
     SideOfferModel(std::string viewId, std::string icon, OfferActionType action, std::string term,
@@ -37,6 +39,7 @@ public:
 /// The popup that sells one bank item: the panel template and the two colours of its background.
 class WindowOfferModel final : public IOfferWindowModel {
 public:
+    static app::ImportClass<WindowOfferModel> DescribeImport();
     WindowOfferModel() = default;
     WindowOfferModel(std::string viewId, std::string bgColorTop, std::string bgColorBottom)
         : _viewId(std::move(viewId))

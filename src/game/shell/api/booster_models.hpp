@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/configdb/db_collection.hpp"
+#include "app/tableimport/import_class_fwd.hpp"
 
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ enum class BoosterEffect {
 enum class BoosterUsage { BeforeMission = 1, Mission = 2 };
 
 struct BoosterModel final : app::IDbEntity {
+    static app::ImportClass<BoosterModel> DescribeImport();
     BoosterModel() = default;
     /// The import form: `permanent` holds only without a timeout; an amount text that does not parse
     /// gives 0 and logs "BoosterModel onLevelPurchaseAmount parse error {text}".
@@ -138,6 +140,7 @@ public:
 /// Unlocked from the moment the player is on that (1-based) mission.
 class MissionUnlockCondition final : public IUnlockCondition {
 public:
+    static app::ImportClass<MissionUnlockCondition> DescribeImport();
     MissionUnlockCondition() = default;
     explicit MissionUnlockCondition(int missionNumber)
         : _missionNumber(missionNumber) {}
@@ -156,6 +159,7 @@ public:
 /// Unlocked when the upgrade exists, is not locked and has a level above 0.
 class UpgradeUnlockCondition final : public IUnlockCondition {
 public:
+    static app::ImportClass<UpgradeUnlockCondition> DescribeImport();
     UpgradeUnlockCondition() = default;
     explicit UpgradeUnlockCondition(const std::string& upgradeId);
 

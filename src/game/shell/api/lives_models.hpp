@@ -4,6 +4,7 @@
 // `IFinanceProcessor` like every other price and reward.
 #pragma once
 
+#include "app/tableimport/import_class_fwd.hpp"
 #include "game/economy/api/finance_contracts.hpp"
 #include "game/economy/api/game_resource_ids.hpp"
 
@@ -16,6 +17,7 @@ namespace game {
 /// A price of whole lives. While unlimited lives run it is always enough and takes nothing.
 class PlayerLivesPrice final : public IPrice {
 public:
+    static app::ImportClass<PlayerLivesPrice> DescribeImport();
     PlayerLivesPrice() = default;
     explicit PlayerLivesPrice(int amount)
         : _amount(amount) {}
@@ -29,6 +31,7 @@ public:
 /// A grant of whole lives; never raises the count above the maximum.
 class PlayerLivesReward final : public IReward, public IAnalyticsItem, public IAddable {
 public:
+    static app::ImportClass<PlayerLivesReward> DescribeImport();
     /// The icon of a grant that names none (every grant read from a table, and sums).
     static constexpr std::string_view DefaultViewId = "Icon_Lives";
 
@@ -58,6 +61,7 @@ private:
 /// Unlimited lives for a number of seconds; a grant while they run extends the end.
 class PlayerInfinityLivesReward final : public IReward {
 public:
+    static app::ImportClass<PlayerInfinityLivesReward> DescribeImport();
     static constexpr std::string_view NameTerm = "Boosters/PlayerInfinityLives/Title";
     /// Takes the duration text as {0}.
     static constexpr std::string_view DescTerm = "Boosters/PlayerInfinityLives/Desc";

@@ -9,7 +9,7 @@
 namespace game {
 
 void RegisterShellTypes(runtime::TypeRegistry& registry) {
-    auto m = registry.Module("Game.Shell");
+    auto m = registry.Module("Client");
     m.Class<GameCtx>("Game.Shell.GameCtx").Base<ecs::ContextAttribute>();
     m.Class<SystemCtx>("Game.Shell.SystemCtx").Base<ecs::ContextAttribute>();
     m.Class<MissionCtx>("Game.Shell.MissionCtx").Base<ecs::ContextAttribute>();

@@ -227,11 +227,11 @@ runtime::Task<> UnloadLocationGameState::OnEnterAsync() {
 void AddGameStates(ContainerStateFactory& factory) {
     factory.Add<EntryPointGameState>();
     factory.Add<InitializeGameState>();
+    factory.Add<EnterMissionGameState>();
+    factory.Add<ExitMissionGameState>();
+    factory.Add<PlayMissionGameState>();
     factory.Add<LoadLocationGameState>();
     factory.Add<PlayLocationGameState>();
-    factory.Add<EnterMissionGameState>();
-    factory.Add<PlayMissionGameState>();
-    factory.Add<ExitMissionGameState>();
     factory.Add<UnloadLocationGameState>();
 }
 

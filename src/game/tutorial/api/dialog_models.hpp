@@ -5,6 +5,7 @@
 
 #include "app/configdb/db_collection.hpp"
 #include "app/configdb/db_entity_id.hpp"
+#include "app/tableimport/import_class_fwd.hpp"
 
 #include <cstdint>
 #include <string>
@@ -37,6 +38,7 @@ DialogCharacterAnimation ParseDialogCharacterAnimation(std::string_view text);
 std::string_view DialogCharacterAnimationName(DialogCharacterAnimation animation);
 
 struct DialogCharacterModel final : app::IDbEntity {
+    static app::ImportClass<DialogCharacterModel> DescribeImport();
     DialogCharacterModel() = default;
     DialogCharacterModel(std::string characterId, std::string nameTerm, std::string viewName);
     app::DbEntityId Id() const override { return _id; }
@@ -49,6 +51,7 @@ struct DialogCharacterModel final : app::IDbEntity {
 };
 
 struct DialogEntryModel {
+    static app::ImportClass<DialogEntryModel> DescribeImport();
     DialogEntryModel() = default;
     /// The import form: the expression text is trimmed and parsed as `ParseDialogCharacterAnimation`.
     DialogEntryModel(std::string characterId, DialogCharacterSide side, std::string textTerm, bool showSingle,
@@ -65,6 +68,7 @@ struct DialogEntryModel {
 };
 
 struct DialogModel final : app::IDbEntity {
+    static app::ImportClass<DialogModel> DescribeImport();
     DialogModel() = default;
     explicit DialogModel(std::string dialogId)
         : _id(std::move(dialogId)) {}

@@ -3,6 +3,9 @@
 // binds, which start-up step sees which service ready, and in which order the location's features and
 // their systems first run (the registrators') and the profile's records are written (the installers').
 #include "app/modules/game_modules_service.hpp"
+#include "foundation/types/assembly_utils.hpp"
+#include "foundation/types/types.hpp"
+#include "game/shell/states/game_state.hpp"
 #include "main/catalogue.hpp"
 #include "runtime/types/type_registry.hpp"
 
@@ -64,6 +67,54 @@ TEST(ModuleCatalogue, TheSixListsRunInTheirFixedOrder) {
                      "[Dynamic/LocationsDynamic]", "[Dynamic/PlayLocation]", "[Dynamic/Mission]",
                      "[Dynamic/InAppPurchasesDynamic]", "[Dynamic/StorePanelBinder]",
                      "[Dynamic/EcsCoreDynamicInitializer]"}));
+}
+
+// The code modules in the scan's order, each after every module its types refer to; a class is found
+// under the module it is registered in.
+TEST(ModuleCatalogue, TheCodeModulesComeInTheirOrder) {
+    runtime::ScopedTypeRegistry registry;
+    petal::RegisterAllTypes(*registry);
+    Names modules;
+    Names own;
+    for (const auto& m : registry->Modules()) {
+        modules.push_back(m->name);
+        if (foundation::AssemblyUtils::OwnAssemblies(m.get()))
+            own.push_back(m->name);
+    }
+    EXPECT_EQ(modules, (Names{"System", "Velmora.LibCore", "Velmora.Tavrin", "Engine", "Velmora.BuildSystem",
+                              "Velmora.Core.GameModules", "Velmora.Core.Assets", "Velmora.Core.Serialization",
+                              "Velmora.Json.Migration", "Velmora.Morvek", "Velmora.Core.DbFramework",
+                              "Velmora.Core.NativeNotifications", "Velmora.Core.NativeRateUs",
+                              "Velmora.Core.Serialization.Json", "Velmora.Core.UI", "Velmora.SheetDataImport",
+                              "States", "Client", "CoreClient"}));
+    EXPECT_EQ(own, (Names{"Velmora.Core.Serialization", "Velmora.Json.Migration", "Client"}));
+
+    for (std::size_t i = 0; i < registry->Modules().size(); ++i) {
+        const auto& m = *registry->Modules()[i];
+        for (const runtime::ModuleInfo* referred : foundation::AssemblyUtils::ReferencedModules(m)) {
+            std::size_t at = 0;
+            while (registry->Modules()[at].get() != referred)
+                ++at;
+            EXPECT_LT(at, i) << m.name << " refers to " << referred->name << ", which comes after it";
+        }
+    }
+
+    using foundation::Types::GetType;
+    EXPECT_NE(GetType("App.Assets.AssetsModuleInstaller, Velmora.Core.Assets"), nullptr);
+    EXPECT_NE(GetType("Game.UI.UIModuleInstaller, Velmora.Core.UI"), nullptr);
+    EXPECT_NE(GetType("Game.States.EntryPointGameState, Client"), nullptr);
+    EXPECT_NE(GetType("Data.ProfileJsonData, Velmora.Core.Serialization"), nullptr);
+    EXPECT_EQ(GetType("Game.States.EntryPointGameState, Velmora.Core.UI"), nullptr);
+
+    const runtime::TypeInfo& state = registry->Get<game::IGameState>();
+    Names states;
+    for (const runtime::TypeInfo* t : foundation::Types::EnumerateAll([&](const runtime::TypeInfo& t) {
+             return t.IsClass() && !t.IsAbstract() && t.IsAssignableTo(state);
+         }))
+        states.emplace_back(t->Name());
+    EXPECT_EQ(states, (Names{"EntryPointGameState", "InitializeGameState", "EnterMissionGameState",
+                             "ExitMissionGameState", "PlayMissionGameState", "LoadLocationGameState",
+                             "PlayLocationGameState", "UnloadLocationGameState"}));
 }
 
 } // namespace
