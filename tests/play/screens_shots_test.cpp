@@ -24,6 +24,7 @@
 #include "screens_fixture.hpp"
 #include "test_paths.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -180,6 +181,17 @@ protected:
         return rect.width > 0 && rect.height > 0 && rect.x >= -1 && rect.y >= -1 &&
                rect.x + rect.width <= screen.x + 1 && rect.y + rect.height <= screen.y + 1;
     }
+    /// That the button `path` does not cover the balances row, which shows over the hub.
+    void ExpectClearOfTheBalances(const std::string& path) {
+        const std::string row = "UiRoot/CurrencyPanel";
+        const auto* panel = host->GetWorld().Find(row);
+        ASSERT_TRUE(panel && panel->ActiveInHierarchy()) << "no balances row under " << path;
+        const engine::Rect a = OnScreen(path);
+        const engine::Rect b = OnScreen(row);
+        const float across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+        const float down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+        EXPECT_FALSE(across > 1 && down > 1) << path << " " << Text(a) << " covers the balances " << Text(b);
+    }
     static std::string Text(const engine::Rect& r) {
         return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
                " x " + std::to_string(r.height) + ")";
@@ -280,7 +292,9 @@ TEST_F(ScreensShotsTest, EveryScreenInBothLanguagesAtThreeScreenShapes) {
 }
 
 // A touch player must always be able to close a window: at every screen shape, each window that the
-// hub opens, and the booster purchase of a mission, lies inside the screen with its close button.
+// hub opens, and the booster purchase of a mission, lies inside the screen with its close button, and
+// the close buttons of the hub's windows stay clear of the balances row above them (the upgrade shop
+// alone spreads over the whole screen, balances and all).
 TEST_F(ScreensShotsTest, EveryWindowAndItsCloseButtonLieOnTheScreenAtEachShape) {
     for (const auto [width, height] : Shapes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
@@ -313,6 +327,8 @@ TEST_F(ScreensShotsTest, EveryWindowAndItsCloseButtonLieOnTheScreenAtEachShape) 
             const std::string window = road.close.substr(0, road.close.rfind('/'));
             EXPECT_TRUE(Inside(OnScreen(window))) << window << " " << Text(OnScreen(window));
             EXPECT_TRUE(Inside(OnScreen(road.close))) << road.close << " " << Text(OnScreen(road.close));
+            if (road.top != "UpgradeScreen")
+                ExpectClearOfTheBalances(road.close);
             ++checked;
             host->Tap(road.close);
         }
@@ -325,6 +341,7 @@ TEST_F(ScreensShotsTest, EveryWindowAndItsCloseButtonLieOnTheScreenAtEachShape) 
         host->Step(30);
         EXPECT_TRUE(Inside(OnScreen("UiRoot/BoostersInfo/Window")));
         EXPECT_TRUE(Inside(OnScreen("UiRoot/BoostersInfo/Window/Close")));
+        ExpectClearOfTheBalances("UiRoot/BoostersInfo/Window/Close");
         host->Tap("UiRoot/BoostersInfo/Window/Close");
         ASSERT_TRUE(Until([&] { return EndsWith(Stack(), "BeforeMissionBriefingScreen") && Settled(); }));
         host->Step(30);
