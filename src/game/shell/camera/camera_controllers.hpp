@@ -11,7 +11,7 @@ class Container;
 
 namespace game {
 
-/// Binds the rig's view, its two specs, its bounds variants and its plane (those the spec names) as the
+/// Binds the rig's view, its two specs, and the bounds variants and plane its `CameraSpec` refers to, as the
 /// scene's instances, and `TouchGestures`, `CameraMove` and `CameraZoom`, each single; the zoom is made
 /// when the container is finished (it takes part in the late step), the rest on first use.
 void BindCameraControllers(runtime::di::Container& container);
