@@ -1,6 +1,7 @@
 // The bank's mediator over a view built in code: which widgets it spawns where and in what order, a
 // rebuild asked for while one runs, a failed show that gives back all it took, the scroll to a
 // section, and buying, where a refused payment takes and grants nothing.
+#include "../../no_assets.hpp"
 #include "../bank/bank_fixture.hpp"
 #include "app/assets/asset_label.hpp"
 #include "app/assets/asset_provider.hpp"
@@ -92,26 +93,7 @@ public:
 };
 
 /// No pictures: every load fails (the widgets here show none).
-class NoAssets final : public app::IAssetProvider {
-public:
-    runtime::Task<> PreloadAsync(std::vector<std::string>) override {
-        return runtime::Task<>::CompletedTask();
-    }
-    void Unload(std::string_view) override {}
-    void Dispose() override {}
-
-protected:
-    runtime::Task<std::shared_ptr<void>> LoadOneAsync(std::string key, std::string, TypedLoad) override {
-        throw runtime::KeyNotFoundException(key);
-    }
-    runtime::Task<std::vector<std::shared_ptr<void>>> LoadLabelAsync(app::AssetLabel, std::string,
-                                                                     TypedLoad) override {
-        throw runtime::NotSupportedException("labels");
-    }
-    runtime::Task<std::shared_ptr<engine::Sprite>> LoadSpriteAsync(std::string key, std::string) override {
-        throw runtime::KeyNotFoundException(key);
-    }
-};
+using game_test::NoAssets;
 
 class BankMediatorTest : public BankTest {
 protected:

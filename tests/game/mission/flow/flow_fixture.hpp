@@ -5,6 +5,7 @@
 // the station view's click.
 #pragma once
 
+#include "../../no_assets.hpp"
 #include "../commands/commands_fixture.hpp"
 #include "../customers/customers_fixture.hpp"
 #include "app/assets/asset_provider.hpp"
@@ -145,24 +146,7 @@ public:
 };
 
 /// No picture is ever needed by this mission.
-class NoAssets final : public app::IAssetProvider {
-public:
-    runtime::Task<> PreloadAsync(std::vector<std::string>) override { co_return; }
-    void Unload(std::string_view) override {}
-    void Dispose() override {}
-
-protected:
-    runtime::Task<std::shared_ptr<void>> LoadOneAsync(std::string key, std::string, TypedLoad) override {
-        throw runtime::KeyNotFoundException(key);
-    }
-    runtime::Task<std::vector<std::shared_ptr<void>>> LoadLabelAsync(app::AssetLabel, std::string,
-                                                                     TypedLoad) override {
-        throw runtime::NotSupportedException("no labels");
-    }
-    runtime::Task<std::shared_ptr<engine::Sprite>> LoadSpriteAsync(std::string key, std::string) override {
-        throw runtime::KeyNotFoundException(key);
-    }
-};
+using game_test::NoAssets;
 
 class FakeBookkeeping final : public game::IActiveMissionController {
 public:

@@ -1,3 +1,4 @@
+#include "../../no_assets.hpp"
 #include "../stations/views_fixture.hpp"
 #include "app/assets/asset_provider.hpp"
 #include "engine/math/quaternion.hpp"
@@ -227,28 +228,13 @@ TEST_F(ItemViewsTest, SocketsSkipHiddenAndFullPlacesAndTheHandIndicesAreChecked)
 namespace {
 
 /// The item template of a test, turned and moved off the origin; no pictures.
-class TurnedTemplate final : public engine::ISceneAssetResolver, public app::IAssetProvider {
+class TurnedTemplate final : public engine::ISceneAssetResolver, public game_test::NoAssets {
 public:
     std::shared_ptr<const void> ResolveSprite(std::string_view) override { return nullptr; }
     std::shared_ptr<const engine::SceneFile> ResolveTemplate(std::string_view name) override {
         return engine::SceneFile::Parse(std::string(name), R"({"name": "Bouquet",
           "transform": {"position": [3, 4, 0], "rotation": [0, 0, 30]},
           "components": [{"type": "Game.MissionView.DynamicItemEcsComponent"}]})");
-    }
-    runtime::Task<> PreloadAsync(std::vector<std::string>) override { co_return; }
-    void Unload(std::string_view) override {}
-    void Dispose() override {}
-
-protected:
-    runtime::Task<std::shared_ptr<void>> LoadOneAsync(std::string key, std::string, TypedLoad) override {
-        throw runtime::KeyNotFoundException(key);
-    }
-    runtime::Task<std::vector<std::shared_ptr<void>>> LoadLabelAsync(app::AssetLabel, std::string,
-                                                                     TypedLoad) override {
-        throw runtime::NotSupportedException("no labels");
-    }
-    runtime::Task<std::shared_ptr<engine::Sprite>> LoadSpriteAsync(std::string key, std::string) override {
-        throw runtime::KeyNotFoundException(key);
     }
 };
 
